@@ -1,0 +1,88 @@
+// Shared types, the output path, the console displays and the numeric library.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A vector of doubles, a vector of ints, and a matrix held as one vector per row.
+using Vd = std::vector<double>;
+using Vi = std::vector<int>;
+using Mat = std::vector<Vd>;
+// The pivoting methods' matrix: n rows of 2n + 1 columns (w, z, then z0).
+using Tableau = Mat;
+// Entry r is the number of the variable basic in row r of the tableau.
+using Base = Vi;
+
+// The start value of the pivot rules' searches: the largest float, held as a double.
+inline constexpr double kSentinelle = 3.4028234663852886e38;
+
+// The one output path of a run. Text and numbers are gathered in a fixed
+// buffer and handed on in large writes, to a stdio stream, to a string, or
+// nowhere. Nothing reaches the destination before vider() or destruction.
+class Sortie {
+ public:
+  // Writes to `flux` (not owned; never closed here).
+  explicit Sortie(std::FILE* flux) : flux_(flux) {}
+  // Appends to `cible` (not owned), for tests.
+  explicit Sortie(std::string& cible) : cible_(&cible) {}
+  // Discards everything, for fuzzing.
+  Sortie() = default;
+  Sortie(const Sortie&) = delete;
+  Sortie& operator=(const Sortie&) = delete;
+  ~Sortie() { vider(); }
+
+  // Writes the text as it stands.
+  void texte(std::string_view s);
+  // Writes the int as "%d".
+  void entier(int v);
+  // Writes the double as "%<largeur>.<decimales>f" (fixed notation).
+  void reel(double v, int decimales, int largeur = 1);
+  // Writes printf-style text; for the trace's one-off lines.
+  void formate(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // Hands everything buffered to the destination and flushes a stream.
+  void vider();
+
+ private:
+  void ajoute(const char* p, std::size_t n);
+  std::FILE* flux_ = nullptr;
+  std::string* cible_ = nullptr;
+  std::size_t plein_ = 0;
+  std::array<char, 1 << 16> tampon_{};
+};
+
+// --- Displays: every vector, matrix and base shown goes through these. ---
+
+// One line "%d  %6.10f" per entry i < n of v.
+void verifVd(Sortie& out, const Vd& v, int n);
+// One line "%d  %d" per entry i < n of v.
+void verifVi(Sortie& out, const Vi& v, int n);
+// Rows of the n × n matrix M, each value "%1.5f   ", each row ended by two line breaks.
+void verifMat(Sortie& out, const Mat& M, int n);
+// Rows of the r × c matrix M, each value "%1.5f   ", each row ended by one line break.
+void verifMat2D(Sortie& out, const Mat& M, int r, int c);
+// As verifMat with "%1.10f   ".
+void verifMatP(Sortie& out, const Mat& M, int n);
+
+// --- Vector and matrix utilities, in plain double arithmetic. ---
+
+// The sum of the n entries of v, added from index 0 up.
+double prodScalV(const Vd& v, int n);
+// Divides every entry of v by the sum of its entries, in place; a vector
+// whose entries sum to zero is left unchanged.
+void normaliseVecteur(Vd& v, int n);
+// Returns M v for a square M of order n (a new vector, owned by the caller).
+Vd produitMatVect(const Mat& M, const Vd& v, int n);
+// Returns A B for square A and B of order n (a new matrix, owned by the caller).
+Mat produitMatMat(const Mat& A, const Mat& B, int n);
+// The largest |a[i] - b[i]|; 0.0 for n < 1. NaN differences never count.
+double Norm(const Vd& a, const Vd& b, int n);
+// Largest minus smallest of the |a[i] - b[i]|, both running from 0.0 (so equal to Norm).
+double Span(const Vd& a, const Vd& b, int n);
+// Transposes the square matrix M of order n in place.
+void TransposeCarre(Mat& M, int n);
+// Consumes the r × c matrix M and returns its c × r transpose.
+Mat Transpose(Mat&& M, int r, int c);

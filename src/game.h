@@ -1,0 +1,12 @@
+// A bimatrix game as a linear complementarity problem.
+#pragma once
+
+#include "alglin.h"
+
+// Solves the game of the m × n loss matrices A and B (only read) through the
+// LCP M = [[0, A], [B^T, 0]], q = (-1, …, -1), writing the trace. A player's
+// losses that are not all positive are first shifted by one constant so that
+// their least entry is 1, which changes no equilibrium. On success x (m
+// entries) and y (n entries) receive the two parts of z, not normalised.
+// Returns the result of lcp_bi: 1, or -1 with x and y untouched.
+int game(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y);

@@ -1,0 +1,20 @@
+// The tableau of a linear complementarity problem, its solution by Lemke's
+// method, and the same for the LCP of a bimatrix game.
+#pragma once
+
+#include "alglin.h"
+
+// The tableau of the LCP (M, q) of order n: row i holds the identity, -M[i]
+// (formed by changing signs) and -1 for z0. A new matrix of n rows of
+// 2n + 1 columns, owned by the caller; no rows for n < 1.
+Tableau constructionMat(const Mat& M, int n);
+
+// Solves w - M z = q by Lemke's method, writing the trace. q is transformed
+// in place; w and z (n entries) receive the solution unless the result is -1.
+// Returns the result of lemke: 0, 2n or -1.
+int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n);
+
+// Solves the game's LCP of order N = m + n by the Lemke-Howson method,
+// writing the trace. q is transformed in place; w and z (N entries) receive
+// the solution unless the result is -1. Returns 1 or -1.
+int lcp_bi(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int N, int m, int n);

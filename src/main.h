@@ -1,0 +1,30 @@
+// The driver: the run of one problem file, the two model drivers and runs,
+// and the pause at the end.
+#pragma once
+
+#include "alglin.h"
+#include "lecturefichier.h"
+
+// The whole run on the problem file `fichier` (null when it could not be
+// opened): header, model, reading, solution. Closes the file once read.
+// Returns the exit status: 0, or -1 when the file, its header, a size or a
+// block could not be read.
+int executerProbleme(Sortie& out, Fichier fichier);
+
+// The pause: writes its prompt, flushes the output, discards what standard
+// input has buffered and reads one character (at once at its end).
+void controleFin(Sortie& out);
+
+// Model "flcp": reads the dimension and the blocks from `fichier`, closes it,
+// and runs calculFCLP. Returns 0, or -1 when the problem cannot be read.
+int doFLCP(Sortie& out, Fichier fichier);
+// Model "bimatrix": reads the sizes and the two loss matrices, closes the
+// file, and runs calculBiM. Returns 0, or -1 when the game cannot be read.
+int doBiM(Sortie& out, Fichier fichier);
+
+// Displays the LCP (M, q) of order n, solves it, and displays w and z or
+// "Pas de solution". q is transformed; w and z receive the solution.
+void calculFCLP(Sortie& out, int n, const Mat& M, Vd& q, Vd& w, Vd& z);
+// Displays the game's loss matrices, solves it and displays the two mixed
+// strategies x (m entries) and y (n entries), which it fills.
+void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y);
