@@ -1,1 +1,88 @@
+// The console layouts of vectors, bases and matrices, and the output path.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "aide.h"
+
+namespace {
+
+const Mat kDeuxParDeux = {{1, 2}, {3, 4}};
+const double kInf = std::numeric_limits<double>::infinity();
+
+struct Affichage {
+  const char* nom;
+  std::function<void(Sortie&)> ecrire;
+  const char* attendu;
+};
+
+const Affichage kAffichages[] = {
+    {"vd", [](Sortie& o) { verifVd(o, {1.5, -2}, 2); }, "0  1.5000000000\n1  -2.0000000000\n"},
+    {"vd_longueur_partielle", [](Sortie& o) { verifVd(o, {1, 2, 3}, 1); }, "0  1.0000000000\n"},
+    {"vd_vide", [](Sortie& o) { verifVd(o, {1}, 0); }, ""},
+    {"vd_negatif", [](Sortie& o) { verifVd(o, {1}, -1); }, ""},
+    // Ten decimals always exceed the width of six; only what is not a number is padded.
+    {"vd_non_finis", [](Sortie& o) { verifVd(o, {kInf, -kInf, std::nan("")}, 3); },
+     "0     inf\n1    -inf\n2     nan\n"},
+    {"vi", [](Sortie& o) { verifVi(o, {7}, 1); }, "0  7\n"},
+    {"vi_vide", [](Sortie& o) { verifVi(o, {7}, 0); }, ""},
+    {"mat", [](Sortie& o) { verifMat(o, kDeuxParDeux, 2); },
+     "1.00000   2.00000   \n\n3.00000   4.00000   \n\n"},
+    {"mat_vide", [](Sortie& o) { verifMat(o, kDeuxParDeux, -2); }, ""},
+    {"mat2d", [](Sortie& o) { verifMat2D(o, kDeuxParDeux, 2, 2); },
+     "1.00000   2.00000   \n3.00000   4.00000   \n"},
+    {"mat2d_rectangle", [](Sortie& o) { verifMat2D(o, kDeuxParDeux, 1, 2); },
+     "1.00000   2.00000   \n"},
+    {"mat2d_sans_colonne", [](Sortie& o) { verifMat2D(o, kDeuxParDeux, 2, 0); }, "\n\n"},
+    {"mat2d_sans_ligne", [](Sortie& o) { verifMat2D(o, kDeuxParDeux, 0, 2); }, ""},
+    {"matp", [](Sortie& o) { verifMatP(o, kDeuxParDeux, 2); },
+     "1.0000000000   2.0000000000   \n\n3.0000000000   4.0000000000   \n\n"},
+    // A negative value that rounds to zero keeps its sign, and so does -0.
+    {"zeros_negatifs", [](Sortie& o) { verifMat2D(o, {{-0.000001, -0.0, 0.0, 0.000004}}, 1, 4); },
+     "-0.00000   -0.00000   0.00000   0.00000   \n"},
+    {"arrondi", [](Sortie& o) { verifMat2D(o, {{2.0 / 3, -1.0 / 3, 1e6, 0.000005}}, 1, 4); },
+     "0.66667   -0.33333   1000000.00000   0.00001   \n"},
+};
+
+class Affichages : public ::testing::TestWithParam<Affichage> {};
+
+TEST_P(Affichages, EcritLaDisposition) {
+  EXPECT_EQ(capture(GetParam().ecrire), GetParam().attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routines, Affichages, ::testing::ValuesIn(kAffichages),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(Sortie, GardeL_ordreAuDelaDuTampon) {
+  // Far more than the buffer holds, in pieces small and large.
+  std::string attendu;
+  const std::string texte = capture([&](Sortie& o) {
+    for (int i = 0; i < 20000; ++i) {
+      o.entier(i);
+      attendu += std::to_string(i);
+      if (i % 5000 == 0) {
+        const std::string gros(100000, 'a' + i % 26);
+        o.texte(gros);
+        attendu += gros;
+      }
+      o.formate("%s%d;", i % 2 ? "x" : "", -i);
+      attendu += (i % 2 ? "x" : "") + std::to_string(-i) + ";";
+    }
+  });
+  EXPECT_EQ(texte, attendu);
+}
+
+TEST(Sortie, FormateUneLigneLongue) {
+  const std::string mot(2000, 'z');
+  EXPECT_EQ(capture([&](Sortie& o) { o.formate("<%s>%d", mot.c_str(), 5); }), "<" + mot + ">5");
+}
+
+TEST(Sortie, ReelLePlusLarge) {
+  char attendu[400];
+  std::snprintf(attendu, sizeof attendu, "%1.10f", -1.7976931348623157e308);
+  EXPECT_EQ(capture([](Sortie& o) { o.reel(-1.7976931348623157e308, 10); }), attendu);
+}
+
+}  // namespace
