@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 #include <stdio_ext.h>
+#include <unistd.h>
 #include <utility>
 
 #include "game.h"
@@ -13,6 +14,18 @@ namespace {
 
 // The largest order whose tableau width 2n + 1 is still an int.
 constexpr long long kOrdreMax = (INT_MAX - 1) / 2;
+
+const char* const kMemoireInsuffisante = "**Erreur memoire insuffisante pour ce probleme\n";
+
+// Whether the working matrices of a run, `valeurs` doubles in all, fit in
+// the machine's memory. Memory is zero-filled row by row as it is allocated,
+// so a run that cannot fit would be killed when the memory runs out rather
+// than told so by a failed allocation: it is refused before it starts.
+bool tientEnMemoire(double valeurs) {
+  const double octets = static_cast<double>(sysconf(_SC_PHYS_PAGES)) *
+                        static_cast<double>(sysconf(_SC_PAGE_SIZE));
+  return valeurs * sizeof(double) < octets;
+}
 
 }  // namespace
 
@@ -30,10 +43,10 @@ int executerProbleme(Sortie& out, Fichier fichier) {
     if (motCle == "flcp") return doFLCP(out, std::move(fichier));
     if (motCle == "bimatrix") return doBiM(out, std::move(fichier));
   } catch (const std::bad_alloc&) {
-    out.texte("**Erreur memoire insuffisante pour ce probleme\n");
+    out.texte(kMemoireInsuffisante);
     return -1;
   } catch (const std::length_error&) {
-    out.texte("**Erreur memoire insuffisante pour ce probleme\n");
+    out.texte(kMemoireInsuffisante);
     return -1;
   }
   out.texte("\n*******le nom du modele ou de la methode n'est pas reconnu\n");
@@ -63,6 +76,12 @@ int doFLCP(Sortie& out, Fichier fichier) {
   const int lu = fSaisieFCLP(out, fichier.get(), n, M, q);
   fichier.reset();
   if (lu == -1) return -1;
+  // The tableau n × (2n + 1) beside M.
+  const double ordre = n > 0 ? n : 0;
+  if (!tientEnMemoire(ordre * (2 * ordre + 1) + ordre * ordre)) {
+    out.texte(kMemoireInsuffisante);
+    return -1;
+  }
   out.texte("*******Lecture correcte\n****Entree dans calcul\n");
   Vd w(n > 0 ? n : 0, 0.0), z(n > 0 ? n : 0, 0.0);
   calculFCLP(out, n, M, q, w, z);
@@ -89,6 +108,12 @@ int doBiM(Sortie& out, Fichier fichier) {
   const int lu = fSaisieBiM(out, fichier.get(), static_cast<int>(m), static_cast<int>(n), A, B);
   fichier.reset();
   if (lu == -1) return -1;
+  // The game's M, N × N, and its tableau N × (2N + 1), beside A and B.
+  const double N = static_cast<double>(m + n);
+  if (!tientEnMemoire(N * N + N * (2 * N + 1) + 2.0 * m * n)) {
+    out.texte(kMemoireInsuffisante);
+    return -1;
+  }
   out.texte("*****Lecture correcte\n****Entree dans calcul\n");
   Vd x(m, 0.0), y(n, 0.0);
   calculBiM(out, static_cast<int>(m), static_cast<int>(n), A, B, x, y);

@@ -2,7 +2,9 @@
 // inputs.dat (none for the case without a file), with standard input at its
 // end, and compares its whole output and exit status with the expected ones.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -66,5 +68,50 @@ TEST_P(BoutEnBout, SortieEtStatut) {
 
 INSTANTIATE_TEST_SUITE_P(Cas, BoutEnBout, ::testing::ValuesIn(kCas),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+// The whole trace and the prompt reach the output before the pause waits
+// for a key, and the key ends the run.
+TEST(Pause, VideLaSortieAvantD_attendreLaTouche) {
+  char modele[] = "/tmp/lemke-pause-XXXXXX";
+  ASSERT_NE(mkdtemp(modele), nullptr);
+  const fs::path dossier = modele;
+  fs::copy_file(fs::path(LEMKE_CAS) / "flcp_exemple" / "inputs.dat", dossier / "inputs.dat");
+  int entree[2], sortie[2];
+  ASSERT_EQ(pipe(entree), 0);
+  ASSERT_EQ(pipe(sortie), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    dup2(entree[0], 0);
+    dup2(sortie[1], 1);
+    close(entree[1]);
+    close(sortie[0]);
+    if (chdir(dossier.c_str()) == 0) execl(LEMKE_PROGRAMME, LEMKE_PROGRAMME, nullptr);
+    _exit(127);
+  }
+  close(entree[0]);
+  close(sortie[1]);
+  const std::string attendu = lire(fs::path(LEMKE_CAS) / "flcp_exemple" / "attendu.txt");
+  std::string recu;
+  // Wait (a minute at most, so that a fault fails rather than hangs) for the
+  // whole output while standard input stays open and empty.
+  while (recu.size() < attendu.size()) {
+    pollfd p{sortie[0], POLLIN, 0};
+    if (poll(&p, 1, 60000) <= 0) break;
+    char t[4096];
+    const ssize_t n = read(sortie[0], t, sizeof t);
+    if (n <= 0) break;
+    recu.append(t, static_cast<std::size_t>(n));
+  }
+  EXPECT_EQ(recu, attendu);
+  int statut = -1;
+  EXPECT_EQ(waitpid(pid, &statut, WNOHANG), 0) << "the program did not wait for the key";
+  ASSERT_EQ(write(entree[1], "\n", 1), 1);
+  close(entree[1]);
+  ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+  close(sortie[0]);
+  fs::remove_all(dossier);
+}
 
 }  // namespace

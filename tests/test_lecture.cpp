@@ -104,4 +104,20 @@ TEST_P(Lecture, LitOuEchoueCommePrevu) {
 INSTANTIATE_TEST_SUITE_P(Dispositions, Lecture, ::testing::ValuesIn(kDispositions),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+TEST(Memoire, UnJeuTropGrandEstRefuseSansPlanter) {
+  // One row against 10^5 columns: 2 · 10^5 losses read, but the game's
+  // matrices would need about 160 GB.
+  std::string pertesA, pertesB;
+  for (int j = 0; j < 100000; ++j) {
+    pertesA += "1 ";
+    pertesB += "2 ";
+  }
+  const Execution e =
+      executer("#type: bimatrix\n1\n100000\n\nA\n" + pertesA + "\n\nB\n" + pertesB + "\n");
+  EXPECT_EQ(e.statut, -1);
+  EXPECT_EQ(e.sortie.substr(e.sortie.rfind('\n', e.sortie.size() - 2) + 1),
+            "**Erreur memoire insuffisante pour ce probleme\n");
+  EXPECT_EQ(e.sortie.find("Lecture correcte"), std::string::npos);
+}
+
 }  // namespace
