@@ -1,5 +1,7 @@
 #include "lemke.h"
 
+#include <string_view>
+
 // ------------------------------------------------------------ pivot step
 
 namespace {
@@ -92,10 +94,13 @@ int selectionPivotLexico2(const Vd& q, const Tableau& T, int n, int col) {
 
 namespace {
 
-void ecrireEtatLemke(Sortie& out, const Tableau& T, const Vd& q, const Base& base, int n) {
-  out.texte("\n##Apres pivotage\n#Verif Mat\n");
+// The state after a pivot: the title, the tableau, what stands before q,
+// then q and the base.
+void ecrireEtat(Sortie& out, std::string_view titre, std::string_view avantQ, const Tableau& T,
+                const Vd& q, const Base& base, int n) {
+  out.texte(titre);
   verifMat2D(out, T, n, 2 * n + 1);
-  out.texte("#vecteur q\n");
+  out.texte(avantQ);
   verifVd(out, q, n);
   out.texte("#base \n");
   verifVi(out, base, n);
@@ -128,7 +133,7 @@ int lemke(Sortie& out, Tableau& T, Vd& q, int n, Base& base) {
   for (int j = 0;;) {
     out.formate("\n\n##DANS LEMKE\nIteration %d de lemke : Pivot ligne %d colonne %d\n", j, r, s);
     Pivotage(T, q, n, r, s);
-    ecrireEtatLemke(out, T, q, base, n);
+    ecrireEtat(out, "\n##Apres pivotage\n#Verif Mat\n", "#vecteur q\n", T, q, base, n);
     s = complement(e, n);
     if (e == z0) drapeau = 1;
     r = selectionPivotLexico(q, T, n, s, r0);
@@ -145,22 +150,14 @@ int lemke(Sortie& out, Tableau& T, Vd& q, int n, Base& base) {
 
 namespace {
 
+// After a starting pivot q follows the tableau at once; after a loop pivot an
+// empty line stands between them.
 void ecrireEtatDepart(Sortie& out, const Tableau& T, const Vd& q, const Base& base, int N) {
-  out.texte("\n##DANS LEMKE Verif Mat et vecteur\n");
-  verifMat2D(out, T, N, 2 * N + 1);
-  out.texte("#vecteur q\n");
-  verifVd(out, q, N);
-  out.texte("#base \n");
-  verifVi(out, base, N);
+  ecrireEtat(out, "\n##DANS LEMKE Verif Mat et vecteur\n", "#vecteur q\n", T, q, base, N);
 }
 
 void ecrireEtatBoucle(Sortie& out, const Tableau& T, const Vd& q, const Base& base, int N) {
-  out.texte("\n##Verif Mat et vecteur\n");
-  verifMat2D(out, T, N, 2 * N + 1);
-  out.texte("\n#vecteur q\n");
-  verifVd(out, q, N);
-  out.texte("#base \n");
-  verifVi(out, base, N);
+  ecrireEtat(out, "\n##Verif Mat et vecteur\n", "\n#vecteur q\n", T, q, base, N);
 }
 
 }  // namespace
