@@ -176,3 +176,147 @@ Mat Transpose(Mat&& M, int r, int c) {
   Mat().swap(M);  // the argument is released here
   return T;
 }
+
+// ---------------------------- Linear systems, inversion, stationary laws
+
+namespace {
+
+using Ld = long double;
+using MatL = std::vector<std::vector<Ld>>;
+
+// The working copy of the n × n matrix A in extended precision.
+MatL copieEtendue(const Mat& A, int n) {
+  MatL W(n, std::vector<Ld>(n));
+  for (int r = 0; r < n; ++r)
+    for (int k = 0; k < n; ++k) W[r][k] = A[r][k];
+  return W;
+}
+
+// The pivot position of column i among the positions i … n-1 of the row
+// order p: the largest absolute value, the earliest position on ties.
+int positionPivot(const MatL& W, const Vi& p, int i, int n) {
+  int r = i;
+  Ld v = W[p[i]][i];
+  for (int j = i + 1; j < n; ++j)
+    if (std::fabs(W[p[j]][i]) > std::fabs(v)) {
+      r = j;
+      v = W[p[j]][i];
+    }
+  return r;
+}
+
+Vi ordreInitial(int n) {
+  Vi p(n);
+  for (int r = 0; r < n; ++r) p[r] = r;
+  return p;
+}
+
+}  // namespace
+
+Vd ResolutionSysLin(const Mat& A, const Vd& b, int n) {
+  if (n < 1) return {};
+  MatL W = copieEtendue(A, n);
+  std::vector<Ld> c(b.begin(), b.begin() + n);
+  Vi p = ordreInitial(n);
+
+  for (int i = 0; i < n - 1; ++i) {
+    const int r = positionPivot(W, p, i, n);
+    std::swap(p[i], p[r]);
+    const int P = p[i];
+    const Ld pivot = W[P][i];
+    if (pivot == 0) return {};
+    for (int j = i + 1; j < n; ++j) {
+      const int R = p[j];
+      const Ld m = W[R][i] / pivot;
+      // The right-hand side entry goes through double before each update.
+      c[R] = static_cast<Ld>(static_cast<double>(c[R])) - c[P] * m;
+      for (int k = i; k < n; ++k) W[R][k] = W[R][k] - W[P][k] * m;
+    }
+  }
+  // Every earlier diagonal entry is a pivot checked above; the last is not.
+  if (W[p[n - 1]][n - 1] == 0) return {};
+
+  std::vector<Ld> x(n);
+  x[n - 1] = c[p[n - 1]] / W[p[n - 1]][n - 1];
+  for (int r = n - 2; r >= 0; --r) {
+    Ld s = 0;
+    for (int k = n - 1; k > r; --k) s = s + W[p[r]][k] * x[k];
+    x[r] = (c[p[r]] - s) / W[p[r]][r];
+  }
+  return Vd(x.begin(), x.end());
+}
+
+int Inversion(const Mat& A, Mat& Out, int n) {
+  if (n < 1) return -1;
+  MatL W = copieEtendue(A, n);  // A is not read after this: Out may be A
+  MatL E(n, std::vector<Ld>(n, 0));
+  for (int r = 0; r < n; ++r) E[r][r] = 1;
+  Vi p = ordreInitial(n);
+
+  for (int i = 0; i < n - 1; ++i) {
+    const int r = positionPivot(W, p, i, n);
+    std::swap(p[i], p[r]);
+    const int P = p[i];
+    const Ld v = W[P][i];
+    if (v == 0) return -1;
+    for (int j = i + 1; j < n; ++j) {
+      const int R = p[j];
+      const Ld f = W[R][i];
+      // Each term is the product first, divided by the pivot second.
+      for (int k = 0; k < n; ++k) E[R][k] = E[R][k] - (E[P][k] * f) / v;
+      for (int k = i; k < n; ++k) W[R][k] = W[R][k] - (W[P][k] * f) / v;
+    }
+  }
+  if (W[p[n - 1]][n - 1] == 0) return -1;
+
+  for (int r = n - 1; r >= 0; --r) {
+    const int R = p[r];
+    const Ld d = W[R][r];
+    for (int k = 0; k < n; ++k) E[R][k] = E[R][k] / d;
+    for (int s = 0; s < r; ++s) {
+      const int S = p[s];
+      const Ld g = W[S][r];
+      for (int k = 0; k < n; ++k) E[S][k] = E[S][k] - E[R][k] * g;
+    }
+  }
+
+  Mat inverse(n, Vd(n));
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) inverse[i][j] = static_cast<double>(E[p[i]][j]);
+  Out = std::move(inverse);
+  return 0;
+}
+
+namespace {
+
+// Solves the transposed system of M (order n) whose last column is replaced
+// by ones, with the right-hand side (0, …, 0, 1).
+Vd resoudreLoiStationnaire(Mat M, int n) {
+  for (int i = 0; i < n; ++i) M[i][n - 1] = 1.0;
+  Vd r(n, 0.0);
+  r[n - 1] = 1.0;
+  TransposeCarre(M, n);
+  return ResolutionSysLin(M, r, n);
+}
+
+// The leading n × n block of A, as doubles unchanged.
+Mat copieCarree(const Mat& A, int n) {
+  Mat M(n, Vd(n));
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) M[i][j] = A[i][j];
+  return M;
+}
+
+}  // namespace
+
+Vd CalculPI(const Mat& Q, int n) {
+  if (n < 1) return {};
+  return resoudreLoiStationnaire(copieCarree(Q, n), n);
+}
+
+Vd CalculPIChaine(const Mat& P, int n) {
+  if (n < 1) return {};
+  Mat M = copieCarree(P, n);
+  for (int i = 0; i < n; ++i) M[i][i] = M[i][i] - 1.0;
+  return resoudreLoiStationnaire(std::move(M), n);
+}

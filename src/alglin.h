@@ -86,3 +86,22 @@ double Span(const Vd& a, const Vd& b, int n);
 void TransposeCarre(Mat& M, int n);
 // Consumes the r × c matrix M and returns its c × r transpose.
 Mat Transpose(Mat&& M, int r, int c);
+
+// --- Linear systems, inversion and stationary distributions. The elimination
+// works in x86-64 80-bit long double and rounds only the results to double. ---
+
+// Solves A x = b (A square of order n, b of n entries) by Gaussian elimination
+// with partial pivoting. Returns x by value; an empty vector when a pivot is
+// exactly zero (A singular) or n < 1. A and b are not changed.
+Vd ResolutionSysLin(const Mat& A, const Vd& b, int n);
+// Writes the inverse of the square matrix A of order n into Out, which becomes
+// an n × n matrix; A and Out may be the same object. Returns 0, or -1 when a
+// pivot is exactly zero (A singular) or n < 1, Out then left untouched.
+int Inversion(const Mat& A, Mat& Out, int n);
+// The stationary distribution π of the generator Q (order n): π Q = 0 on the
+// columns 0 … n-2 and Σ π = 1. Returns π by value, empty when the system is
+// singular or n < 1. Q's last column has no influence; Q is not changed.
+Vd CalculPI(const Mat& Q, int n);
+// The same for the transition matrix P: π P = π on the columns 0 … n-2 and
+// Σ π = 1. Returns π by value (empty as for CalculPI); P is not changed.
+Vd CalculPIChaine(const Mat& P, int n);
