@@ -16,7 +16,16 @@ struct Cas {
   std::string fichier;
   int statut;
   std::string fin;  // the text the output ends with
+  // When set, the file's last byte is repeated until the file is this long
+  // (the long files are made only by the test that runs them).
+  std::size_t longueur = 0;
 };
+
+std::string contenu(const Cas& c) {
+  std::string f = c.fichier;
+  if (c.longueur > f.size()) f.append(c.longueur - f.size(), f.back());
+  return f;
+}
 
 // Failure reports name the row, not its bytes.
 void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
@@ -122,15 +131,13 @@ std::vector<Cas> casInvalides() {
       {"1e309_dans_b", bim("1", "1", "1\n\nB\n-1e309\n"), -1, erreur(" matrice B")},
 
       // One line of 10 MB without a line break.
-      {"ligne_de_10_mo", std::string(kDixMega, 'x'), -1, kEntete},
-      {"mot_cle_de_10_mo", "#type: " + std::string(kDixMega, 'f'), 0, kInconnu},
-      {"ordre_de_10_mo_de_chiffres", kFlcp + std::string(kDixMega, '7'), -1, erreur(" dimension")},
-      {"valeur_de_10_mo_de_chiffres", flcp("1", "1" + std::string(kDixMega, '0')), -1,
-       erreur(" Matrice")},
-      {"blancs_de_10_mo_avant_l_ordre", kFlcp + std::string(kDixMega, ' '), -1,
-       erreur(" dimension")},
-      {"blancs_de_10_mo_apres_q", flcp("1", "2\n\nq\n-1" + std::string(kDixMega, ' ')), 0,
-       "\nfin\n\n"},
+      {"ligne_de_10_mo", "x", -1, kEntete, kDixMega},
+      {"mot_cle_de_10_mo", "#type: f", 0, kInconnu, kDixMega},
+      {"ordre_de_10_mo_de_chiffres", kFlcp + "7", -1, erreur(" dimension"), kDixMega},
+      // Ten million digits: a number too large for a double.
+      {"valeur_de_10_mo_de_chiffres", flcp("1", "10"), -1, erreur(" Matrice"), kDixMega},
+      {"blancs_de_10_mo_avant_l_ordre", kFlcp + " ", -1, erreur(" dimension"), kDixMega},
+      {"blancs_de_10_mo_apres_q", flcp("1", "2\n\nq\n-1 "), 0, "\nfin\n\n", kDixMega},
 
       // Binary garbage.
       {"octets_hauts", octetsHauts(1 << 16), -1, kEntete},
@@ -154,7 +161,7 @@ class EntreesInvalides : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(EntreesInvalides, FinitParSonMessageEtSonStatut) {
   const Cas& c = GetParam();
-  const Execution e = executer(c.fichier);
+  const Execution e = executer(contenu(c));
   // Long outputs are cut in the failure report.
   const std::string vu = e.sortie.size() > 2000 ? "…" + e.sortie.substr(e.sortie.size() - 2000)
                                                 : e.sortie;
