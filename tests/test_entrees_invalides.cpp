@@ -179,15 +179,26 @@ TEST_P(EntreesInvalides, FinitParSonMessageEtSonStatut) {
 INSTANTIATE_TEST_SUITE_P(Cas, EntreesInvalides, ::testing::ValuesIn(casInvalides()),
                          [](const auto& info) { return info.param.nom; });
 
-TEST(EntreesInvalides, SansFichier) {
-  std::string sortie;
-  int statut;
+Execution executerSur(Fichier f) {
+  Execution e;
   {
-    Sortie out(sortie);
-    statut = executerProbleme(out, Fichier());
+    Sortie out(e.sortie);
+    e.statut = executerProbleme(out, std::move(f));
   }
-  EXPECT_EQ(statut, -1);
-  EXPECT_EQ(sortie, "**Erreur d'ouverture du fichier\n");
+  return e;
+}
+
+TEST(EntreesInvalides, SansFichier) {
+  const Execution e = executerSur(Fichier());
+  EXPECT_EQ(e.statut, -1);
+  EXPECT_EQ(e.sortie, "**Erreur d'ouverture du fichier\n");
+}
+
+// A folder named inputs.dat opens, but nothing can be read from it.
+TEST(EntreesInvalides, UnDossierALaPlaceDuFichier) {
+  const Execution e = executerSur(Fichier(std::fopen("/", "r")));
+  EXPECT_EQ(e.statut, -1);
+  EXPECT_EQ(e.sortie, kEntete);
 }
 
 }  // namespace
