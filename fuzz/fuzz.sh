@@ -12,11 +12,17 @@ secondes=${1:-60}
 travailleurs=${2:-1}
 shift $(( $# < 2 ? $# : 2 ))
 
-if ! command -v clang++ >/dev/null; then
+# clang and its libFuzzer runtime.
+a_clang() {
+  command -v clang++ >/dev/null &&
+    [ -f "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-x86_64.a" ]
+}
+if ! a_clang; then
   if [ "$(id -u)" = 0 ]; then
-    apt-get update -qq && apt-get install -y -qq clang >/dev/null
-  else
-    echo "fuzz: clang++ is missing and cannot be installed here; fuzzing skipped"
+    apt-get update -qq && apt-get install -y -qq clang libclang-rt-dev >/dev/null
+  fi
+  if ! a_clang; then
+    echo "fuzz: clang++ or its libFuzzer runtime is missing and cannot be installed here; fuzzing skipped"
     exit 0
   fi
 fi
