@@ -35,7 +35,6 @@ const std::string kBim = "#type: bimatrix\n";
 const std::string kEntete = "Erreur lecture du nom methode";
 const std::string kInconnu = "\n*******le nom du modele ou de la methode n'est pas reconnu\n";
 const std::string kVide = "\nfin\n\n";  // the end of a problem run without rows
-const std::string kLu = "Lecture correcte\n****Entree dans calcul\n";
 
 std::string erreur(const std::string& quoi) { return "**Erreur dans entree" + quoi + "\n"; }
 
