@@ -34,7 +34,7 @@ int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n) {
   Tableau T = constructionMat(M, n);
   out.texte("****Methode Lemke I augmentee ");
   out.texte("\n\n**lcp creation matrice et verif\n");
-  verifMat2D(out, T, n, 2 * n + 1);
+  verifMat2D(out, T, n, n > 0 ? 2 * n + 1 : 0);  // no width to compute without rows
   Base base(n > 0 ? n : 0, 0);
   out.texte("\n\n**Entree dans lemke\n");
   const int resultat = lemke(out, T, q, n, base);

@@ -4,8 +4,11 @@
 
 bool lireEntete(std::FILE* f, std::string& motCle) {
   char mot[64];
-  if (std::fscanf(f, "#type: %63s\n", mot) != 1) return false;
-  motCle = mot;
+  int debut = 0, fin = 0;
+  if (std::fscanf(f, "#type: %n%63s%n\n", &debut, mot, &fin) != 1) return false;
+  // The word keeps every byte it took, a null byte included, so that
+  // "flcp" followed by a null and more is not taken for "flcp".
+  motCle.assign(mot, static_cast<std::size_t>(fin - debut));
   return true;
 }
 

@@ -15,7 +15,7 @@ using Fichier = std::unique_ptr<std::FILE, FermeFichier>;
 
 // The header "#type:", white space, one word, then all the white space after
 // it. Returns true and the word (at most 63 characters: a longer word is cut
-// and so never matches a keyword) when a word was read.
+// and so never matches a keyword; null bytes are kept) when a word was read.
 bool lireEntete(std::FILE* f, std::string& motCle);
 // A size read as "%d", without its overflow: the value as a long long,
 // saturated at the ends of that type. Returns false when no integer stands there.

@@ -1,0 +1,127 @@
+// Pivoting cannot run away: degenerate and cycling problems stop at the pivot
+// limit, and entries as large as 1e300 or as small as 1e-300 (whose pivots
+// overflow, underflow or give NaN) still end with a result or "no solution".
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "aide.h"
+
+namespace {
+
+using Lignes = std::vector<std::vector<double>>;
+
+std::string texte(const Lignes& L) {
+  std::string s;
+  char t[32];
+  for (const auto& ligne : L) {
+    for (std::size_t j = 0; j < ligne.size(); ++j) {
+      std::snprintf(t, sizeof t, "%s%.17g", j ? " " : "", ligne[j]);
+      s += t;
+    }
+    s += "\n";
+  }
+  return s;
+}
+
+std::string fichierFlcp(const Lignes& M, const std::vector<double>& q) {
+  return "#type: flcp\n" + std::to_string(M.size()) + "\n\nM\n" + texte(M) + "\nq\n" + texte({q});
+}
+
+std::string fichierJeu(const Lignes& A, const Lignes& B) {
+  return "#type: bimatrix\n" + std::to_string(A.size()) + "\n" + std::to_string(A[0].size()) +
+         "\n\nA\n" + texte(A) + "\nB\n" + texte(B);
+}
+
+int pivots(const std::string& trace) {
+  int n = 0;
+  const std::string motif = "de lemke : Pivot ligne";
+  for (std::size_t p = trace.find(motif); p != std::string::npos; p = trace.find(motif, p + 1)) ++n;
+  return n;
+}
+
+bool finitPar(const std::string& texte, const std::string& fin) {
+  return texte.size() >= fin.size() && texte.compare(texte.size() - fin.size(), fin.size(), fin) == 0;
+}
+
+const std::string kFinFlcp = "\nfin\n\n";
+const std::string kFinJeuSansSolution = "\n#######Fin resolution retour dans bimatrix\n\n";
+
+// A whole flcp run: read, ended by "fin", within 2n + 11 pivots.
+void verifierFlcp(const Lignes& M, const std::vector<double>& q) {
+  const Execution e = executer(fichierFlcp(M, q));
+  const int n = static_cast<int>(M.size());
+  ASSERT_EQ(e.statut, 0) << e.sortie;
+  EXPECT_NE(e.sortie.find("Lecture correcte"), std::string::npos);
+  EXPECT_TRUE(finitPar(e.sortie, kFinFlcp)) << e.sortie;
+  EXPECT_LE(pivots(e.sortie), 2 * n + 11);
+}
+
+// A whole bimatrix run: read, ended by the strategies or by the end of the
+// resolution without them, within 2N + 11 pivots of the loop.
+void verifierJeu(const Lignes& A, const Lignes& B) {
+  const Execution e = executer(fichierJeu(A, B));
+  const int N = static_cast<int>(A.size() + A[0].size());
+  ASSERT_EQ(e.statut, 0) << e.sortie;
+  EXPECT_NE(e.sortie.find("Lecture correcte"), std::string::npos);
+  const bool resolu = e.sortie.find("Solution y\n") != std::string::npos;
+  EXPECT_TRUE(resolu || finitPar(e.sortie, kFinJeuSansSolution)) << e.sortie;
+  EXPECT_LE(pivots(e.sortie), 2 * N + 11);
+}
+
+TEST(LimiteDePivots, UnJeuDegenereS_arreteApres2NPlus11Pivots) {
+  // Ties everywhere: the loop goes round until its limit, N = 6.
+  const Execution e = executer(fichierJeu({{3, 1, 2}, {4, 1, 1}, {1, 1, 3}},
+                                          {{1, 3, 2}, {3, 2, 2}, {4, 1, 2}}));
+  ASSERT_EQ(e.statut, 0) << e.sortie;
+  EXPECT_EQ(pivots(e.sortie), 23);
+  EXPECT_NE(e.sortie.find("Iteration 23 de lemke"), std::string::npos);
+  EXPECT_NE(e.sortie.find("Sortie Algo retour 1 sortie 11 et variable de terminaison 0\n"),
+            std::string::npos);
+  EXPECT_NE(e.sortie.find("******Dans lcp Pas de solutions (Sortie lemke)\n"), std::string::npos);
+  EXPECT_TRUE(finitPar(e.sortie, kFinJeuSansSolution)) << e.sortie;
+}
+
+TEST(ValeursExtremes, ProblemesChoisis) {
+  verifierFlcp({{1e300}}, {-1e300});
+  verifierFlcp({{1e-300}}, {-1e300});
+  verifierFlcp({{1e300, 1e-300}, {1e-300, 1e300}}, {-1e300, -1e-300});
+  verifierFlcp({{1e-300, 1e300}, {-1e300, 1e-300}}, {-1, -1e300});
+  verifierFlcp({{-1e300, 1e300, 0}, {1e300, -1e300, 1e-300}, {0, 1e-300, -1e300}},
+               {-1e300, -1e300, -1e-300});
+  verifierJeu({{1e300, 1e-300}, {1e-300, 1e300}}, {{1e-300, 1e300}, {1e300, 1e-300}});
+  verifierJeu({{1e300, 1e300}, {1e300, 1e300}}, {{1e300, 1e300}, {1e300, 1e300}});
+  // Shifting losses of -1e300 next to 1e300 overflows to infinity.
+  verifierJeu({{-1e300, 1e300}, {1e300, -1e300}}, {{1e300, -1e300}, {-1e300, 1e300}});
+  verifierJeu({{1e-300}, {-1e-300}}, {{1e300}, {1e-300}});
+}
+
+TEST(ValeursExtremes, ProblemesTiresAuHasard) {
+  const double valeurs[] = {-1e300, -1, -1e-300, 0, 1e-300, 1, 2, 1e300};
+  std::mt19937 alea(2026);
+  std::uniform_int_distribution<int> choix(0, 7);
+  for (int tirage = 0; tirage < 300; ++tirage) {
+    const int n = 1 + tirage % 4;
+    Lignes M(n, std::vector<double>(n));
+    std::vector<double> q(n);
+    for (auto& ligne : M)
+      for (double& v : ligne) v = valeurs[choix(alea)];
+    for (double& v : q) v = valeurs[choix(alea)];
+    SCOPED_TRACE(fichierFlcp(M, q));
+    verifierFlcp(M, q);
+  }
+  for (int tirage = 0; tirage < 300; ++tirage) {
+    const int m = 1 + tirage % 3, n = 1 + (tirage / 3) % 3;
+    Lignes A(m, std::vector<double>(n)), B(m, std::vector<double>(n));
+    for (auto* L : {&A, &B})
+      for (auto& ligne : *L)
+        for (double& v : ligne) v = valeurs[choix(alea)];
+    SCOPED_TRACE(fichierJeu(A, B));
+    verifierJeu(A, B);
+  }
+}
+
+}  // namespace
