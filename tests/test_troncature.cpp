@@ -101,10 +101,20 @@ TEST_P(Troncature, ChaqueCoupeFinitParLeMessageDeSaLecture) {
   const Exemple& exemple = GetParam();
   std::string entier;
   for (const Morceau& m : exemple.morceaux) entier += m.texte;
-  ASSERT_EQ(entier, lire(std::string(LEMKE_EXEMPLES) + "/" + exemple.dossier + "/inputs.dat"))
+  // The note after the problem is never read: a cut inside it ends as the
+  // whole problem does.
+  const std::string fichier =
+      lire(std::string(LEMKE_EXEMPLES) + "/" + exemple.dossier + "/inputs.dat");
+  ASSERT_EQ(fichier.substr(0, entier.size()), entier)
       << "the stretches no longer make up the example file";
-  essayerToutesLesCoupes(exemple.morceaux, false);
-  essayerToutesLesCoupes(exemple.morceaux, true);
+  const std::string texteNote = fichier.substr(entier.size());
+  ASSERT_TRUE(texteNote.empty() || texteNote.find("\nNote:") == texteNote.find('\n'))
+      << "only a note may follow the problem";
+  std::vector<Morceau> morceaux = exemple.morceaux;
+  if (!texteNote.empty())
+    morceaux.push_back({texteNote.c_str(), morceaux.back().statut, morceaux.back().fin});
+  essayerToutesLesCoupes(morceaux, false);
+  essayerToutesLesCoupes(morceaux, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exemples, Troncature, ::testing::ValuesIn(kExemples),
