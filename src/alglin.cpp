@@ -102,7 +102,7 @@ namespace {
 
 // Rows 0 … r-1 of M, values 0 … c-1 each written with `decimales` decimals
 // and three blanks, each row closed by `finLigne`.
-void ecrireLignes(Sortie& out, const Mat& M, int r, int c, int decimales,
+__attribute__((flatten)) void ecrireLignes(Sortie& out, const Mat& M, int r, int c, int decimales,
                   std::string_view finLigne) {
   for (int i = 0; i < r; ++i) {
     const Vd& ligne = M[i];

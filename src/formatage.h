@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace formatage {
 
@@ -106,6 +107,18 @@ __attribute__((always_inline)) inline std::size_t fixe(char* dest, double v, int
   const std::uint64_t m =
       (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{exposant != 0} << 52;
   const int e = (exposant != 0 ? exposant : 1) - 1075;
+  if (m == 0) {  // zeros, the most common values of a tableau
+    char* p = dest;
+    *p = '-';
+    p += bits >> 63;
+    *p++ = '0';
+    if (d > 0) {
+      *p++ = '.';
+      std::memset(p, '0', static_cast<std::size_t>(d));
+      p += d;
+    }
+    return static_cast<std::size_t>(p - dest);
+  }
   std::uint64_t entiere;    // the digits before the point
   std::uint64_t decimales;  // the d digits after it
   if (e >= 0) [[unlikely]] {
