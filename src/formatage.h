@@ -19,6 +19,7 @@ inline constexpr int kDecimalesMax = 17;
 
 namespace detail {
 
+// 10^d for every d the fast path takes.
 inline constexpr std::uint64_t kPuissances[kDecimalesMax + 1] = {
     1ULL,
     10ULL,
@@ -51,6 +52,7 @@ struct Paires {
 };
 inline constexpr Paires kPaires{};
 
+// The two digits of v < 100 at p.
 inline void deuxChiffres(char* p, unsigned v) {
   p[0] = kPaires.c[2 * v];
   p[1] = kPaires.c[2 * v + 1];
@@ -179,7 +181,8 @@ __attribute__((noinline)) inline std::size_t fixeAutre(char* dest, double v, int
 // `decimales` decimals, exactly as snprintf's "%.<decimales>f" writes it, and
 // returns the number of characters, without a terminator. Returns 0, writing
 // nothing, when v is not finite, |v| >= 2^64 or decimales is outside 0 … 17.
-__attribute__((always_inline)) inline std::size_t ecrireFixeRapide(char* dest, double v, int decimales) {
+__attribute__((always_inline)) inline std::size_t ecrireFixeRapide(char* dest, double v,
+                                                                   int decimales) {
   // The trace's two precisions, with their divisions by constants.
   if (decimales == 5) return detail::fixe(dest, v, 5, 100000);
   if (decimales == 10) return detail::fixe(dest, v, 10, 10000000000);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -90,6 +91,9 @@ inline const Famille kFamilles[] = {
        }
      }},
 };
+
+// Names a family in the test reports.
+inline void PrintTo(const Famille& f, std::ostream* os) { *os << f.nom; }
 
 // Compares the fast formatter with snprintf on v with d decimals. Returns
 // an empty string when they agree (or the fast path declines a value it may
