@@ -66,9 +66,9 @@ for p in "${problemes[@]}"; do
     exit 1
   fi
   octets=$(stat -c %s "$travail/rapide.txt")
-  for sortie in /dev/null fichier; do
+  for sortie in /dev/null file; do
     cible=$sortie
-    [ "$sortie" = fichier ] && cible=$travail/sortie.txt
+    [ "$sortie" = file ] && cible=$travail/sortie.txt
     read -r t_rapide m_rapide < <(mediane "$rapide" "$travail/$p" "$cible")
     read -r t_lent m_lent < <(mediane "$lent" "$travail/$p" "$cible")
     rm -f "$travail/sortie.txt"

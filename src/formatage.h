@@ -135,7 +135,7 @@ __attribute__((always_inline)) inline std::size_t fixe(char* dest, double v, int
     // beyond s = 110 it is less than half a unit: a shift of 127 gives the
     // same 0 as any larger one.
     const int s = -e < 127 ? -e : 127;
-    using u128 = unsigned __int128;
+    __extension__ typedef unsigned __int128 u128;
     const u128 produit = static_cast<u128>(m) * p10;
     const u128 pair = (produit >> s) & 1;
     const u128 q = (produit + ((static_cast<u128>(1) << (s - 1)) - 1) + pair) >> s;
