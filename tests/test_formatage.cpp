@@ -76,13 +76,15 @@ TEST(SortieReel, CommeSnprintfHorsDuCheminRapide) {
       {1e300, 5, 1},         {-1e300, 10, 6}, {18446744073709551616.0, 5, 1},
       {-0.0, 10, 6},         {0.5, 0, 6},     {3.25, 1, 8},          {-2.5, 2, 20},
       {1.0, 30, 1},          {1e-300, 40, 1}, {2.0 / 3, 5, -4},
+      // Wider than any fixed buffer of a few hundred characters.
+      {-1.7976931348623157e308, 100, 1},     {0.1, 10, 500},
   };
   std::string attendu;
   const std::string ecrit = capture([&](Sortie& o) {
     for (const Reel& c : cas) {
       o.reel(c.v, c.decimales, c.largeur);
       o.texte("|");
-      char t[400];
+      char t[1000];
       std::snprintf(t, sizeof t, "%*.*f|", c.largeur, c.decimales, c.v);
       attendu += t;
     }
