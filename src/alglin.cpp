@@ -1,5 +1,8 @@
 #include "alglin.h"
 
+#include "formatage.h"
+
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -32,16 +35,29 @@ void Sortie::vider() {
 void Sortie::texte(std::string_view s) { ajoute(s.data(), s.size()); }
 
 void Sortie::entier(int v) {
+#ifndef LEMKE_REEL_PRINTF
   char t[16];
-  int n = std::snprintf(t, sizeof t, "%d", v);
-  ajoute(t, static_cast<std::size_t>(n));
+  const auto fin = std::to_chars(t, t + sizeof t, v).ptr;
+  ajoute(t, static_cast<std::size_t>(fin - t));
+#else
+  formate("%d", v);
+#endif
 }
 
 void Sortie::reel(double v, int decimales, int largeur) {
-  // The widest fixed-notation double: a sign, 309 digits, the point and the decimals.
-  char t[400];
-  int n = std::snprintf(t, sizeof t, "%*.*f", largeur, decimales, v);
-  ajoute(t, static_cast<std::size_t>(n));
+#ifndef LEMKE_REEL_PRINTF
+  // The common values are written straight into the buffer.
+  if (tampon_.size() - plein_ < formatage::kLongueurMax) [[unlikely]]
+    vider();
+  const std::size_t n = formatage::ecrireFixeRapide(tampon_.data() + plein_, v, decimales);
+  if (n > 0 && static_cast<std::ptrdiff_t>(n) >= largeur) [[likely]] {
+    plein_ += n;
+    return;
+  }
+#endif
+  // Everything else, what needs blanks in front, and every value in the
+  // printf-per-value build.
+  formate("%*.*f", largeur, decimales, v);
 }
 
 void Sortie::formate(const char* format, ...) {
@@ -86,7 +102,7 @@ namespace {
 
 // Rows 0 … r-1 of M, values 0 … c-1 each written with `decimales` decimals
 // and three blanks, each row closed by `finLigne`.
-void ecrireLignes(Sortie& out, const Mat& M, int r, int c, int decimales,
+__attribute__((flatten)) void ecrireLignes(Sortie& out, const Mat& M, int r, int c, int decimales,
                   std::string_view finLigne) {
   for (int i = 0; i < r; ++i) {
     const Vd& ligne = M[i];

@@ -6,10 +6,12 @@
 
 namespace {
 
-// Row i minus f times the unscaled pivot row; q likewise.
+// Row i minus f times the unscaled pivot row; q likewise. The two rows are
+// distinct arrays, which lets the compiler do the columns two at a time:
+// each lane is the same multiply, then subtract, as the scalar code.
 void eliminerLigne(Tableau& T, Vd& q, int i, int r, int c, double a, int colonnes) {
-  Vd& ligne = T[i];
-  const Vd& pivot = T[r];
+  double* __restrict ligne = T[i].data();
+  const double* __restrict pivot = T[r].data();
   const double f = ligne[c] / a;
   for (int j = 0; j < colonnes; ++j) ligne[j] = ligne[j] - f * pivot[j];
   q[i] = q[i] - f * q[r];
@@ -18,7 +20,7 @@ void eliminerLigne(Tableau& T, Vd& q, int i, int r, int c, double a, int colonne
 // Row r times the rounded reciprocal of its pivot a; q[r] likewise.
 void normaliserLignePivot(Tableau& T, Vd& q, int r, double a, int colonnes) {
   const double inv = 1.0 / a;
-  Vd& ligne = T[r];
+  double* __restrict ligne = T[r].data();
   for (int j = 0; j < colonnes; ++j) ligne[j] = ligne[j] * inv;
   q[r] = inv * q[r];
 }

@@ -37,6 +37,10 @@ const Cas kCas[] = {
     {"bimatrix_matrice_a", 255},
     {"bimatrix_nom_b", 255},
     {"bimatrix_matrice_b", 255},
+    // Traces of a few hundred kilobytes, several times Sortie's buffer,
+    // from problems of bench/generer: "flcp 20" and "bimatrix 10 10 2".
+    {"flcp_ordre_20", 0},
+    {"bimatrix_10x10", 0},
 };
 
 std::string lire(const fs::path& p) {

@@ -1,0 +1,84 @@
+// Writes a large problem file for the benchmarks, always the same one for the
+// same arguments:
+//   generer flcp N [graine]      an LCP of order N, M positive definite, q < 0
+//   generer bimatrix M N [graine] a game of M × N strategies, losses in [1, 100]
+// The file goes to standard output.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace {
+
+// Uniform integers from a standard engine: the same sequence on every
+// library, unlike the standard distributions.
+class Hasard {
+ public:
+  explicit Hasard(std::uint64_t graine) : moteur_(graine) {}
+  // An integer in [bas, haut].
+  long entre(long bas, long haut) {
+    const std::uint64_t etendue = static_cast<std::uint64_t>(haut - bas) + 1;
+    return bas + static_cast<long>(moteur_() % etendue);
+  }
+
+ private:
+  std::mt19937_64 moteur_;
+};
+
+// Off the diagonal: thousandths in [-1, 1]; on it: n plus thousandths in
+// [0, 1]. The symmetric part is then strictly diagonally dominant with a
+// positive diagonal, so M is positive definite. q holds thousandths in [-10, -1].
+void flcp(int n, Hasard& h) {
+  std::printf("#type: flcp\n%d\n\nM\n", n);
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      const long milliemes = i == j ? 1000L * n + h.entre(0, 1000) : h.entre(-1000, 1000);
+      std::printf(j + 1 < n ? "%.3f " : "%.3f\n", static_cast<double>(milliemes) / 1000);
+    }
+  }
+  std::printf("\nq\n");
+  for (int i = 0; i < n; ++i)
+    std::printf(i + 1 < n ? "%.3f " : "%.3f\n", static_cast<double>(h.entre(-10000, -1000)) / 1000);
+}
+
+void matrice(int m, int n, Hasard& h) {
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < n; ++j)
+      std::printf(j + 1 < n ? "%.2f " : "%.2f\n", static_cast<double>(h.entre(100, 10000)) / 100);
+}
+
+// Losses in hundredths in [1, 100]: all positive, so no shift is announced.
+void bimatrix(int m, int n, Hasard& h) {
+  std::printf("#type: bimatrix\n%d\n%d\n\nA\n", m, n);
+  matrice(m, n, h);
+  std::printf("\nB\n");
+  matrice(m, n, h);
+}
+
+int usage() {
+  std::fprintf(stderr, "usage: generer flcp N [graine] | generer bimatrix M N [graine]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "flcp") == 0) {
+    const int n = std::atoi(argv[2]);
+    if (n < 1) return usage();
+    Hasard h(argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1);
+    flcp(n, h);
+    return 0;
+  }
+  if (argc >= 4 && std::strcmp(argv[1], "bimatrix") == 0) {
+    const int m = std::atoi(argv[2]);
+    const int n = std::atoi(argv[3]);
+    if (m < 1 || n < 1) return usage();
+    Hasard h(argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1);
+    bimatrix(m, n, h);
+    return 0;
+  }
+  return usage();
+}
