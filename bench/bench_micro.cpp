@@ -9,7 +9,7 @@
 #include <string>
 
 #include "alglin.h"
-#include "formatage.h"
+#include "alglin.h"
 #include "lcp.h"
 #include "lecturefichier.h"
 #include "lemke.h"

@@ -54,6 +54,24 @@ class Sortie {
   std::array<char, 1 << 16> tampon_{};
 };
 
+// --- Fast fixed notation, the trace's numbers. ---
+namespace formatage {
+
+// The most characters the fast formatter writes: a sign, the 20 digits of
+// an integer part below 2^64, the point and 17 decimals.
+inline constexpr std::size_t kLongueurMax = 1 + 20 + 1 + 17;
+// The most decimals it handles: m × 10^17 < 2^110 for every 53-bit m.
+inline constexpr int kDecimalesMax = 17;
+
+// Writes at dest (room for kLongueurMax characters) the finite double v with
+// `decimales` decimals, exactly as snprintf's "%.<decimales>f" writes it, and
+// returns the number of characters, without a terminator. Returns 0, writing
+// nothing, when v is not finite, |v| >= 2^64 or decimales is outside 0 … 17;
+// Sortie::reel then falls back to snprintf.
+std::size_t ecrireFixeRapide(char* dest, double v, int decimales);
+
+}  // namespace formatage
+
 // --- Displays: every vector, matrix and base shown goes through these. ---
 
 // One line "%d  %6.10f" per entry i < n of v.

@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "formatage.h"
+#include "alglin.h"
 
 namespace familles {
 

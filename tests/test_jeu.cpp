@@ -71,7 +71,9 @@ TEST_P(Jeux, DepartsSortieEtStrategies) {
     else
       EXPECT_EQ(trace.find("Init II"), std::string::npos);
   }
-  if (jeu.sortie) EXPECT_NE(trace.find(jeu.sortie), std::string::npos) << trace;
+  if (jeu.sortie) {
+    EXPECT_NE(trace.find(jeu.sortie), std::string::npos) << trace;
+  }
   EXPECT_EQ(compte(trace, "\n#######Fin resolution retour dans bimatrix\n\n"), 1);
   if (jeu.resultat == -1) {
     EXPECT_NE(trace.find("\n\n******Dans lcp Pas de solutions (Sortie lemke)\n"),
@@ -182,7 +184,9 @@ Vd pertes(const Mat& L, const Vd& mix, bool parLignes) {
 void verifieMeilleureReponse(const Vd& mix, const Vd& perte, const std::string& qui) {
   const double moindre = *std::min_element(perte.begin(), perte.end());
   for (std::size_t i = 0; i < mix.size(); ++i)
-    if (mix[i] > 0) EXPECT_NEAR(perte[i], moindre, 1e-9) << qui << " strategy " << i;
+    if (mix[i] > 0) {
+      EXPECT_NEAR(perte[i], moindre, 1e-9) << qui << " strategy " << i;
+    }
 }
 
 // The values displayed after a title line, one "%d  %6.10f" line each.
