@@ -1,6 +1,8 @@
 // The console layouts of vectors, bases and matrices, and the output path.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -17,6 +19,8 @@ struct Affichage {
   std::function<void(Sortie&)> ecrire;
   const char* attendu;
 };
+
+void PrintTo(const Affichage& c, std::ostream* os) { *os << c.nom; }
 
 const Affichage kAffichages[] = {
     {"vd", [](Sortie& o) { verifVd(o, {1.5, -2}, 2); }, "0  1.5000000000\n1  -2.0000000000\n"},

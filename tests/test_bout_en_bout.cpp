@@ -2,6 +2,8 @@
 // inputs.dat (none for the case without a file), with standard input at its
 // end, and compares its whole output and exit status with the expected ones.
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +24,8 @@ struct Cas {
 };
 
 // Every end-to-end case, one row each.
+void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
+
 const Cas kCas[] = {
     {"flcp_exemple", 0},
     {"flcp_rayon", 0},

@@ -3,6 +3,8 @@
 // equilibrium.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -25,6 +27,8 @@ struct Jeu {
   const char* sortie;  // the exit line
   Vd x, y;             // the mixed strategies (when the result is 1)
 };
+
+void PrintTo(const Jeu& c, std::ostream* os) { *os << c.nom; }
 
 const Jeu kJeux[] = {
     {"pur_2x2", {{2, 1}, {3, 4}}, {{3, 1}, {2, 2}}, 1, "Init : Pivot ligne 0 colonne 7\n",

@@ -1,6 +1,8 @@
 // The problem file's layouts: which ones read, and where the others fail.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "aide.h"
 
 namespace {
@@ -20,6 +22,8 @@ struct Disposition {
   // Text the output must contain (for a failure: the message that ends it).
   const char* attendu;
 };
+
+void PrintTo(const Disposition& c, std::ostream* os) { *os << c.nom; }
 
 const Disposition kDispositions[] = {
     {"exemple", "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n", 0, kExempleLu},

@@ -2,6 +2,8 @@
 // each with the pivots, exit line, result and solution it must give.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -28,6 +30,8 @@ struct ProblemeLcp {
   Base base;         // the base on return
   Vd z;              // the solution (checked when the result is not -1)
 };
+
+void PrintTo(const ProblemeLcp& c, std::ostream* os) { *os << c.nom; }
 
 const ProblemeLcp kProblemes[] = {
     {"q_positif", {{1, 2}, {3, 4}}, {1, 0}, 0, -1, {}, 0, "", {0, 1}, {0, 0}},
