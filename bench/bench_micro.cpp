@@ -9,7 +9,7 @@
 #include <string>
 
 #include "alglin.h"
-#include "alglin.h"
+#include "formatage.h"
 #include "lcp.h"
 #include "lecturefichier.h"
 #include "lemke.h"
@@ -46,18 +46,18 @@ void Formatage_snprintf(benchmark::State& etat) {
 }
 BENCHMARK(Formatage_snprintf)->Arg(5)->Arg(10);
 
-void Formatage_rapide(benchmark::State& etat) {
+void Formatage_ecrireFixe(benchmark::State& etat) {
   const Vd v = valeursDeTrace(4096);
   const int decimales = static_cast<int>(etat.range(0));
-  char t[formatage::kLongueurMax];
+  char t[formatage::kLongueurMax + 1];
   std::size_t i = 0;
   for (auto _ : etat) {
-    benchmark::DoNotOptimize(formatage::ecrireFixeRapide(t, v[i++ & 4095], decimales));
+    benchmark::DoNotOptimize(formatage::ecrireFixe(t, v[i++ & 4095], decimales, 1));
     benchmark::ClobberMemory();
   }
   etat.SetItemsProcessed(etat.iterations());
 }
-BENCHMARK(Formatage_rapide)->Arg(5)->Arg(10);
+BENCHMARK(Formatage_ecrireFixe)->Arg(5)->Arg(10);
 
 // One tableau row of 2n + 1 values as verifMat2D writes it, to a discarding output.
 void Sortie_ligneDeTableau(benchmark::State& etat) {

@@ -1,77 +1,15 @@
-// Shared types, the output path, the console displays and the numeric library.
+// Vectors and matrices: their console displays, small utilities, and linear
+// systems, inversion and stationary distributions in extended precision.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <cstdio>
-#include <string>
-#include <string_view>
 #include <vector>
+
+#include "sortie.h"
 
 // A vector of doubles, a vector of ints, and a matrix held as one vector per row.
 using Vd = std::vector<double>;
 using Vi = std::vector<int>;
 using Mat = std::vector<Vd>;
-// The pivoting methods' matrix: n rows of 2n + 1 columns (w, z, then z0).
-using Tableau = Mat;
-// Entry r is the number of the variable basic in row r of the tableau.
-using Base = Vi;
-
-// The start value of the pivot rules' searches: the largest float, held as a double.
-inline constexpr double kSentinelle = 3.4028234663852886e38;
-
-// The one output path of a run. Text and numbers are gathered in a fixed
-// buffer and handed on in large writes, to a stdio stream, to a string, or
-// nowhere. Nothing reaches the destination before vider() or destruction.
-class Sortie {
- public:
-  // Writes to `flux` (not owned; never closed here).
-  explicit Sortie(std::FILE* flux) : flux_(flux) {}
-  // Appends to `cible` (not owned), for tests.
-  explicit Sortie(std::string& cible) : cible_(&cible) {}
-  // Discards everything, for fuzzing.
-  Sortie() = default;
-  Sortie(const Sortie&) = delete;
-  Sortie& operator=(const Sortie&) = delete;
-  ~Sortie() { vider(); }
-
-  // Writes the text as it stands.
-  void texte(std::string_view s);
-  // Writes the int as "%d".
-  void entier(int v);
-  // Writes the double as "%<largeur>.<decimales>f" (fixed notation).
-  void reel(double v, int decimales, int largeur = 1);
-  // Writes printf-style text; for the trace's one-off lines.
-  void formate(const char* format, ...) __attribute__((format(printf, 2, 3)));
-  // Hands everything buffered to the destination and flushes a stream.
-  void vider();
-
- private:
-  void ajoute(const char* p, std::size_t n);
-  std::FILE* flux_ = nullptr;
-  std::string* cible_ = nullptr;
-  std::size_t plein_ = 0;
-  std::array<char, 1 << 16> tampon_{};
-};
-
-// --- Fast fixed notation, the trace's numbers. ---
-namespace formatage {
-
-// The most characters the fast formatter writes: a sign, the 20 digits of
-// an integer part below 2^64, the point and 17 decimals.
-inline constexpr std::size_t kLongueurMax = 1 + 20 + 1 + 17;
-// The most decimals it handles: m × 10^17 < 2^110 for every 53-bit m.
-inline constexpr int kDecimalesMax = 17;
-
-// Writes at dest (room for kLongueurMax characters) the finite double v with
-// `decimales` decimals, exactly as snprintf's "%.<decimales>f" writes it, and
-// returns the number of characters, without a terminator. Returns 0, writing
-// nothing, when v is not finite, |v| >= 2^64 or decimales is outside 0 … 17;
-// Sortie::reel then falls back to snprintf.
-std::size_t ecrireFixeRapide(char* dest, double v, int decimales);
-
-}  // namespace formatage
-
 // --- Displays: every vector, matrix and base shown goes through these. ---
 
 // One line "%d  %6.10f" per entry i < n of v.

@@ -26,6 +26,11 @@ const Mat& pertesPositives(Sortie& out, const Mat& L, int r, int c, int joueur, 
 
 }  // namespace
 
+double valeursDeTravailJeu(int m, int n) {
+  const double N = static_cast<double>(m) + n;
+  return N * N + N * (2 * N + 1) + 2.0 * m * n;
+}
+
 int game(Sortie& out, int m, int n, const Mat& A0, const Mat& B0, Vd& x, Vd& y) {
   Mat decaleeA, decaleeB;
   const Mat& A = pertesPositives(out, A0, m, n, 1, decaleeA);

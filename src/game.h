@@ -9,4 +9,8 @@
 // their least entry is 1, which changes no equilibrium. On success x (m
 // entries) and y (n entries) receive the two parts of z, not normalised.
 // Returns the result of lcp_bi: 1, or -1 with x and y untouched.
+// The doubles a run of an m × n game holds at once: A and B, the game's M of
+// order m + n and its tableau (the memory the driver checks before it solves).
+double valeursDeTravailJeu(int m, int n);
+
 int game(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y);

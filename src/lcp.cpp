@@ -1,6 +1,6 @@
 #include "lcp.h"
 
-#include "lemke.h"
+#include <utility>
 
 Tableau constructionMat(const Mat& M, int n) {
   if (n < 1) return {};
@@ -13,7 +13,17 @@ Tableau constructionMat(const Mat& M, int n) {
   return T;
 }
 
+double valeursDeTravailLCP(int n) {
+  const double ordre = n > 0 ? n : 0;
+  return ordre * ordre + ordre * (2 * ordre + 1);
+}
+
 namespace {
+
+// The system of the LCP (M, q) of order n before any pivot; q is moved in.
+Systeme systemeInitial(const Mat& M, Vd& q, int n) {
+  return Systeme{constructionMat(M, n), std::move(q), Base(n > 0 ? n : 0, 0), n};
+}
 
 // Reads w and z off the final base: row k's value q[k] belongs to the
 // variable base[k], every other variable is 0.
@@ -31,45 +41,45 @@ void separerSolution(const Vd& q, const Base& base, int n, Vd& w, Vd& z) {
 }  // namespace
 
 int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n) {
-  Tableau T = constructionMat(M, n);
+  Systeme s = systemeInitial(M, q, n);
   out.texte("****Methode Lemke I augmentee ");
   out.texte("\n\n**lcp creation matrice et verif\n");
-  verifMat2D(out, T, n, n > 0 ? 2 * n + 1 : 0);  // no width to compute without rows
-  Base base(n > 0 ? n : 0, 0);
+  verifMat2D(out, s.T, n, n > 0 ? 2 * n + 1 : 0);  // no width to compute without rows
   out.texte("\n\n**Entree dans lemke\n");
-  const int resultat = lemke(out, T, q, n, base);
-  if (resultat == -1) {
+  const Fin fin = methodeLemke(out, s);
+  q = std::move(s.q);
+  if (fin == Fin::Rayon || fin == Fin::LimitePivots) {
     out.texte("\n\n**Sortie lemke Pas de solutions\n");
-  } else {
-    out.texte("\n\n**Sortie lemke Verif vecteurs de la base\n");
-    verifVi(out, base, n);
-    out.texte("\n**Sortie lemke Verif vecteurs solution\n\n");
-    verifVd(out, q, n);
-    separerSolution(q, base, n, w, z);
+    return -1;
   }
-  return resultat;
+  out.texte("\n\n**Sortie lemke Verif vecteurs de la base\n");
+  verifVi(out, s.base, n);
+  out.texte("\n**Sortie lemke Verif vecteurs solution\n\n");
+  verifVd(out, q, n);
+  separerSolution(q, s.base, n, w, z);
+  return fin == Fin::Resolu ? 2 * n : 0;
 }
 
 int lcp_bi(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int N, int m, int n) {
-  Tableau T = constructionMat(M, N);
+  Systeme s = systemeInitial(M, q, N);
   out.texte("\n\n*****Dans lcp pour bimatrix game  creation matrice et verif\n");
-  verifMat2D(out, T, N, 2 * N + 1);
-  Base base(N > 0 ? N : 0, 0);
+  verifMat2D(out, s.T, N, 2 * N + 1);
   out.texte("\n\n*****Dans lcp Entree dans lemke-howson pour bimatrix\n");
   out.formate("**Parametres dim %d ligne A %d colonnes A %d \n", N, m, n);
-  const int resultat = lemke_Bi(out, T, q, N, base, m);
-  if (resultat == -1) {
+  const Fin fin = methodeLemkeHowson(out, s, m);
+  q = std::move(s.q);
+  if (fin != Fin::Resolu) {
     out.texte("\n\n******Dans lcp Pas de solutions (Sortie lemke)\n");
-  } else {
-    const char* verif = "\n\n*******Dans lcp Verif vecteurs de la base (Sortie lemke) \n";
-    out.texte(verif);
-    verifVi(out, base, N);
-    separerSolution(q, base, N, w, z);
-    out.texte(verif);
-    out.texte("z\n");
-    verifVd(out, z, N);
-    out.texte("\nw\n");
-    verifVd(out, w, N);
+    return -1;
   }
-  return resultat;
+  const char* verif = "\n\n*******Dans lcp Verif vecteurs de la base (Sortie lemke) \n";
+  out.texte(verif);
+  verifVi(out, s.base, N);
+  separerSolution(q, s.base, N, w, z);
+  out.texte(verif);
+  out.texte("z\n");
+  verifVd(out, z, N);
+  out.texte("\nw\n");
+  verifVd(out, w, N);
+  return 1;
 }

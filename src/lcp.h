@@ -3,11 +3,16 @@
 #pragma once
 
 #include "alglin.h"
+#include "lemke.h"
 
 // The tableau of the LCP (M, q) of order n: row i holds the identity, -M[i]
 // (formed by changing signs) and -1 for z0. A new matrix of n rows of
 // 2n + 1 columns, owned by the caller; no rows for n < 1.
 Tableau constructionMat(const Mat& M, int n);
+
+// The doubles a run of order n holds at once: M and the tableau (the memory
+// the driver checks before it solves).
+double valeursDeTravailLCP(int n);
 
 // Solves w - M z = q by Lemke's method, writing the trace. q is transformed
 // in place; w and z (n entries) receive the solution unless the result is -1.

@@ -1,5 +1,6 @@
 #include "lecturefichier.h"
 
+#include <climits>
 #include <cmath>
 
 bool lireEntete(std::FILE* f, std::string& motCle) {
@@ -12,17 +13,24 @@ bool lireEntete(std::FILE* f, std::string& motCle) {
   return true;
 }
 
+namespace {
+
+// A size read as "%d", without its overflow: the value as a long long,
+// saturated at the ends of that type. False when no integer stands there.
 bool lireTaille(std::FILE* f, long long& valeur) {
   // "%lld" takes the same characters as "%d"; glibc saturates what overflows.
   return std::fscanf(f, "%lld", &valeur) == 1;
 }
 
+// The line skip: the rest of the line up to and including its line feed, but
+// at most four characters.
 void sauterLigne(std::FILE* f) {
   char ligne[5];
-  if (std::fgets(ligne, sizeof ligne, f) == nullptr) return;
+  (void)std::fgets(ligne, sizeof ligne, f);
 }
 
-namespace {
+// The largest order whose tableau width 2n + 1 is still an int.
+constexpr long long kOrdreMax = (INT_MAX - 1) / 2;
 
 // One real number, then (with `espaceApres`) all the white space after it.
 // A value that is not finite counts as no number: the problem has no meaning.
@@ -106,4 +114,39 @@ int fSaisieBiM(Sortie& out, std::FILE* f, int m, int n, Mat& A, Mat& B) {
     return -1;
   }
   return 0;
+}
+
+std::optional<ProblemeLCP> lireProblemeLCP(Sortie& out, std::FILE* f) {
+  long long taille;
+  // Negative orders of any size run as an empty problem; too large ones are refused.
+  if (!lireTaille(f, taille) || taille > kOrdreMax || taille < INT_MIN) {
+    out.texte("**Erreur dans entree dimension\n");
+    return std::nullopt;
+  }
+  ProblemeLCP p;
+  p.n = static_cast<int>(taille);
+  sauterLigne(f);
+  sauterLigne(f);
+  if (fSaisieFCLP(out, f, p.n, p.M, p.q) == -1) return std::nullopt;
+  return p;
+}
+
+std::optional<ProblemeJeu> lireProblemeJeu(Sortie& out, std::FILE* f) {
+  long long m, n;
+  if (!lireTaille(f, m) || m < 1 || m > kOrdreMax) {
+    out.texte("**Erreur dans entree nb ligne\n");
+    return std::nullopt;
+  }
+  sauterLigne(f);
+  if (!lireTaille(f, n) || n < 1 || n > kOrdreMax - m) {
+    out.texte("**Erreur dans entree nb col\n");
+    return std::nullopt;
+  }
+  sauterLigne(f);
+  sauterLigne(f);
+  ProblemeJeu p;
+  p.m = static_cast<int>(m);
+  p.n = static_cast<int>(n);
+  if (fSaisieBiM(out, f, p.m, p.n, p.A, p.B) == -1) return std::nullopt;
+  return p;
 }

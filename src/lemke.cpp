@@ -1,6 +1,7 @@
 #include "lemke.h"
 
 #include <string_view>
+#include <utility>
 
 // ------------------------------------------------------------ pivot step
 
@@ -92,127 +93,189 @@ int selectionPivotLexico2(const Vd& q, const Tableau& T, int n, int col) {
   return testDuRapport(q, T, n, col, minimum);
 }
 
-// ---------------------------------------------------- Lemke's method
+int limitePivots(int n) { return 2 * n + 11; }
+
+// ------------------------------------------------------------ the trace
 
 namespace {
 
 // The state after a pivot: the title, the tableau, what stands before q,
 // then q and the base.
-void ecrireEtat(Sortie& out, std::string_view titre, std::string_view avantQ, const Tableau& T,
-                const Vd& q, const Base& base, int n) {
+void ecrireEtat(Sortie& out, std::string_view titre, std::string_view avantQ, const Systeme& s) {
   out.texte(titre);
-  verifMat2D(out, T, n, 2 * n + 1);
+  verifMat2D(out, s.T, s.n, 2 * s.n + 1);
   out.texte(avantQ);
-  verifVd(out, q, n);
+  verifVd(out, s.q, s.n);
   out.texte("#base \n");
-  verifVi(out, base, n);
+  verifVi(out, s.base, s.n);
 }
 
-void ecrireSortie(Sortie& out, int r, int sortant, int drapeau) {
+// The exit line: the row of the last ratio test, the variable that left (or
+// would leave) and whether the method ended on its termination test.
+void ecrireSortie(Sortie& out, int r, int sortant, bool termine) {
   out.formate("Sortie Algo retour %d sortie %d et variable de terminaison %d\n", r, sortant,
-              drapeau);
+              termine ? 1 : 0);
+}
+
+void baseIdentite(Systeme& s) {
+  for (int i = 0; i < s.n; ++i) s.base[i] = i;
 }
 
 }  // namespace
 
-int lemke(Sortie& out, Tableau& T, Vd& q, int n, Base& base) {
+// ---------------------------------------------------- Lemke's method
+
+Fin methodeLemke(Sortie& out, Systeme& s) {
   const char* init = "\n\n##DANS LEMKE\nInit : Pivot ligne %d et valeur %f\n";
+  const int n = s.n;
   if (n < 1) {
     out.formate(init, -1, 0.0);
-    return 0;
+    return Fin::SansPivot;
   }
   const int z0 = 2 * n;
-  for (int i = 0; i < n; ++i) base[i] = i;
-  int r = selectionPivot(q, n);
-  out.formate(init, r, r == -1 ? 0.0 : T[r][z0]);
-  if (r == -1) return 0;  // w = q, z = 0 already solves it
+  baseIdentite(s);
+  // z0 enters in the row of the most negative q_i, which makes q >= 0.
+  int r = selectionPivot(s.q, n);
+  out.formate(init, r, r == -1 ? 0.0 : s.T[r][z0]);
+  if (r == -1) return Fin::SansPivot;  // w = q, z = 0 already solves it
 
   const int r0 = r;  // z0's row for as long as it stays basic
-  int e = base[r0];
-  base[r0] = z0;
-  int s = z0;
-  int drapeau = 0;
+  int sortant = s.base[r0];
+  s.base[r0] = z0;
+  int entrant = z0;
+  bool z0Sorti = false;
   for (int j = 0;;) {
-    out.formate("\n\n##DANS LEMKE\nIteration %d de lemke : Pivot ligne %d colonne %d\n", j, r, s);
-    Pivotage(T, q, n, r, s);
-    ecrireEtat(out, "\n##Apres pivotage\n#Verif Mat\n", "#vecteur q\n", T, q, base, n);
-    s = complement(e, n);
-    if (e == z0) drapeau = 1;
-    r = selectionPivotLexico(q, T, n, s, r0);
-    if (r == -1 || drapeau == 1) break;
-    e = base[r];
-    base[r] = s;
-    if (++j > 2 * n + 10) break;
+    out.formate("\n\n##DANS LEMKE\nIteration %d de lemke : Pivot ligne %d colonne %d\n", j, r,
+                entrant);
+    Pivotage(s.T, s.q, n, r, entrant);
+    ecrireEtat(out, "\n##Apres pivotage\n#Verif Mat\n", "#vecteur q\n", s);
+    // The complement of the variable that has just left enters next.
+    entrant = complement(sortant, n);
+    z0Sorti = sortant == z0;
+    r = selectionPivotLexico(s.q, s.T, n, entrant, r0);
+    if (r == -1 || z0Sorti) break;
+    sortant = s.base[r];
+    s.base[r] = entrant;
+    if (++j >= limitePivots(n)) break;
   }
-  ecrireSortie(out, r, e, drapeau);
-  return drapeau == 1 ? z0 : -1;
+  ecrireSortie(out, r, sortant, z0Sorti);
+  if (z0Sorti) return Fin::Resolu;
+  return r == -1 ? Fin::Rayon : Fin::LimitePivots;
+}
+
+int lemke(Sortie& out, Tableau& T, Vd& q, int n, Base& base) {
+  Systeme s{std::move(T), std::move(q), std::move(base), n};
+  const Fin fin = methodeLemke(out, s);
+  T = std::move(s.T);
+  q = std::move(s.q);
+  base = std::move(s.base);
+  if (fin == Fin::SansPivot) return 0;
+  return fin == Fin::Resolu ? 2 * n : -1;
 }
 
 // ------------------------------------------------ Lemke-Howson method
 
 namespace {
 
+// Where the complementary loop stands between two pivots: the row and the
+// column of the next pivot, and the variable that leaves there.
+struct Pas {
+  int ligne = -1;
+  int entrant = -1;
+  int sortant = -1;
+};
+
 // After a starting pivot q follows the tableau at once; after a loop pivot an
 // empty line stands between them.
-void ecrireEtatDepart(Sortie& out, const Tableau& T, const Vd& q, const Base& base, int N) {
-  ecrireEtat(out, "\n##DANS LEMKE Verif Mat et vecteur\n", "#vecteur q\n", T, q, base, N);
+void ecrireEtatDepart(Sortie& out, const Systeme& s) {
+  ecrireEtat(out, "\n##DANS LEMKE Verif Mat et vecteur\n", "#vecteur q\n", s);
 }
 
-void ecrireEtatBoucle(Sortie& out, const Tableau& T, const Vd& q, const Base& base, int N) {
-  ecrireEtat(out, "\n##Verif Mat et vecteur\n", "\n#vecteur q\n", T, q, base, N);
+void ecrireEtatBoucle(Sortie& out, const Systeme& s) {
+  ecrireEtat(out, "\n##Verif Mat et vecteur\n", "\n#vecteur q\n", s);
+}
+
+// The two starting pivots from column `depart` (player 2's strategy): player
+// 1's best reply to it in rows 0 … m-1, then player 2's best reply to that in
+// rows m … N-1. Each is confined to its player's rows, and each relabels the
+// base after its state is written. Returns false, after the exit line, when a
+// start rule finds no row; otherwise `pas` holds the variable that entered
+// second and the one that left in its row.
+bool pivotsDeDepart(Sortie& out, Systeme& s, int m, int depart, Pas& pas) {
+  const int N = s.n;
+  const int p = selectionPivot2(s.T, s.q, depart, 0, m);
+  out.formate("\n##DANS LEMKE Init : Pivot ligne %d colonne %d\n", p, depart);
+  if (p == -1) {
+    ecrireSortie(out, -1, -1, false);
+    return false;
+  }
+  Pivotage_partiel(s.T, s.q, N, p, depart, 0, m);
+  ecrireEtatDepart(out, s);
+  const int sortiPremier = s.base[p];
+  s.base[p] = depart;
+
+  const int f = complement(sortiPremier, N);
+  const int r = selectionPivot2(s.T, s.q, f, m, N);
+  out.formate("\n##DANS LEMKE Init II : Pivot ligne %d colonne %d et premiere entree %d\n", r, f,
+              f);
+  if (r == -1) {
+    ecrireSortie(out, -1, sortiPremier, false);
+    return false;
+  }
+  Pivotage_partiel(s.T, s.q, N, r, f, m, N);
+  ecrireEtatDepart(out, s);
+  pas.entrant = f;
+  pas.sortant = s.base[r];
+  s.base[r] = f;
+  return true;
+}
+
+// The complementary loop: each pivot brings in the complement of the
+// variable that left before, in the row of the minimum-ratio test, until a
+// member of the pair `k` leaves (the base is then complementary), no row
+// bounds the entering variable, or the pivot limit.
+Fin boucleComplementaire(Sortie& out, Systeme& s, int k, Pas& pas) {
+  const int N = s.n;
+  pas.ligne = selectionPivotLexico2(s.q, s.T, N, pas.entrant);
+  bool complementaire = false;
+  int pivots = 0;
+  while (pas.ligne != -1 && !complementaire && pivots < limitePivots(N)) {
+    ++pivots;
+    out.formate("\n\n##DANS LEMKE\t Iteration %d de lemke : Pivot ligne %d colonne %d", pivots,
+                pas.ligne, pas.entrant);
+    Pivotage(s.T, s.q, N, pas.ligne, pas.entrant);
+    ecrireEtatBoucle(out, s);
+    pas.entrant = complement(pas.sortant, N);
+    complementaire = pas.sortant == k || pas.sortant == N + k;
+    pas.ligne = selectionPivotLexico2(s.q, s.T, N, pas.entrant);
+    if (pas.ligne != -1 && !complementaire) {
+      pas.sortant = s.base[pas.ligne];
+      s.base[pas.ligne] = pas.entrant;
+    }
+  }
+  ecrireSortie(out, pas.ligne, pas.sortant, complementaire);
+  if (complementaire) return Fin::Resolu;
+  return pas.ligne == -1 ? Fin::Rayon : Fin::LimitePivots;
 }
 
 }  // namespace
 
-int lemke_Bi(Sortie& out, Tableau& T, Vd& q, int N, Base& base, int m) {
-  for (int i = 0; i < N; ++i) base[i] = i;
+Fin methodeLemkeHowson(Sortie& out, Systeme& s, int m) {
+  const int N = s.n;
+  baseIdentite(s);
   // Player 2's second strategy starts, or its only one.
-  const int s = N - m >= 2 ? N + m + 1 : N + m;
+  const int depart = N - m >= 2 ? N + m + 1 : N + m;
+  Pas pas;
+  if (!pivotsDeDepart(out, s, m, depart, pas)) return Fin::Rayon;
   // The one pair (w_k, z_k) that can have both members basic.
-  const int k = s - N;
+  return boucleComplementaire(out, s, depart - N, pas);
+}
 
-  // First start: player 1's row of smallest loss against column s.
-  const int p = selectionPivot2(T, q, s, 0, m);
-  out.formate("\n##DANS LEMKE Init : Pivot ligne %d colonne %d\n", p, s);
-  if (p == -1) {
-    ecrireSortie(out, -1, -1, 0);
-    return -1;
-  }
-  Pivotage_partiel(T, q, N, p, s, 0, m);
-  ecrireEtatDepart(out, T, q, base, N);
-  int sortant = base[p];
-  base[p] = s;
-
-  // Second start: player 2's reply to player 1's strategy p.
-  const int f = N + p;
-  int r = selectionPivot2(T, q, f, m, N);
-  out.formate("\n##DANS LEMKE Init II : Pivot ligne %d colonne %d et premiere entree %d\n", r, f,
-              f);
-  if (r == -1) {
-    ecrireSortie(out, -1, sortant, 0);
-    return -1;
-  }
-  Pivotage_partiel(T, q, N, r, f, m, N);
-  ecrireEtatDepart(out, T, q, base, N);
-  int e = complement(sortant, N);
-  sortant = base[r];
-  base[r] = e;
-
-  r = selectionPivotLexico2(q, T, N, e);
-  int t = 0;
-  for (int j = 0; !(r == -1 || t != 0 || j > 2 * N + 10);) {
-    ++j;
-    out.formate("\n\n##DANS LEMKE\t Iteration %d de lemke : Pivot ligne %d colonne %d", j, r, e);
-    Pivotage(T, q, N, r, e);
-    ecrireEtatBoucle(out, T, q, base, N);
-    e = complement(sortant, N);
-    if (sortant == k || sortant == N + k) t = 1;
-    r = selectionPivotLexico2(q, T, N, e);
-    if (r != -1 && t == 0) {
-      sortant = base[r];
-      base[r] = e;
-    }
-  }
-  ecrireSortie(out, r, sortant, t);
-  return t == 1 ? 1 : -1;
+int lemke_Bi(Sortie& out, Tableau& T, Vd& q, int N, Base& base, int m) {
+  Systeme s{std::move(T), std::move(q), std::move(base), N};
+  const Fin fin = methodeLemkeHowson(out, s, m);
+  T = std::move(s.T);
+  q = std::move(s.q);
+  base = std::move(s.base);
+  return fin == Fin::Resolu ? 1 : -1;
 }

@@ -1,8 +1,39 @@
-// Complementary pivoting: the pivot step, Lemke's augmented method, the
-// Lemke-Howson method and the pivot selection rules. Nothing here allocates.
+// Complementary pivoting: the tableau and its base, the pivot step, the pivot
+// rules, Lemke's augmented method and the Lemke-Howson method. Nothing here
+// allocates.
 #pragma once
 
 #include "alglin.h"
+
+// The pivoting methods' matrix: n rows of 2n + 1 columns (w, z, then z0).
+using Tableau = Mat;
+// Entry r is the number of the variable basic in row r of the tableau.
+using Base = Vi;
+
+// The start value of the pivot rules' searches: the largest float, held as a double.
+inline constexpr double kSentinelle = 3.4028234663852886e38;
+
+// The system w - M z - z0 = q in its current base: the tableau T, its
+// right-hand side q and its base, all of n rows. In row r the variable
+// base[r] has the value q[r]; every other variable is 0.
+struct Systeme {
+  Tableau T;
+  Vd q;
+  Base base;
+  int n = 0;
+};
+
+// How a method ended.
+enum class Fin {
+  SansPivot,     // nothing to do: no q_i < 0, or no rows
+  Resolu,        // the base is complementary: q holds the solution
+  Rayon,         // the entering column had no positive entry (or a start found no row)
+  LimitePivots,  // limitePivots pivots made without an answer
+};
+
+// The most pivots a method's complementary loop makes on n rows before it
+// gives up, cycling being possible on degenerate problems: 2n + 11.
+int limitePivots(int n);
 
 // The complement of variable k among N pairs: k + N for a w, k - N otherwise
 // (which maps z0, variable 2N, to N).
@@ -16,16 +47,6 @@ void Pivotage(Tableau& T, Vd& q, int n, int r, int c);
 // always scaled.
 void Pivotage_partiel(Tableau& T, Vd& q, int n, int r, int c, int lo, int hi);
 
-// Lemke's method with one artificial variable z0 (column 2n) on the tableau
-// of an LCP of order n, writing every pivot to `out`. Fills `base` (n
-// entries). Returns 0 when no pivot is needed, 2n when z0 left the base
-// (q then holds the basic values row by row), -1 on a ray or the pivot limit.
-int lemke(Sortie& out, Tableau& T, Vd& q, int n, Base& base);
-// The Lemke-Howson method on the tableau of a bimatrix game (N = m + n rows,
-// rows 0 … m-1 player 1's), writing every pivot. Fills `base` (N entries).
-// Returns 1 when the base is complementary, -1 otherwise.
-int lemke_Bi(Sortie& out, Tableau& T, Vd& q, int N, Base& base, int m);
-
 // The row of the most negative entry of v (lowest row on ties), or -1.
 int selectionPivot(const Vd& v, int n);
 // The row of the largest entry of column col among rows lo … hi-1, or -1.
@@ -36,3 +57,18 @@ int selectionPivot2(const Tableau& T, const Vd& q, int col, int lo, int hi);
 int selectionPivotLexico(const Vd& q, const Tableau& T, int n, int col, int pref);
 // The minimum-ratio test on column col, lowest row on ties; -1 if none.
 int selectionPivotLexico2(const Vd& q, const Tableau& T, int n, int col);
+
+// Lemke's method with one artificial variable z0 (column 2n) on the system of
+// an LCP as constructionMat builds it, writing every pivot to `out`. Sets the
+// base (identity first) and leaves the final tableau, q and base in `s`.
+Fin methodeLemke(Sortie& out, Systeme& s);
+// The Lemke-Howson method on the system of a bimatrix game (rows 0 … m-1 are
+// player 1's, the others player 2's), writing every pivot. Never SansPivot.
+Fin methodeLemkeHowson(Sortie& out, Systeme& s, int m);
+
+// methodeLemke on T, q (n rows) and base, changed in place. Returns 0 when no
+// pivot is needed, 2n when z0 left the base, -1 on a ray or the pivot limit.
+int lemke(Sortie& out, Tableau& T, Vd& q, int n, Base& base);
+// methodeLemkeHowson on T, q (N = m + n rows) and base, changed in place.
+// Returns 1 when the base is complementary, -1 otherwise.
+int lemke_Bi(Sortie& out, Tableau& T, Vd& q, int N, Base& base, int m);

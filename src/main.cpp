@@ -1,30 +1,26 @@
 #include "main.h"
 
-#include <climits>
 #include <new>
 #include <stdexcept>
-#include <stdio_ext.h>
-#include <unistd.h>
 #include <utility>
 
 #include "game.h"
 #include "lcp.h"
+#include "plateforme.h"
 
 namespace {
 
-// The largest order whose tableau width 2n + 1 is still an int.
-constexpr long long kOrdreMax = (INT_MAX - 1) / 2;
-
 const char* const kMemoireInsuffisante = "**Erreur memoire insuffisante pour ce probleme\n";
 
-// Whether the working matrices of a run, `valeurs` doubles in all, fit in
-// the machine's memory. Memory is zero-filled row by row as it is allocated,
-// so a run that cannot fit would be killed when the memory runs out rather
-// than told so by a failed allocation: it is refused before it starts.
-bool tientEnMemoire(double valeurs) {
-  const double octets = static_cast<double>(sysconf(_SC_PHYS_PAGES)) *
-                        static_cast<double>(sysconf(_SC_PAGE_SIZE));
-  return valeurs * sizeof(double) < octets;
+// Whether `valeurs` doubles fit in the machine's memory. Memory is
+// zero-filled row by row as it is allocated, so a run that cannot fit would
+// be killed when the memory runs out rather than told so by a failed
+// allocation: it is refused before it starts. An unknown size refuses nothing.
+bool tientEnMemoire(Sortie& out, double valeurs) {
+  const double octets = memoirePhysique();
+  if (octets == 0 || valeurs * sizeof(double) < octets) return true;
+  out.texte(kMemoireInsuffisante);
+  return false;
 }
 
 }  // namespace
@@ -56,35 +52,19 @@ int executerProbleme(Sortie& out, Fichier fichier) {
 void controleFin(Sortie& out) {
   out.texte("\n ************ Tapez sur ENTREE pour continuer *******\n");
   out.vider();
-  __fpurge(stdin);
+  abandonnerEntreeTamponnee(stdin);
   (void)std::getchar();
 }
 
 int doFLCP(Sortie& out, Fichier fichier) {
   out.texte("\n*******Le modele est un FLCP\n*******La methode utilisee est la classique augmentee\n");
-  long long taille;
-  // Negative orders of any size run as an empty problem; too large ones are refused.
-  if (!lireTaille(fichier.get(), taille) || taille > kOrdreMax || taille < INT_MIN) {
-    out.texte("**Erreur dans entree dimension\n");
-    return -1;
-  }
-  const int n = static_cast<int>(taille);
-  sauterLigne(fichier.get());
-  sauterLigne(fichier.get());
-  Mat M;
-  Vd q;
-  const int lu = fSaisieFCLP(out, fichier.get(), n, M, q);
+  std::optional<ProblemeLCP> p = lireProblemeLCP(out, fichier.get());
   fichier.reset();
-  if (lu == -1) return -1;
-  // The tableau n × (2n + 1) beside M.
-  const double ordre = n > 0 ? n : 0;
-  if (!tientEnMemoire(ordre * (2 * ordre + 1) + ordre * ordre)) {
-    out.texte(kMemoireInsuffisante);
-    return -1;
-  }
+  if (!p || !tientEnMemoire(out, valeursDeTravailLCP(p->n))) return -1;
   out.texte("*******Lecture correcte\n****Entree dans calcul\n");
-  Vd w(n > 0 ? n : 0, 0.0), z(n > 0 ? n : 0, 0.0);
-  calculFCLP(out, n, M, q, w, z);
+  const std::size_t taille = p->n > 0 ? p->n : 0;
+  Vd w(taille, 0.0), z(taille, 0.0);
+  calculFCLP(out, p->n, p->M, p->q, w, z);
   return 0;
 }
 
@@ -92,31 +72,12 @@ int doBiM(Sortie& out, Fichier fichier) {
   out.texte(
       "\n*******Le modele est un jeu bimatriciel\n*******La methode est un lemke-howson (sur des "
       "matrices de pertes positives)\n");
-  long long m, n;
-  if (!lireTaille(fichier.get(), m) || m < 1 || m > kOrdreMax) {
-    out.texte("**Erreur dans entree nb ligne\n");
-    return -1;
-  }
-  sauterLigne(fichier.get());
-  if (!lireTaille(fichier.get(), n) || n < 1 || n > kOrdreMax - m) {
-    out.texte("**Erreur dans entree nb col\n");
-    return -1;
-  }
-  sauterLigne(fichier.get());
-  sauterLigne(fichier.get());
-  Mat A, B;
-  const int lu = fSaisieBiM(out, fichier.get(), static_cast<int>(m), static_cast<int>(n), A, B);
+  std::optional<ProblemeJeu> p = lireProblemeJeu(out, fichier.get());
   fichier.reset();
-  if (lu == -1) return -1;
-  // The game's M, N × N, and its tableau N × (2N + 1), beside A and B.
-  const double N = static_cast<double>(m + n);
-  if (!tientEnMemoire(N * N + N * (2 * N + 1) + 2.0 * m * n)) {
-    out.texte(kMemoireInsuffisante);
-    return -1;
-  }
+  if (!p || !tientEnMemoire(out, valeursDeTravailJeu(p->m, p->n))) return -1;
   out.texte("*****Lecture correcte\n****Entree dans calcul\n");
-  Vd x(m, 0.0), y(n, 0.0);
-  calculBiM(out, static_cast<int>(m), static_cast<int>(n), A, B, x, y);
+  Vd x(p->m, 0.0), y(p->n, 0.0);
+  calculBiM(out, p->m, p->n, p->A, p->B, x, y);
   return 0;
 }
 

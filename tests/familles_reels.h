@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "alglin.h"
+#include "formatage.h"
 
 namespace familles {
 
@@ -95,25 +95,19 @@ inline const Famille kFamilles[] = {
 // Names a family in the test reports.
 inline void PrintTo(const Famille& f, std::ostream* os) { *os << f.nom; }
 
-// Compares the fast formatter with snprintf on v with d decimals. Returns
-// an empty string when they agree (or the fast path declines a value it may
-// decline), otherwise a description of the difference.
+// Compares the formatter with snprintf on v with d decimals, at the width
+// the trace uses for vectors (6) when d is 10 and 1 otherwise. Returns an
+// empty string when they agree, otherwise a description of the difference.
 inline std::string comparer(double v, int d) {
-  char rapide[formatage::kLongueurMax + 1];
-  const std::size_t n = formatage::ecrireFixeRapide(rapide, v, d);
-  if (n == 0) {
-    // Declining is allowed only outside the fast path's range.
-    if (!std::isfinite(v) || std::fabs(v) >= 18446744073709551616.0) return {};
-  } else {
-    char attendu[400];
-    const int m = std::snprintf(attendu, sizeof attendu, "%.*f", d, v);
-    if (m == static_cast<int>(n) && std::memcmp(rapide, attendu, n) == 0) return {};
-  }
-  char description[600];
+  const int largeur = d == 10 ? 6 : 1;
+  char ecrit[formatage::kLongueurMax + 1];
+  const std::size_t n = formatage::ecrireFixe(ecrit, v, d, largeur);
   char attendu[400];
-  std::snprintf(attendu, sizeof attendu, "%.*f", d, v);
+  const int m = std::snprintf(attendu, sizeof attendu, "%*.*f", largeur, d, v);
+  if (m == static_cast<int>(n) && std::memcmp(ecrit, attendu, n) == 0) return {};
+  char description[800];
   std::snprintf(description, sizeof description, "%a with %d decimals: \"%.*s\", expected \"%s\"",
-                v, d, static_cast<int>(n), rapide, attendu);
+                v, d, static_cast<int>(n), ecrit, attendu);
   return description;
 }
 

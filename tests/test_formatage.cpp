@@ -47,21 +47,36 @@ TEST_P(Formatage, IdentiqueASnprintf) {
 INSTANTIATE_TEST_SUITE_P(Familles, Formatage, ::testing::ValuesIn(familles::kFamilles),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-TEST(Formatage, RefuseCeQuIlNeSaitPasEcrire) {
-  char t[formatage::kLongueurMax];
+// Beyond the 128-bit fast path: values that are not finite, and magnitudes
+// of 2^64 and more, whose integer part the formatter expands itself.
+TEST(Formatage, HorsDuCheminRapideCommeSnprintf) {
   const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(formatage::ecrireFixeRapide(t, inf, 5), 0u);
-  EXPECT_EQ(formatage::ecrireFixeRapide(t, std::nan(""), 5), 0u);
-  EXPECT_EQ(formatage::ecrireFixeRapide(t, 18446744073709551616.0, 5), 0u);  // 2^64
-  EXPECT_EQ(formatage::ecrireFixeRapide(t, 1.0, -1), 0u);
-  EXPECT_EQ(formatage::ecrireFixeRapide(t, 1.0, formatage::kDecimalesMax + 1), 0u);
+  const double valeurs[] = {inf,
+                            -inf,
+                            std::nan(""),
+                            -std::nan(""),
+                            18446744073709551616.0,  // 2^64
+                            -18446744073709551616.0,
+                            18446744073709555712.0,  // 2^64 + 2^12
+                            1e300,
+                            -1e300,
+                            std::ldexp(1.0, 1023),
+                            std::numeric_limits<double>::max(),
+                            -std::numeric_limits<double>::max(),
+                            std::ldexp(9007199254740991.0, 100)};
+  for (const double v : valeurs)
+    for (const int d : {0, 1, 5, 10, formatage::kDecimalesMax}) {
+      const std::string ecart = familles::comparer(v, d);
+      EXPECT_TRUE(ecart.empty()) << ecart;
+    }
   // The widest value it writes fills its bound exactly.
-  EXPECT_EQ(formatage::ecrireFixeRapide(t, -18446744073709549568.0, formatage::kDecimalesMax),
+  char t[formatage::kLongueurMax + 1];
+  EXPECT_EQ(formatage::ecrireFixe(t, -std::numeric_limits<double>::max(), formatage::kDecimalesMax, 1),
             formatage::kLongueurMax);
 }
 
-// Through the output path, with the widths of the displays: what the fast
-// path declines is written by snprintf, padded to its width.
+// Through the output path, with the widths of the displays, and with
+// precisions and widths beyond the formatter's, which go to snprintf.
 struct Reel {
   double v;
   int decimales;

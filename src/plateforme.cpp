@@ -1,0 +1,37 @@
+#include "plateforme.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#elif defined(__APPLE__)
+#include <sys/sysctl.h>
+#include <sys/types.h>
+#else
+#include <stdio_ext.h>
+#include <unistd.h>
+#endif
+
+void abandonnerEntreeTamponnee(std::FILE* entree) {
+#if defined(_WIN32)
+  std::fflush(entree);  // the Microsoft C runtime drops an input stream's buffer
+#elif defined(__APPLE__)
+  fpurge(entree);
+#else
+  __fpurge(entree);
+#endif
+}
+
+double memoirePhysique() {
+#if defined(_WIN32)
+  MEMORYSTATUSEX etat{};
+  etat.dwLength = sizeof etat;
+  return GlobalMemoryStatusEx(&etat) ? static_cast<double>(etat.ullTotalPhys) : 0.0;
+#elif defined(__APPLE__)
+  std::uint64_t octets = 0;
+  std::size_t taille = sizeof octets;
+  return sysctlbyname("hw.memsize", &octets, &taille, nullptr, 0) == 0 ? static_cast<double>(octets) : 0.0;
+#else
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long page = sysconf(_SC_PAGE_SIZE);
+  return pages > 0 && page > 0 ? static_cast<double>(pages) * static_cast<double>(page) : 0.0;
+#endif
+}

@@ -1,0 +1,56 @@
+#include "sortie.h"
+
+#include <charconv>
+#include <cstdarg>
+#include <cstring>
+
+
+void Sortie::ajoute(const char* p, std::size_t n) {
+  if (n > tampon_.size() - plein_) {
+    vider();
+    if (n > tampon_.size()) {  // larger than the buffer: straight through
+      if (flux_) std::fwrite(p, 1, n, flux_);
+      if (cible_) cible_->append(p, n);
+      return;
+    }
+  }
+  std::memcpy(tampon_.data() + plein_, p, n);
+  plein_ += n;
+}
+
+void Sortie::vider() {
+  if (plein_ > 0) {
+    if (flux_) std::fwrite(tampon_.data(), 1, plein_, flux_);
+    if (cible_) cible_->append(tampon_.data(), plein_);
+    plein_ = 0;
+  }
+  if (flux_) std::fflush(flux_);
+}
+
+void Sortie::entier(int v) {
+  char t[16];
+  const auto fin = std::to_chars(t, t + sizeof t, v).ptr;
+  ajoute(t, static_cast<std::size_t>(fin - t));
+}
+
+void Sortie::reelHorsLimites(double v, int decimales, int largeur) {
+  formate("%*.*f", largeur, decimales, v);  // beyond what any display asks
+}
+
+void Sortie::formate(const char* format, ...) {
+  char t[512];
+  va_list args;
+  va_start(args, format);
+  va_list copie;
+  va_copy(copie, args);
+  int n = std::vsnprintf(t, sizeof t, format, args);
+  va_end(args);
+  if (n >= 0 && static_cast<std::size_t>(n) < sizeof t) {
+    ajoute(t, static_cast<std::size_t>(n));
+  } else if (n >= 0) {
+    std::string grand(static_cast<std::size_t>(n) + 1, '\0');
+    std::vsnprintf(grand.data(), grand.size(), format, copie);
+    ajoute(grand.data(), static_cast<std::size_t>(n));
+  }
+  va_end(copie);
+}

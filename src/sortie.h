@@ -1,0 +1,65 @@
+// The one output path of a run: a buffer and where it goes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "formatage.h"
+
+// Text and numbers are gathered in a fixed buffer and handed on in large
+// writes, to a stdio stream, to a string, or nowhere, in the order of the
+// calls. Nothing reaches the destination before vider() or destruction.
+class Sortie {
+ public:
+  // Writes to `flux` (not owned; never closed here).
+  explicit Sortie(std::FILE* flux) : flux_(flux) {}
+  // Appends to `cible` (not owned), for tests and callers that keep the trace.
+  explicit Sortie(std::string& cible) : cible_(&cible) {}
+  // Discards everything, for fuzzing.
+  Sortie() = default;
+  Sortie(const Sortie&) = delete;
+  Sortie& operator=(const Sortie&) = delete;
+  ~Sortie() { vider(); }
+
+  // Writes the text as it stands.
+  void texte(std::string_view s) {
+    if (plein_ > tampon_.size()) __builtin_unreachable();  // the buffer never overflows
+    if (s.size() <= tampon_.size() - plein_) [[likely]] {
+      std::memcpy(tampon_.data() + plein_, s.data(), s.size());
+      plein_ += s.size();
+    } else {
+      ajoute(s.data(), s.size());
+    }
+  }
+  // Writes the int as "%d".
+  void entier(int v);
+  // Writes the double as "%<largeur>.<decimales>f" (fixed notation): by
+  // formatage::ecrireFixe within its ranges, by snprintf beyond them.
+  void reel(double v, int decimales, int largeur = 1) {
+    if (decimales < 0 || decimales > formatage::kDecimalesMax || largeur < 0 ||
+        largeur > static_cast<int>(formatage::kLongueurMax)) [[unlikely]] {
+      reelHorsLimites(v, decimales, largeur);
+      return;
+    }
+    // Numbers are written straight into the buffer.
+    if (tampon_.size() - plein_ < formatage::kLongueurMax + 1) [[unlikely]]
+      vider();
+    plein_ += formatage::ecrireFixe(tampon_.data() + plein_, v, decimales, largeur);
+  }
+  // Writes printf-style text; for the trace's one-off lines.
+  void formate(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // Hands everything buffered to the destination and flushes a stream.
+  void vider();
+
+ private:
+  void ajoute(const char* p, std::size_t n);
+  void reelHorsLimites(double v, int decimales, int largeur);
+  std::FILE* flux_ = nullptr;
+  std::string* cible_ = nullptr;
+  std::size_t plein_ = 0;
+  std::array<char, 1 << 16> tampon_{};
+};
