@@ -31,7 +31,8 @@ double valeursDeTravailJeu(int m, int n) {
   return N * N + N * (2 * N + 1) + 2.0 * m * n;
 }
 
-int game(Sortie& out, int m, int n, const Mat& A0, const Mat& B0, Vd& x, Vd& y) {
+int game(Sortie& out, int m, int n, const Mat& A0, const Mat& B0, Vd& x, Vd& y,
+         Temoin* temoin) {
   Mat decaleeA, decaleeB;
   const Mat& A = pertesPositives(out, A0, m, n, 1, decaleeA);
   const Mat& B = pertesPositives(out, B0, m, n, 2, decaleeB);
@@ -49,7 +50,7 @@ int game(Sortie& out, int m, int n, const Mat& A0, const Mat& B0, Vd& x, Vd& y) 
   out.texte("\n#######Affichage du probleme le vecteur\n");
   verifVd(out, q, N);
   out.texte("\n#######Entree dans la resolution\n");
-  const int resultat = lcp_bi(out, M, q, w, z, N, m, n);
+  const int resultat = lcp_bi(out, M, q, w, z, N, m, n, temoin);
   out.texte("\n#######Fin resolution retour dans bimatrix\n\n");
   if (resultat != -1) {
     out.texte("\n#######Solution au pb lcp: z\n");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "alglin.h"
+#include "lemke.h"
 
 // Solves the game of the m × n loss matrices A and B (only read) through the
 // LCP M = [[0, A], [B^T, 0]], q = (-1, …, -1), writing the trace. A player's
@@ -13,4 +14,6 @@
 // order m + n and its tableau (the memory the driver checks before it solves).
 double valeursDeTravailJeu(int m, int n);
 
-int game(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y);
+// A witness, when given, is told of every step of the method.
+int game(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y,
+         Temoin* temoin = nullptr);

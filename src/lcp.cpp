@@ -40,13 +40,13 @@ void separerSolution(const Vd& q, const Base& base, int n, Vd& w, Vd& z) {
 
 }  // namespace
 
-int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n) {
+int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n, Temoin* temoin) {
   Systeme s = systemeInitial(M, q, n);
   out.texte("****Methode Lemke I augmentee ");
   out.texte("\n\n**lcp creation matrice et verif\n");
   verifMat2D(out, s.T, n, n > 0 ? 2 * n + 1 : 0);  // no width to compute without rows
   out.texte("\n\n**Entree dans lemke\n");
-  const Fin fin = methodeLemke(out, s);
+  const Fin fin = methodeLemke(out, s, temoin);
   q = std::move(s.q);
   if (fin == Fin::Rayon || fin == Fin::LimitePivots) {
     out.texte("\n\n**Sortie lemke Pas de solutions\n");
@@ -60,16 +60,17 @@ int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n) {
   return fin == Fin::Resolu ? 2 * n : 0;
 }
 
-int lcp_bi(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int N, int m, int n) {
+int lcp_bi(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int N, int m, int n,
+           Temoin* temoin) {
   Systeme s = systemeInitial(M, q, N);
   out.texte("\n\n*****Dans lcp pour bimatrix game  creation matrice et verif\n");
   verifMat2D(out, s.T, N, 2 * N + 1);
   out.texte("\n\n*****Dans lcp Entree dans lemke-howson pour bimatrix\n");
   out.formate("**Parametres dim %d ligne A %d colonnes A %d \n", N, m, n);
-  const Fin fin = methodeLemkeHowson(out, s, m);
+  const Fin fin = methodeLemkeHowson(out, s, m, temoin);
   q = std::move(s.q);
   if (fin != Fin::Resolu) {
-    out.texte("\n\n******Dans lcp Pas de solutions (Sortie lemke)\n");
+    out.texte(kPasDeSolutionJeu);
     return -1;
   }
   const char* verif = "\n\n*******Dans lcp Verif vecteurs de la base (Sortie lemke) \n";

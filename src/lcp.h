@@ -17,9 +17,14 @@ double valeursDeTravailLCP(int n);
 // Solves w - M z = q by Lemke's method, writing the trace. q is transformed
 // in place; w and z (n entries) receive the solution unless the result is -1.
 // Returns the result of lemke: 0, 2n or -1.
-int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n);
+// A witness, when given, is told of every step of the method.
+int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n, Temoin* temoin = nullptr);
+
+// The line lcp_bi writes when the method ends without a solution.
+inline constexpr const char* kPasDeSolutionJeu = "\n\n******Dans lcp Pas de solutions (Sortie lemke)\n";
 
 // Solves the game's LCP of order N = m + n by the Lemke-Howson method,
 // writing the trace. q is transformed in place; w and z (N entries) receive
 // the solution unless the result is -1. Returns 1 or -1.
-int lcp_bi(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int N, int m, int n);
+int lcp_bi(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int N, int m, int n,
+           Temoin* temoin = nullptr);

@@ -3,6 +3,11 @@
 #include <string_view>
 #include <utility>
 
+std::string nomVariable(int k, int N) {
+  if (k == 2 * N) return "z_art";
+  return (k < N ? "w_" : "z_") + std::to_string(k < N ? k : k - N);
+}
+
 // ------------------------------------------------------------ pivot step
 
 namespace {
@@ -125,11 +130,14 @@ void baseIdentite(Systeme& s) {
 
 // ---------------------------------------------------- Lemke's method
 
-Fin methodeLemke(Sortie& out, Systeme& s) {
+Fin methodeLemke(Sortie& out, Systeme& s, Temoin* observateur) {
+  Temoin personne;  // stands in when no one watches
+  Temoin& temoin = observateur ? *observateur : personne;
   const char* init = "\n\n##DANS LEMKE\nInit : Pivot ligne %d et valeur %f\n";
   const int n = s.n;
   if (n < 1) {
     out.formate(init, -1, 0.0);
+    temoin.fin(s, Fin::SansPivot, -1, 0);
     return Fin::SansPivot;
   }
   const int z0 = 2 * n;
@@ -137,18 +145,25 @@ Fin methodeLemke(Sortie& out, Systeme& s) {
   // z0 enters in the row of the most negative q_i, which makes q >= 0.
   int r = selectionPivot(s.q, n);
   out.formate(init, r, r == -1 ? 0.0 : s.T[r][z0]);
-  if (r == -1) return Fin::SansPivot;  // w = q, z = 0 already solves it
+  temoin.departLemke(s, r);
+  if (r == -1) {  // w = q, z = 0 already solves it
+    temoin.fin(s, Fin::SansPivot, -1, 0);
+    return Fin::SansPivot;
+  }
 
   const int r0 = r;  // z0's row for as long as it stays basic
   int sortant = s.base[r0];
   s.base[r0] = z0;
   int entrant = z0;
   bool z0Sorti = false;
-  for (int j = 0;;) {
+  int j = 0;
+  for (;;) {
+    temoin.avantPivot(s, j, r, entrant, sortant);
     out.formate("\n\n##DANS LEMKE\nIteration %d de lemke : Pivot ligne %d colonne %d\n", j, r,
                 entrant);
     Pivotage(s.T, s.q, n, r, entrant);
     ecrireEtat(out, "\n##Apres pivotage\n#Verif Mat\n", "#vecteur q\n", s);
+    temoin.apresPivot(s);
     // The complement of the variable that has just left enters next.
     entrant = complement(sortant, n);
     z0Sorti = sortant == z0;
@@ -159,8 +174,9 @@ Fin methodeLemke(Sortie& out, Systeme& s) {
     if (++j >= limitePivots(n)) break;
   }
   ecrireSortie(out, r, sortant, z0Sorti);
-  if (z0Sorti) return Fin::Resolu;
-  return r == -1 ? Fin::Rayon : Fin::LimitePivots;
+  const Fin fin = z0Sorti ? Fin::Resolu : r == -1 ? Fin::Rayon : Fin::LimitePivots;
+  temoin.fin(s, fin, entrant, z0Sorti || r == -1 ? j + 1 : j);
+  return fin;
 }
 
 int lemke(Sortie& out, Tableau& T, Vd& q, int n, Base& base) {
@@ -201,29 +217,35 @@ void ecrireEtatBoucle(Sortie& out, const Systeme& s) {
 // base after its state is written. Returns false, after the exit line, when a
 // start rule finds no row; otherwise `pas` holds the variable that entered
 // second and the one that left in its row.
-bool pivotsDeDepart(Sortie& out, Systeme& s, int m, int depart, Pas& pas) {
+bool pivotsDeDepart(Sortie& out, Systeme& s, int m, int depart, Pas& pas, Temoin& temoin) {
   const int N = s.n;
   const int p = selectionPivot2(s.T, s.q, depart, 0, m);
+  temoin.departLemkeHowson(s, 1, p, depart, 0, m);
   out.formate("\n##DANS LEMKE Init : Pivot ligne %d colonne %d\n", p, depart);
   if (p == -1) {
     ecrireSortie(out, -1, -1, false);
+    temoin.fin(s, Fin::Rayon, depart, 0);
     return false;
   }
   Pivotage_partiel(s.T, s.q, N, p, depart, 0, m);
   ecrireEtatDepart(out, s);
+  temoin.apresPivot(s);
   const int sortiPremier = s.base[p];
   s.base[p] = depart;
 
   const int f = complement(sortiPremier, N);
   const int r = selectionPivot2(s.T, s.q, f, m, N);
+  temoin.departLemkeHowson(s, 2, r, f, m, N);
   out.formate("\n##DANS LEMKE Init II : Pivot ligne %d colonne %d et premiere entree %d\n", r, f,
               f);
   if (r == -1) {
     ecrireSortie(out, -1, sortiPremier, false);
+    temoin.fin(s, Fin::Rayon, f, 1);
     return false;
   }
   Pivotage_partiel(s.T, s.q, N, r, f, m, N);
   ecrireEtatDepart(out, s);
+  temoin.apresPivot(s);
   pas.entrant = f;
   pas.sortant = s.base[r];
   s.base[r] = f;
@@ -234,17 +256,19 @@ bool pivotsDeDepart(Sortie& out, Systeme& s, int m, int depart, Pas& pas) {
 // variable that left before, in the row of the minimum-ratio test, until a
 // member of the pair `k` leaves (the base is then complementary), no row
 // bounds the entering variable, or the pivot limit.
-Fin boucleComplementaire(Sortie& out, Systeme& s, int k, Pas& pas) {
+Fin boucleComplementaire(Sortie& out, Systeme& s, int k, Pas& pas, Temoin& temoin) {
   const int N = s.n;
   pas.ligne = selectionPivotLexico2(s.q, s.T, N, pas.entrant);
   bool complementaire = false;
   int pivots = 0;
   while (pas.ligne != -1 && !complementaire && pivots < limitePivots(N)) {
     ++pivots;
+    temoin.avantPivot(s, pivots, pas.ligne, pas.entrant, pas.sortant);
     out.formate("\n\n##DANS LEMKE\t Iteration %d de lemke : Pivot ligne %d colonne %d", pivots,
                 pas.ligne, pas.entrant);
     Pivotage(s.T, s.q, N, pas.ligne, pas.entrant);
     ecrireEtatBoucle(out, s);
+    temoin.apresPivot(s);
     pas.entrant = complement(pas.sortant, N);
     complementaire = pas.sortant == k || pas.sortant == N + k;
     pas.ligne = selectionPivotLexico2(s.q, s.T, N, pas.entrant);
@@ -254,21 +278,24 @@ Fin boucleComplementaire(Sortie& out, Systeme& s, int k, Pas& pas) {
     }
   }
   ecrireSortie(out, pas.ligne, pas.sortant, complementaire);
-  if (complementaire) return Fin::Resolu;
-  return pas.ligne == -1 ? Fin::Rayon : Fin::LimitePivots;
+  const Fin fin = complementaire ? Fin::Resolu : pas.ligne == -1 ? Fin::Rayon : Fin::LimitePivots;
+  temoin.fin(s, fin, pas.entrant, pivots + 2);
+  return fin;
 }
 
 }  // namespace
 
-Fin methodeLemkeHowson(Sortie& out, Systeme& s, int m) {
+Fin methodeLemkeHowson(Sortie& out, Systeme& s, int m, Temoin* observateur) {
+  Temoin personne;  // stands in when no one watches
+  Temoin& temoin = observateur ? *observateur : personne;
   const int N = s.n;
   baseIdentite(s);
   // Player 2's second strategy starts, or its only one.
   const int depart = N - m >= 2 ? N + m + 1 : N + m;
   Pas pas;
-  if (!pivotsDeDepart(out, s, m, depart, pas)) return Fin::Rayon;
+  if (!pivotsDeDepart(out, s, m, depart, pas, temoin)) return Fin::Rayon;
   // The one pair (w_k, z_k) that can have both members basic.
-  return boucleComplementaire(out, s, depart - N, pas);
+  return boucleComplementaire(out, s, depart - N, pas, temoin);
 }
 
 int lemke_Bi(Sortie& out, Tableau& T, Vd& q, int N, Base& base, int m) {

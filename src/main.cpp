@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "explication.h"
 #include "game.h"
 #include "lcp.h"
 #include "plateforme.h"
@@ -25,9 +26,10 @@ bool tientEnMemoire(Sortie& out, double valeurs) {
 
 }  // namespace
 
-int executerProbleme(Sortie& out, Fichier fichier) {
+int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int erreurOuverture) {
   if (!fichier) {
     out.texte("**Erreur d'ouverture du fichier\n");
+    (void)erreurOuverture;
     return -1;
   }
   std::string motCle;
@@ -36,8 +38,8 @@ int executerProbleme(Sortie& out, Fichier fichier) {
     return -1;
   }
   try {
-    if (motCle == "flcp") return doFLCP(out, std::move(fichier));
-    if (motCle == "bimatrix") return doBiM(out, std::move(fichier));
+    if (motCle == "flcp") return doFLCP(out, std::move(fichier), reglages);
+    if (motCle == "bimatrix") return doBiM(out, std::move(fichier), reglages);
   } catch (const std::bad_alloc&) {
     out.texte(kMemoireInsuffisante);
     return -1;
@@ -56,7 +58,7 @@ void controleFin(Sortie& out) {
   (void)std::getchar();
 }
 
-int doFLCP(Sortie& out, Fichier fichier) {
+int doFLCP(Sortie& out, Fichier fichier, const Reglages& reglages) {
   out.texte("\n*******Le modele est un FLCP\n*******La methode utilisee est la classique augmentee\n");
   std::optional<ProblemeLCP> p = lireProblemeLCP(out, fichier.get());
   fichier.reset();
@@ -64,11 +66,11 @@ int doFLCP(Sortie& out, Fichier fichier) {
   out.texte("*******Lecture correcte\n****Entree dans calcul\n");
   const std::size_t taille = p->n > 0 ? p->n : 0;
   Vd w(taille, 0.0), z(taille, 0.0);
-  calculFCLP(out, p->n, p->M, p->q, w, z);
+  calculFCLP(out, p->n, p->M, p->q, w, z, reglages);
   return 0;
 }
 
-int doBiM(Sortie& out, Fichier fichier) {
+int doBiM(Sortie& out, Fichier fichier, const Reglages& reglages) {
   out.texte(
       "\n*******Le modele est un jeu bimatriciel\n*******La methode est un lemke-howson (sur des "
       "matrices de pertes positives)\n");
@@ -77,17 +79,43 @@ int doBiM(Sortie& out, Fichier fichier) {
   if (!p || !tientEnMemoire(out, valeursDeTravailJeu(p->m, p->n))) return -1;
   out.texte("*****Lecture correcte\n****Entree dans calcul\n");
   Vd x(p->m, 0.0), y(p->n, 0.0);
-  calculBiM(out, p->m, p->n, p->A, p->B, x, y);
+  calculBiM(out, p->m, p->n, p->A, p->B, x, y, reglages);
   return 0;
 }
 
-void calculFCLP(Sortie& out, int n, const Mat& M, Vd& q, Vd& w, Vd& z) {
+namespace {
+
+// Leaves out, in a quiet run, what is written while it lives.
+class Silence {
+ public:
+  Silence(Sortie& out, bool silencieux) : out_(out), avant_(out.muette()) {
+    if (silencieux) out_.taire(true);
+  }
+  ~Silence() { out_.taire(avant_); }
+  Silence(const Silence&) = delete;
+  Silence& operator=(const Silence&) = delete;
+
+ private:
+  Sortie& out_;
+  bool avant_;
+};
+
+}  // namespace
+
+void calculFCLP(Sortie& out, int n, const Mat& M, Vd& q, Vd& w, Vd& z, const Reglages& reglages) {
   out.texte("\n*******Affichage du probleme la matrice\n");
   verifMat(out, M, n);
   out.texte("*******Affichage du probleme le vecteur\n");
   verifVd(out, q, n);
   out.texte("\nEntree dans la resolution\n");
-  if (lcp(out, M, q, w, z, n) == -1) {
+  const Vd qLu = q;
+  Explication explication(out, 0, false);
+  int resultat;
+  {
+    Silence silence(out, reglages.silencieux);
+    resultat = lcp(out, M, q, w, z, n, reglages.expliquer ? &explication : nullptr);
+  }
+  if (resultat == -1) {
     out.texte("Pas de solution");
   } else {
     out.texte("Solution w\n");
@@ -96,14 +124,25 @@ void calculFCLP(Sortie& out, int n, const Mat& M, Vd& q, Vd& w, Vd& z) {
     verifVd(out, z, n);
   }
   out.texte("\nfin\n\n");
+  if (reglages.expliquer && resultat != -1) expliquerVerificationLCP(out, M, qLu, w, z, n);
 }
 
-void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y) {
+void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y,
+               const Reglages& reglages) {
   out.texte("\n*******Affichage matrice des pertes du joueur 1 (val positive)\n");
   verifMat2D(out, A, m, n);
   out.texte("\n*******Affichage matrice des pertes du joueur 2 (val positive)\n");
   verifMat2D(out, B, m, n);
-  if (game(out, m, n, A, B, x, y) == -1) return;
+  Explication explication(out, m, true);
+  int resultat;
+  {
+    Silence silence(out, reglages.silencieux);
+    resultat = game(out, m, n, A, B, x, y, reglages.expliquer ? &explication : nullptr);
+  }
+  if (resultat == -1) {
+    if (reglages.silencieux) out.texte(kPasDeSolutionJeu);  // the one line of the trace that tells
+    return;
+  }
   out.texte("\n*******Affichage des strategies mixtes*******\n");
   out.texte("Solution x\n");
   normaliseVecteur(x, m);
@@ -111,4 +150,5 @@ void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd&
   out.texte("Solution y\n");
   normaliseVecteur(y, n);
   verifVd(out, y, n);
+  if (reglages.expliquer) expliquerVerificationJeu(out, A, B, x, y, m, n);
 }

@@ -4,12 +4,15 @@
 
 #include "alglin.h"
 #include "lecturefichier.h"
+#include "reglages.h"
 
-// The whole run on the problem file `fichier` (null when it could not be
-// opened): header, model, reading, solution. Closes the file once read.
-// Returns the exit status: 0, or -1 when the file, its header, a size or a
-// block could not be read.
-int executerProbleme(Sortie& out, Fichier fichier);
+// The whole run on the problem file `fichier` with the settings `reglages`:
+// header, model, reading, solution. Closes the file once read. When the
+// file could not be opened (null), `erreurOuverture` is the system's error
+// number. Returns the exit status: 0, or -1 when the file, its header, a
+// size or a block could not be read.
+int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages = {},
+                     int erreurOuverture = 0);
 
 // The pause: writes its prompt, flushes the output, discards what standard
 // input has buffered and reads one character (at once at its end).
@@ -17,14 +20,19 @@ void controleFin(Sortie& out);
 
 // Model "flcp": reads the dimension and the blocks from `fichier`, closes it,
 // and runs calculFCLP. Returns 0, or -1 when the problem cannot be read.
-int doFLCP(Sortie& out, Fichier fichier);
+int doFLCP(Sortie& out, Fichier fichier, const Reglages& reglages = {});
 // Model "bimatrix": reads the sizes and the two loss matrices, closes the
 // file, and runs calculBiM. Returns 0, or -1 when the game cannot be read.
-int doBiM(Sortie& out, Fichier fichier);
+int doBiM(Sortie& out, Fichier fichier, const Reglages& reglages = {});
 
 // Displays the LCP (M, q) of order n, solves it, and displays w and z or
-// "Pas de solution". q is transformed; w and z receive the solution.
-void calculFCLP(Sortie& out, int n, const Mat& M, Vd& q, Vd& w, Vd& z);
+// "Pas de solution". q is transformed; w and z receive the solution. A quiet
+// run leaves out the solver's trace; an explained one adds its lines and a
+// closing check.
+void calculFCLP(Sortie& out, int n, const Mat& M, Vd& q, Vd& w, Vd& z,
+                const Reglages& reglages = {});
 // Displays the game's loss matrices, solves it and displays the two mixed
-// strategies x (m entries) and y (n entries), which it fills.
-void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y);
+// strategies x (m entries) and y (n entries), which it fills; quiet and
+// explained as calculFCLP.
+void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y,
+               const Reglages& reglages = {});

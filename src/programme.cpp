@@ -1,15 +1,35 @@
-// The program: solves the problem of ./inputs.dat, writes every step to
-// standard output, waits for ENTER and exits with the run's status.
+// The program: `lemke [OPTIONS] [FICHIER]` solves the problem of the file
+// (./inputs.dat by default), writes every step to standard output, waits for
+// ENTER unless told not to, and exits with the run's status.
+#include <cerrno>
 #include <cstdio>
 
+#include "lignecommande.h"
 #include "main.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const LigneDeCommande ligne = analyserLigneDeCommande(argc, argv);
+  switch (ligne.demande) {
+    case Demande::Aide: std::fputs(texteAide().c_str(), stdout); return 0;
+    case Demande::Version: std::fputs(texteVersion().c_str(), stdout); return 0;
+    case Demande::Erreur:
+      std::fprintf(stderr, "%s\n", ligne.message.c_str());
+      return kStatutLigneDeCommande;
+    case Demande::Executer: break;
+  }
+  const Reglages& reglages = ligne.reglages;
   // Sortie gathers the output in its own buffer and hands it over in large
   // pieces; a second buffer in stdio would only cut them up again.
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   Sortie out(stdout);
-  const int statut = executerProbleme(out, Fichier(std::fopen("./inputs.dat", "r")));
-  controleFin(out);
+  errno = 0;
+  Fichier fichier(std::fopen(reglages.fichier.c_str(), "rb"));
+  const int erreurOuverture = errno;
+  const int statut = executerProbleme(out, std::move(fichier), reglages, erreurOuverture);
+  if (reglages.pause) {
+    controleFin(out);
+  } else {
+    out.vider();
+  }
   return statut;
 }

@@ -28,6 +28,7 @@ void Sortie::vider() {
 }
 
 void Sortie::entier(int v) {
+  if (muette_) return;
   char t[16];
   const auto fin = std::to_chars(t, t + sizeof t, v).ptr;
   ajoute(t, static_cast<std::size_t>(fin - t));
@@ -38,6 +39,7 @@ void Sortie::reelHorsLimites(double v, int decimales, int largeur) {
 }
 
 void Sortie::formate(const char* format, ...) {
+  if (muette_) return;
   char t[512];
   va_list args;
   va_start(args, format);

@@ -1,0 +1,201 @@
+#include "explication.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "controle.h"
+
+namespace {
+
+// A value for a reader: six significant digits, the shortest form.
+std::string nombre(double v) {
+  char t[64];
+  const auto fin = std::to_chars(t, t + sizeof t, v, std::chars_format::general, 6).ptr;
+  return std::string(t, fin);
+}
+
+// The row of the system where variable k is basic, or -1.
+int ligneDe(const Systeme& s, int k) {
+  for (int r = 0; r < s.n; ++r)
+    if (s.base[r] == k) return r;
+  return -1;
+}
+
+// The numbers of a set of strategies: "{0, 2}".
+std::string ensemble(const Vd& v, int n) {
+  std::string t = "{";
+  for (int i = 0; i < n; ++i)
+    if (v[i] > 0) t += (t.size() > 1 ? ", " : "") + std::to_string(i);
+  return t + "}";
+}
+
+void ligneExpliquee(Sortie& out, const std::string& texte) {
+  out.texte(kPrefixeExplication);
+  out.texte(texte);
+  out.texte("\n");
+}
+
+}  // namespace
+
+void Explication::ligne(const std::string& texte) { ligneExpliquee(out_, texte); }
+
+std::string Explication::nom(int k, int N) const {
+  std::string t = nomVariable(k, N);
+  if (!jeu_ || k == 2 * N) return t;
+  const int i = k < N ? k : k - N;
+  const bool joueur1 = i < m_;
+  return t + " (joueur " + (joueur1 ? "1" : "2") + ", strategie " +
+         std::to_string(joueur1 ? i : i - m_) + ")";
+}
+
+void Explication::colonnes(const Systeme& s) {
+  std::string t = "Colonnes du tableau :";
+  for (int k = 0; k <= 2 * s.n; ++k) t += " " + nomVariable(k, s.n);
+  ligne(t);
+  ligne("Colonne k = variable k : w_i est la colonne i, z_i la colonne " + std::to_string(s.n) +
+        " + i, z_art (la variable artificielle, z0 dans la trace) la colonne " +
+        std::to_string(2 * s.n) + ".");
+  ligne("Chaque ligne i se lit w_i - somme des M[i][j] z_j - z_art = q_i ; la base de depart est "
+        "w = q, z = 0.");
+}
+
+void Explication::departLemke(const Systeme& s, int r) {
+  if (s.n < 1) return;
+  colonnes(s);
+  if (r == -1) {
+    ligne("Aucun q_i n'est negatif : w = q, z = 0 est deja une solution, aucun pivot n'est fait.");
+    return;
+  }
+  std::string egalites;
+  for (int i = r + 1; i < s.n; ++i)
+    if (s.q[i] == s.q[r]) egalites += " " + std::to_string(i);
+  ligne("q_" + std::to_string(r) + " = " + nombre(s.q[r]) +
+        " est le plus negatif" +
+        (egalites.empty() ? "" : " (a egalite avec les lignes" + egalites + " : la plus basse l'emporte)") +
+        " : z_art entre a la ligne " + std::to_string(r) +
+        ", ce qui rend tout q positif ou nul, et " + nomVariable(r, s.n) + " sort.");
+  ligne("Ensuite la base reste presque complementaire : la variable qui entre est toujours le "
+        "complement de celle qui vient de sortir.");
+}
+
+void Explication::departLemkeHowson(const Systeme& s, int numero, int r, int colonne, int lo,
+                                    int hi) {
+  const int N = s.n;
+  if (numero == 1) {
+    colonnes(s);
+    ligne("On abandonne l'etiquette de " + nom(colonne, N) + " : cette variable entre en premier.");
+  }
+  if (r == -1) {
+    ligne("Aucune ligne de " + std::string(lo == 0 ? "joueur 1" : "joueur 2") +
+          " ne convient au depart : la methode s'arrete.");
+    return;
+  }
+  ligne(std::string(numero == 1 ? "Premier" : "Second") + " depart : parmi les lignes " +
+        std::to_string(lo) + " a " + std::to_string(hi - 1) + " (" +
+        (lo == 0 ? "joueur 1" : "joueur 2") + "), la plus petite perte contre " + nom(colonne, N) +
+        " est a la ligne " + std::to_string(r) + " (" + nombre(-s.T[r][colonne]) + ") : " +
+        nom(colonne, N) + " entre, " + nom(s.base[r], N) + " sort.");
+}
+
+void Explication::testDuRapport(const Systeme& s, int entrant, int choisie) {
+  std::string t = "Rapports q_k / T[k][" + std::to_string(entrant) + "] des lignes a coefficient "
+                  "positif :";
+  bool aucun = true;
+  for (int k = 0; k < s.n; ++k)
+    if (s.T[k][entrant] > 0) {
+      t += (aucun ? " " : " ; ") + std::string("ligne ") + std::to_string(k) + " : " +
+           nombre(s.q[k] / s.T[k][entrant]);
+      aucun = false;
+    }
+  if (aucun) t += " aucune";
+  ligne(t);
+  if (choisie == -1) return;
+  const double choisi = s.q[choisie] / s.T[choisie][entrant];
+  std::string egalites;
+  for (int k = 0; k < s.n; ++k)
+    if (k != choisie && s.T[k][entrant] > 0 && s.q[k] / s.T[k][entrant] == choisi)
+      egalites += " " + std::to_string(k);
+  std::string regle;
+  if (!egalites.empty()) {
+    const bool artificielle = !jeu_ && s.base[choisie] == 2 * s.n;
+    regle = " (a egalite avec les lignes" + egalites +
+            (artificielle ? " : la ligne de z_art est preferee)" : " : la plus basse l'emporte)");
+  }
+  ligne("Le plus petit rapport est a la ligne " + std::to_string(choisie) + regle + ".");
+}
+
+void Explication::avantPivot(const Systeme& s, int iteration, int r, int entrant, int sortant) {
+  const int N = s.n;
+  if (!jeu_ && iteration == 0) return;  // the start has been told
+  ligne("Iteration " + std::to_string(iteration) + " : entre " + nom(entrant, N) +
+        ", le complement de " + nom(complement(entrant, N), N) + " qui vient de sortir.");
+  // The base already names the entering variable in row r; the ratio test
+  // was made on the state as it stands.
+  Systeme avant = s;
+  avant.base[r] = sortant;
+  testDuRapport(avant, entrant, r);
+  ligne("Sort " + nom(sortant, N) + ", la variable de base de la ligne " + std::to_string(r) + ".");
+}
+
+void Explication::apresPivot(const Systeme& s) {
+  if (jeu_) return;
+  const int r = ligneDe(s, 2 * s.n);
+  ligne("z_art vaut maintenant " + (r == -1 ? std::string("0 (elle a quitte la base)") : nombre(s.q[r])) + ".");
+}
+
+void Explication::fin(const Systeme& s, Fin fin, int entrant, int pivots) {
+  const int N = s.n;
+  switch (fin) {
+    case Fin::SansPivot:
+      ligne("Fin : aucun pivot n'etait necessaire.");
+      break;
+    case Fin::Resolu:
+      ligne(jeu_ ? "Fin apres " + std::to_string(pivots) +
+                       " pivots : une variable de la paire de l'etiquette abandonnee a quitte la "
+                       "base, la base est complementaire ; chaque strategie jouee est une "
+                       "meilleure reponse."
+                 : "Fin apres " + std::to_string(pivots) +
+                       " pivots : z_art a quitte la base, la base est complementaire et q donne la "
+                       "solution (w_i z_i = 0 pour tout i).");
+      break;
+    case Fin::Rayon:
+      ligne("Fin apres " + std::to_string(pivots) + " pivots : la colonne " +
+            std::to_string(entrant) + " de " + nom(entrant, N) +
+            ", qui devait entrer, n'a aucun coefficient positif ; rien ne borne sa croissance "
+            "(un rayon, comme une colonne non bornee du simplexe) : pas de solution trouvee.");
+      break;
+    case Fin::LimitePivots:
+      ligne("Fin : la limite de " + std::to_string(pivots) +
+            " pivots est atteinte sans solution (le probleme est degenere et les pivots "
+            "tournent en rond).");
+      break;
+  }
+}
+
+void expliquerVerificationLCP(Sortie& out, const Mat& M, const Vd& q, const Vd& w, const Vd& z,
+                              int n) {
+  const ControleLCP c = controlerLCP(M, q, w, z, n);
+  ligneExpliquee(out, "Verification sur le probleme lu : max |w - M z - q| = " + nombre(c.residu) +
+                          ", min w = " + nombre(c.minW) + ", min z = " + nombre(c.minZ) +
+                          ", max w_i z_i = " + nombre(c.maxProduit) + ".");
+}
+
+void expliquerVerificationJeu(Sortie& out, const Mat& A, const Mat& B, const Vd& x, const Vd& y,
+                              int m, int n) {
+  const ControleJeu c = controlerJeu(A, B, x, y, m, n);
+  ligneExpliquee(out, "Verification sur les pertes lues : perte esperee du joueur 1 = " +
+                          nombre(c.perte1) + ", du joueur 2 = " + nombre(c.perte2) + ".");
+  auto joueur = [&](int numero, const Vd& poids, const Vd& pertes, int k) {
+    const double meilleure = minimum(pertes, k);
+    std::string t = "Joueur " + std::to_string(numero) + " : support " + ensemble(poids, k);
+    for (int i = 0; i < k; ++i) {
+      const bool meilleureReponse = pertes[i] <= meilleure + 1e-9 * (1 + std::fabs(meilleure));
+      t += " ; strategie " + std::to_string(i) + " : perte " + nombre(pertes[i]) +
+           (meilleureReponse ? ", meilleure reponse" : ", pas une meilleure reponse");
+    }
+    ligneExpliquee(out, t + ".");
+  };
+  joueur(1, x, c.pertesLignes, m);
+  joueur(2, y, c.pertesColonnes, n);
+}
