@@ -70,7 +70,7 @@ int selectionPivot2(const Tableau& T, const Vd& /*q*/, int col, int lo, int hi) 
 namespace {
 
 // The minimum-ratio scan: its row (-1 if none) and the smallest ratio.
-int testDuRapport(const Vd& q, const Tableau& T, int n, int col, double& minimum) {
+int parcoursDesRapports(const Vd& q, const Tableau& T, int n, int col, double& minimum) {
   int r = -1;
   minimum = kSentinelle;
   for (int k = 0; k < n; ++k)
@@ -88,25 +88,112 @@ int testDuRapport(const Vd& q, const Tableau& T, int n, int col, double& minimum
 
 int selectionPivotLexico(const Vd& q, const Tableau& T, int n, int col, int pref) {
   double minimum;
-  const int r = testDuRapport(q, T, n, col, minimum);
+  const int r = parcoursDesRapports(q, T, n, col, minimum);
   if (T[pref][col] > 0 && q[pref] / T[pref][col] <= minimum) return pref;
   return r;
 }
 
 int selectionPivotLexico2(const Vd& q, const Tableau& T, int n, int col) {
   double minimum;
-  return testDuRapport(q, T, n, col, minimum);
+  return parcoursDesRapports(q, T, n, col, minimum);
 }
 
 int limitePivots(int n) { return 2 * n + 11; }
+
+// ------------------------------------------ row choices, any number type
+
+namespace {
+
+// Doubles keep the four rules exactly, with their sentinel; exact numbers
+// compare without a bound.
+int plusNegative(const Vd& q, int n) { return selectionPivot(q, n); }
+template <class Nombre>
+int plusNegative(const VecteurDe<Nombre>& q, int n) {
+  int r = -1;
+  for (int i = 0; i < n; ++i)
+    if (q[i] < 0 && (r == -1 || q[i] < q[r])) r = i;
+  return r;
+}
+
+int plusGrande(const Tableau& T, int col, int lo, int hi) {
+  return selectionPivot2(T, Vd(), col, lo, hi);
+}
+template <class Nombre>
+int plusGrande(const MatriceDe<Nombre>& T, int col, int lo, int hi) {
+  int r = -1;
+  for (int i = lo; i < hi; ++i)
+    if (r == -1 || T[i][col] > T[r][col]) r = i;
+  return r;
+}
+
+int rapportMinimum(const Systeme& s, int col, int preferee) {
+  return preferee >= 0 ? selectionPivotLexico(s.q, s.T, s.n, col, preferee)
+                       : selectionPivotLexico2(s.q, s.T, s.n, col);
+}
+template <class Nombre>
+int rapportMinimum(const SystemeDe<Nombre>& s, int col, int preferee) {
+  int r = -1;
+  Nombre minimum{};
+  for (int k = 0; k < s.n; ++k)
+    if (s.T[k][col] > 0) {
+      Nombre rapport = s.q[k] / s.T[k][col];
+      if (r == -1 || rapport < minimum || (rapport == minimum && k == preferee)) {
+        minimum = std::move(rapport);
+        r = k;
+      }
+    }
+  return r;
+}
+
+void pivotPartiel(Systeme& s, int r, int c, int lo, int hi) {
+  Pivotage_partiel(s.T, s.q, s.n, r, c, lo, hi);
+}
+template <class Nombre>
+void pivotPartiel(SystemeDe<Nombre>& s, int r, int c, int lo, int hi) {
+  const int colonnes = 2 * s.n + 1;
+  const Nombre a = s.T[r][c];
+  for (int i = lo; i < hi; ++i) {
+    if (i == r) continue;
+    const Nombre f = s.T[i][c] / a;
+    if (f == 0) continue;  // exact: nothing changes
+    for (int j = 0; j < colonnes; ++j) s.T[i][j] -= f * s.T[r][j];
+    s.q[i] -= f * s.q[r];
+  }
+  for (int j = 0; j < colonnes; ++j) s.T[r][j] /= a;
+  s.q[r] /= a;
+}
+
+}  // namespace
+
+template <class Nombre>
+int ligneLaPlusNegative(const VecteurDe<Nombre>& q, int n) {
+  return plusNegative(q, n);
+}
+template <class Nombre>
+int plusGrandeEntree(const MatriceDe<Nombre>& T, int col, int lo, int hi) {
+  return plusGrande(T, col, lo, hi);
+}
+template <class Nombre>
+int testDuRapport(const SystemeDe<Nombre>& s, int col, int preferee) {
+  return rapportMinimum(s, col, preferee);
+}
+template <class Nombre>
+void pivoter(SystemeDe<Nombre>& s, int r, int c, int lo, int hi) {
+  pivotPartiel(s, r, c, lo, hi);
+}
 
 // ------------------------------------------------------------ the trace
 
 namespace {
 
+// A value as the trace's "%f" writes it.
+void ecrireValeur(Sortie& out, double v) { out.reel(v, 6); }
+
 // The state after a pivot: the title, the tableau, what stands before q,
 // then q and the base.
-void ecrireEtat(Sortie& out, std::string_view titre, std::string_view avantQ, const Systeme& s) {
+template <class Nombre>
+void ecrireEtat(Sortie& out, std::string_view titre, std::string_view avantQ,
+                const SystemeDe<Nombre>& s) {
   out.texte(titre);
   verifMat2D(out, s.T, s.n, 2 * s.n + 1);
   out.texte(avantQ);
@@ -122,7 +209,18 @@ void ecrireSortie(Sortie& out, int r, int sortant, bool termine) {
               termine ? 1 : 0);
 }
 
-void baseIdentite(Systeme& s) {
+// The line of Lemke's first choice: the row where z0 enters and its entry.
+template <class Nombre>
+void ecrireInit(Sortie& out, int r, const Nombre& valeur) {
+  out.texte("\n\n##DANS LEMKE\nInit : Pivot ligne ");
+  out.entier(r);
+  out.texte(" et valeur ");
+  ecrireValeur(out, valeur);
+  out.texte("\n");
+}
+
+template <class Nombre>
+void baseIdentite(SystemeDe<Nombre>& s) {
   for (int i = 0; i < s.n; ++i) s.base[i] = i;
 }
 
@@ -130,21 +228,21 @@ void baseIdentite(Systeme& s) {
 
 // ---------------------------------------------------- Lemke's method
 
-Fin methodeLemke(Sortie& out, Systeme& s, Temoin* observateur) {
-  Temoin personne;  // stands in when no one watches
-  Temoin& temoin = observateur ? *observateur : personne;
-  const char* init = "\n\n##DANS LEMKE\nInit : Pivot ligne %d et valeur %f\n";
+template <class Nombre>
+Fin methodeLemke(Sortie& out, SystemeDe<Nombre>& s, TemoinDe<Nombre>* observateur) {
+  TemoinDe<Nombre> personne;  // stands in when no one watches
+  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
   const int n = s.n;
   if (n < 1) {
-    out.formate(init, -1, 0.0);
+    ecrireInit(out, -1, Nombre(0));
     temoin.fin(s, Fin::SansPivot, -1, 0);
     return Fin::SansPivot;
   }
   const int z0 = 2 * n;
   baseIdentite(s);
   // z0 enters in the row of the most negative q_i, which makes q >= 0.
-  int r = selectionPivot(s.q, n);
-  out.formate(init, r, r == -1 ? 0.0 : s.T[r][z0]);
+  int r = ligneLaPlusNegative(s.q, n);
+  ecrireInit(out, r, r == -1 ? Nombre(0) : s.T[r][z0]);
   temoin.departLemke(s, r);
   if (r == -1) {  // w = q, z = 0 already solves it
     temoin.fin(s, Fin::SansPivot, -1, 0);
@@ -161,13 +259,13 @@ Fin methodeLemke(Sortie& out, Systeme& s, Temoin* observateur) {
     temoin.avantPivot(s, j, r, entrant, sortant);
     out.formate("\n\n##DANS LEMKE\nIteration %d de lemke : Pivot ligne %d colonne %d\n", j, r,
                 entrant);
-    Pivotage(s.T, s.q, n, r, entrant);
+    pivoter(s, r, entrant, 0, n);
     ecrireEtat(out, "\n##Apres pivotage\n#Verif Mat\n", "#vecteur q\n", s);
     temoin.apresPivot(s);
     // The complement of the variable that has just left enters next.
     entrant = complement(sortant, n);
     z0Sorti = sortant == z0;
-    r = selectionPivotLexico(s.q, s.T, n, entrant, r0);
+    r = testDuRapport(s, entrant, r0);
     if (r == -1 || z0Sorti) break;
     sortant = s.base[r];
     s.base[r] = entrant;
@@ -181,7 +279,7 @@ Fin methodeLemke(Sortie& out, Systeme& s, Temoin* observateur) {
 
 int lemke(Sortie& out, Tableau& T, Vd& q, int n, Base& base) {
   Systeme s{std::move(T), std::move(q), std::move(base), n};
-  const Fin fin = methodeLemke(out, s);
+  const Fin fin = methodeLemke<double>(out, s);
   T = std::move(s.T);
   q = std::move(s.q);
   base = std::move(s.base);
@@ -203,11 +301,13 @@ struct Pas {
 
 // After a starting pivot q follows the tableau at once; after a loop pivot an
 // empty line stands between them.
-void ecrireEtatDepart(Sortie& out, const Systeme& s) {
+template <class Nombre>
+void ecrireEtatDepart(Sortie& out, const SystemeDe<Nombre>& s) {
   ecrireEtat(out, "\n##DANS LEMKE Verif Mat et vecteur\n", "#vecteur q\n", s);
 }
 
-void ecrireEtatBoucle(Sortie& out, const Systeme& s) {
+template <class Nombre>
+void ecrireEtatBoucle(Sortie& out, const SystemeDe<Nombre>& s) {
   ecrireEtat(out, "\n##Verif Mat et vecteur\n", "\n#vecteur q\n", s);
 }
 
@@ -217,9 +317,11 @@ void ecrireEtatBoucle(Sortie& out, const Systeme& s) {
 // base after its state is written. Returns false, after the exit line, when a
 // start rule finds no row; otherwise `pas` holds the variable that entered
 // second and the one that left in its row.
-bool pivotsDeDepart(Sortie& out, Systeme& s, int m, int depart, Pas& pas, Temoin& temoin) {
+template <class Nombre>
+bool pivotsDeDepart(Sortie& out, SystemeDe<Nombre>& s, int m, int depart, Pas& pas,
+                    TemoinDe<Nombre>& temoin) {
   const int N = s.n;
-  const int p = selectionPivot2(s.T, s.q, depart, 0, m);
+  const int p = plusGrandeEntree(s.T, depart, 0, m);
   temoin.departLemkeHowson(s, 1, p, depart, 0, m);
   out.formate("\n##DANS LEMKE Init : Pivot ligne %d colonne %d\n", p, depart);
   if (p == -1) {
@@ -227,14 +329,14 @@ bool pivotsDeDepart(Sortie& out, Systeme& s, int m, int depart, Pas& pas, Temoin
     temoin.fin(s, Fin::Rayon, depart, 0);
     return false;
   }
-  Pivotage_partiel(s.T, s.q, N, p, depart, 0, m);
+  pivoter(s, p, depart, 0, m);
   ecrireEtatDepart(out, s);
   temoin.apresPivot(s);
   const int sortiPremier = s.base[p];
   s.base[p] = depart;
 
   const int f = complement(sortiPremier, N);
-  const int r = selectionPivot2(s.T, s.q, f, m, N);
+  const int r = plusGrandeEntree(s.T, f, m, N);
   temoin.departLemkeHowson(s, 2, r, f, m, N);
   out.formate("\n##DANS LEMKE Init II : Pivot ligne %d colonne %d et premiere entree %d\n", r, f,
               f);
@@ -243,7 +345,7 @@ bool pivotsDeDepart(Sortie& out, Systeme& s, int m, int depart, Pas& pas, Temoin
     temoin.fin(s, Fin::Rayon, f, 1);
     return false;
   }
-  Pivotage_partiel(s.T, s.q, N, r, f, m, N);
+  pivoter(s, r, f, m, N);
   ecrireEtatDepart(out, s);
   temoin.apresPivot(s);
   pas.entrant = f;
@@ -256,9 +358,11 @@ bool pivotsDeDepart(Sortie& out, Systeme& s, int m, int depart, Pas& pas, Temoin
 // variable that left before, in the row of the minimum-ratio test, until a
 // member of the pair `k` leaves (the base is then complementary), no row
 // bounds the entering variable, or the pivot limit.
-Fin boucleComplementaire(Sortie& out, Systeme& s, int k, Pas& pas, Temoin& temoin) {
+template <class Nombre>
+Fin boucleComplementaire(Sortie& out, SystemeDe<Nombre>& s, int k, Pas& pas,
+                         TemoinDe<Nombre>& temoin) {
   const int N = s.n;
-  pas.ligne = selectionPivotLexico2(s.q, s.T, N, pas.entrant);
+  pas.ligne = testDuRapport(s, pas.entrant);
   bool complementaire = false;
   int pivots = 0;
   while (pas.ligne != -1 && !complementaire && pivots < limitePivots(N)) {
@@ -266,12 +370,12 @@ Fin boucleComplementaire(Sortie& out, Systeme& s, int k, Pas& pas, Temoin& temoi
     temoin.avantPivot(s, pivots, pas.ligne, pas.entrant, pas.sortant);
     out.formate("\n\n##DANS LEMKE\t Iteration %d de lemke : Pivot ligne %d colonne %d", pivots,
                 pas.ligne, pas.entrant);
-    Pivotage(s.T, s.q, N, pas.ligne, pas.entrant);
+    pivoter(s, pas.ligne, pas.entrant, 0, N);
     ecrireEtatBoucle(out, s);
     temoin.apresPivot(s);
     pas.entrant = complement(pas.sortant, N);
     complementaire = pas.sortant == k || pas.sortant == N + k;
-    pas.ligne = selectionPivotLexico2(s.q, s.T, N, pas.entrant);
+    pas.ligne = testDuRapport(s, pas.entrant);
     if (pas.ligne != -1 && !complementaire) {
       pas.sortant = s.base[pas.ligne];
       s.base[pas.ligne] = pas.entrant;
@@ -285,9 +389,10 @@ Fin boucleComplementaire(Sortie& out, Systeme& s, int k, Pas& pas, Temoin& temoi
 
 }  // namespace
 
-Fin methodeLemkeHowson(Sortie& out, Systeme& s, int m, Temoin* observateur) {
-  Temoin personne;  // stands in when no one watches
-  Temoin& temoin = observateur ? *observateur : personne;
+template <class Nombre>
+Fin methodeLemkeHowson(Sortie& out, SystemeDe<Nombre>& s, int m, TemoinDe<Nombre>* observateur) {
+  TemoinDe<Nombre> personne;  // stands in when no one watches
+  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
   const int N = s.n;
   baseIdentite(s);
   // Player 2's second strategy starts, or its only one.
@@ -300,9 +405,17 @@ Fin methodeLemkeHowson(Sortie& out, Systeme& s, int m, Temoin* observateur) {
 
 int lemke_Bi(Sortie& out, Tableau& T, Vd& q, int N, Base& base, int m) {
   Systeme s{std::move(T), std::move(q), std::move(base), N};
-  const Fin fin = methodeLemkeHowson(out, s, m);
+  const Fin fin = methodeLemkeHowson<double>(out, s, m);
   T = std::move(s.T);
   q = std::move(s.q);
   base = std::move(s.base);
   return fin == Fin::Resolu ? 1 : -1;
 }
+
+// The methods and their row choices for doubles.
+template int ligneLaPlusNegative(const Vd&, int);
+template int plusGrandeEntree(const Tableau&, int, int, int);
+template int testDuRapport(const Systeme&, int, int);
+template void pivoter(Systeme&, int, int, int, int);
+template Fin methodeLemke(Sortie&, Systeme&, Temoin*);
+template Fin methodeLemkeHowson(Sortie&, Systeme&, int, Temoin*);

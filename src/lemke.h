@@ -15,15 +15,23 @@ using Base = Vi;
 // The start value of the pivot rules' searches: the largest float, held as a double.
 inline constexpr double kSentinelle = 3.4028234663852886e38;
 
+// Vectors and matrices of any number type (double, or exact rationals).
+template <class Nombre>
+using VecteurDe = std::vector<Nombre>;
+template <class Nombre>
+using MatriceDe = std::vector<VecteurDe<Nombre>>;
+
 // The system w - M z - z0 = q in its current base: the tableau T, its
 // right-hand side q and its base, all of n rows. In row r the variable
 // base[r] has the value q[r]; every other variable is 0.
-struct Systeme {
-  Tableau T;
-  Vd q;
+template <class Nombre>
+struct SystemeDe {
+  MatriceDe<Nombre> T;
+  VecteurDe<Nombre> q;
   Base base;
   int n = 0;
 };
+using Systeme = SystemeDe<double>;
 
 // How a method ended.
 enum class Fin {
@@ -36,9 +44,11 @@ enum class Fin {
 // A witness of a method's run, told of every step beyond what the plain
 // trace writes (for explanations, pictures, checks). Every hook is called
 // between two whole lines of the trace and does nothing by default.
-class Temoin {
+template <class Nombre>
+class TemoinDe {
  public:
-  virtual ~Temoin() = default;
+  using Systeme = SystemeDe<Nombre>;
+  virtual ~TemoinDe() = default;
   // Lemke's method is about to bring z0 into row `ligne` (the row of the most
   // negative q_i), or finds nothing to do (ligne = -1).
   virtual void departLemke(const Systeme& /*s*/, int /*ligne*/) {}
@@ -56,6 +66,41 @@ class Temoin {
   // number of pivots made.
   virtual void fin(const Systeme& /*s*/, Fin /*fin*/, int /*entrant*/, int /*pivots*/) {}
 };
+using Temoin = TemoinDe<double>;
+
+// Several witnesses of one run, told in turn.
+template <class Nombre>
+class TemoinsDe : public TemoinDe<Nombre> {
+ public:
+  using Systeme = SystemeDe<Nombre>;
+  // Adds a witness (not owned; null is ignored).
+  void ajouter(TemoinDe<Nombre>* t) {
+    if (t) temoins_.push_back(t);
+  }
+  // This list as a witness, or null when it is empty.
+  TemoinDe<Nombre>* siPresents() { return temoins_.empty() ? nullptr : this; }
+
+  void departLemke(const Systeme& s, int ligne) override {
+    for (auto* t : temoins_) t->departLemke(s, ligne);
+  }
+  void departLemkeHowson(const Systeme& s, int numero, int ligne, int colonne, int lo,
+                         int hi) override {
+    for (auto* t : temoins_) t->departLemkeHowson(s, numero, ligne, colonne, lo, hi);
+  }
+  void avantPivot(const Systeme& s, int iteration, int ligne, int entrant, int sortant) override {
+    for (auto* t : temoins_) t->avantPivot(s, iteration, ligne, entrant, sortant);
+  }
+  void apresPivot(const Systeme& s) override {
+    for (auto* t : temoins_) t->apresPivot(s);
+  }
+  void fin(const Systeme& s, Fin fin, int entrant, int pivots) override {
+    for (auto* t : temoins_) t->fin(s, fin, entrant, pivots);
+  }
+
+ private:
+  std::vector<TemoinDe<Nombre>*> temoins_;
+};
+using Temoins = TemoinsDe<double>;
 
 // The most pivots a method's complementary loop makes on n rows before it
 // gives up, cycling being possible on degenerate problems: 2n + 11.
@@ -77,6 +122,26 @@ void Pivotage(Tableau& T, Vd& q, int n, int r, int c);
 // always scaled.
 void Pivotage_partiel(Tableau& T, Vd& q, int n, int r, int c, int lo, int hi);
 
+// --- The row choices of the methods, for any number type. With doubles they
+// are the four rules below, whose searches start from the sentinel; with
+// exact numbers they compare exactly and have no bound. ---
+
+// The row of the most negative q_i (lowest row on ties), or -1.
+template <class Nombre>
+int ligneLaPlusNegative(const VecteurDe<Nombre>& q, int n);
+// The row of the largest entry of column col among rows lo … hi-1, or -1.
+template <class Nombre>
+int plusGrandeEntree(const MatriceDe<Nombre>& T, int col, int lo, int hi);
+// The minimum-ratio test on column col of s: among the rows with a positive
+// entry, the smallest q[k] / T[k][col], lowest row on ties, except that the
+// row `preferee` (when >= 0) takes every tie it is part of. -1 if none.
+template <class Nombre>
+int testDuRapport(const SystemeDe<Nombre>& s, int col, int preferee = -1);
+// One pivot on s at row r, column c, eliminating only rows lo … hi-1 (r
+// skipped); as Pivotage_partiel for doubles, exact otherwise.
+template <class Nombre>
+void pivoter(SystemeDe<Nombre>& s, int r, int c, int lo, int hi);
+
 // The row of the most negative entry of v (lowest row on ties), or -1.
 int selectionPivot(const Vd& v, int n);
 // The row of the largest entry of column col among rows lo … hi-1, or -1.
@@ -91,10 +156,12 @@ int selectionPivotLexico2(const Vd& q, const Tableau& T, int n, int col);
 // Lemke's method with one artificial variable z0 (column 2n) on the system of
 // an LCP as constructionMat builds it, writing every pivot to `out`. Sets the
 // base (identity first) and leaves the final tableau, q and base in `s`.
-Fin methodeLemke(Sortie& out, Systeme& s, Temoin* temoin = nullptr);
+template <class Nombre>
+Fin methodeLemke(Sortie& out, SystemeDe<Nombre>& s, TemoinDe<Nombre>* temoin = nullptr);
 // The Lemke-Howson method on the system of a bimatrix game (rows 0 … m-1 are
 // player 1's, the others player 2's), writing every pivot. Never SansPivot.
-Fin methodeLemkeHowson(Sortie& out, Systeme& s, int m, Temoin* temoin = nullptr);
+template <class Nombre>
+Fin methodeLemkeHowson(Sortie& out, SystemeDe<Nombre>& s, int m, TemoinDe<Nombre>* temoin = nullptr);
 
 // methodeLemke on T, q (n rows) and base, changed in place. Returns 0 when no
 // pivot is needed, 2n when z0 left the base, -1 on a ray or the pivot limit.
