@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "alglin.h"
+#include "aide.h"
 
 namespace familles {
 
@@ -99,8 +99,8 @@ inline void PrintTo(const Famille& f, std::ostream* os) { *os << f.nom; }
 // an empty string when they agree (or the fast path declines a value it may
 // decline), otherwise a description of the difference.
 inline std::string comparer(double v, int d) {
-  char rapide[formatage::kLongueurMax + 1];
-  const std::size_t n = formatage::ecrireFixeRapide(rapide, v, d);
+  char rapide[kLongueurFixeMax + 1];
+  const std::size_t n = ecrireFixe(rapide, v, d);
   if (n == 0) {
     // Declining is allowed only outside the fast path's range.
     if (!std::isfinite(v) || std::fabs(v) >= 18446744073709551616.0) return {};

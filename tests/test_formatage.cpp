@@ -34,7 +34,7 @@ TEST_P(Formatage, IdentiqueASnprintf) {
     }
     // The other precisions that the fast path takes, on fewer values.
     if (k % 16 == 0) {
-      const int d = static_cast<int>(h() % (formatage::kDecimalesMax + 1));
+      const int d = static_cast<int>(h() % (kDecimalesFixeMax + 1));
       const std::string ecart = familles::comparer(v, d);
       if (!ecart.empty()) {
         ADD_FAILURE() << ecart;
@@ -48,16 +48,16 @@ INSTANTIATE_TEST_SUITE_P(Familles, Formatage, ::testing::ValuesIn(familles::kFam
                          [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Formatage, RefuseCeQuIlNeSaitPasEcrire) {
-  char t[formatage::kLongueurMax];
+  char t[kLongueurFixeMax];
   const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(formatage::ecrireFixeRapide(t, inf, 5), 0u);
-  EXPECT_EQ(formatage::ecrireFixeRapide(t, std::nan(""), 5), 0u);
-  EXPECT_EQ(formatage::ecrireFixeRapide(t, 18446744073709551616.0, 5), 0u);  // 2^64
-  EXPECT_EQ(formatage::ecrireFixeRapide(t, 1.0, -1), 0u);
-  EXPECT_EQ(formatage::ecrireFixeRapide(t, 1.0, formatage::kDecimalesMax + 1), 0u);
+  EXPECT_EQ(ecrireFixe(t, inf, 5), 0u);
+  EXPECT_EQ(ecrireFixe(t, std::nan(""), 5), 0u);
+  EXPECT_EQ(ecrireFixe(t, 18446744073709551616.0, 5), 0u);  // 2^64
+  EXPECT_EQ(ecrireFixe(t, 1.0, -1), 0u);
+  EXPECT_EQ(ecrireFixe(t, 1.0, kDecimalesFixeMax + 1), 0u);
   // The widest value it writes fills its bound exactly.
-  EXPECT_EQ(formatage::ecrireFixeRapide(t, -18446744073709549568.0, formatage::kDecimalesMax),
-            formatage::kLongueurMax);
+  EXPECT_EQ(ecrireFixe(t, -18446744073709549568.0, kDecimalesFixeMax),
+            kLongueurFixeMax);
 }
 
 // Through the output path, with the widths of the displays: what the fast
