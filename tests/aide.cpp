@@ -1,17 +1,407 @@
 #include "aide.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <utility>
 
 #include "main.h"
 
-Execution executer(const std::string& contenu) {
+namespace fs = std::filesystem;
+
+// ------------------------------------------------------------ messages
+
+std::string chiffres(const Vd& v) {
+  std::string s;
+  char t[32];
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    std::snprintf(t, sizeof t, "%s%.17g", i ? " " : "", v[i]);
+    s += t;
+  }
+  return s;
+}
+
+std::string chiffres(const Mat& M) {
+  std::string s;
+  for (std::size_t i = 0; i < M.size(); ++i) s += (i ? " | " : "") + chiffres(M[i]);
+  return s;
+}
+
+// ------------------------------------------------------ runs in memory
+
+Execution executer(Fichier fichier) {
   Execution e;
-  std::string copie = contenu;  // fmemopen wants a writable buffer
-  Fichier f(copie.empty() ? std::fopen("/dev/null", "r")
-                          : fmemopen(copie.data(), copie.size(), "r"));
   {
     Sortie out(e.sortie);
-    e.statut = executerProbleme(out, std::move(f));
+    e.statut = executerProbleme(out, std::move(fichier));
   }
   return e;
+}
+
+Execution executer(const std::string& contenu) {
+  std::string copie = contenu;  // fmemopen wants a writable buffer, alive until the file is closed
+  // fmemopen refuses an empty buffer; /dev/null is an empty file.
+  Fichier f(copie.empty() ? std::fopen("/dev/null", "r")
+                          : fmemopen(copie.data(), copie.size(), "r"));
+  return executer(std::move(f));
+}
+
+// ------------------------------------------------- runs of the program
+
+namespace {
+
+constexpr int kMinute = 60000;  // in milliseconds, for poll
+
+void fermer(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
+}  // namespace
+
+ProgrammeLance::ProgrammeLance(const std::optional<std::string>& inputs, Entree entree) {
+  std::string modele = (fs::temp_directory_path() / "lemke-test-XXXXXX").string();
+  if (mkdtemp(modele.data()) == nullptr) return;
+  dossier_ = modele;
+  if (inputs) std::ofstream(dossier_ / "inputs.dat", std::ios::binary) << *inputs;
+
+  int tubeEntree[2] = {-1, -1}, tubeSortie[2], tubeErreurs[2];
+  if (pipe(tubeSortie) != 0) return;
+  if (pipe(tubeErreurs) != 0 || (entree == Entree::tube && pipe(tubeEntree) != 0)) {
+    for (int fd : {tubeSortie[0], tubeSortie[1], tubeErreurs[0], tubeErreurs[1]}) close(fd);
+    return;
+  }
+  pid_ = fork();
+  if (pid_ == 0) {
+    const int lecture = entree == Entree::tube ? tubeEntree[0] : open("/dev/null", O_RDONLY);
+    if (lecture < 0 || dup2(lecture, 0) < 0 || dup2(tubeSortie[1], 1) < 0 ||
+        dup2(tubeErreurs[1], 2) < 0 || chdir(dossier_.c_str()) != 0)
+      _exit(127);
+    for (int fd : {tubeEntree[0], tubeEntree[1], tubeSortie[0], tubeSortie[1], tubeErreurs[0],
+                   tubeErreurs[1]})
+      if (fd > 2) close(fd);
+    execl(LEMKE_PROGRAMME, LEMKE_PROGRAMME, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  for (int fd : {tubeEntree[0], tubeSortie[1], tubeErreurs[1]})
+    if (fd >= 0) close(fd);
+  entree_ = tubeEntree[1];
+  sortie_ = tubeSortie[0];
+  erreurs_ = tubeErreurs[0];
+  if (pid_ < 0) {
+    fermer(entree_);
+    fermer(sortie_);
+    fermer(erreurs_);
+  }
+}
+
+ProgrammeLance::~ProgrammeLance() {
+  fermer(entree_);
+  fermer(sortie_);
+  fermer(erreurs_);
+  if (pid_ > 0 && !attendu_) {
+    kill(pid_, SIGKILL);
+    attendre(true);
+  }
+  if (!dossier_.empty()) {
+    std::error_code ignore;
+    fs::remove_all(dossier_, ignore);
+  }
+}
+
+bool ProgrammeLance::lireUnPeu() {
+  pollfd p[2];
+  int n = 0;
+  for (int fd : {sortie_, erreurs_})
+    if (fd >= 0) p[n++] = {fd, POLLIN, 0};
+  if (n == 0 || poll(p, n, kMinute) <= 0) return false;
+  for (int i = 0; i < n; ++i) {
+    if (p[i].revents == 0) continue;
+    char t[1 << 14];
+    const ssize_t lu = read(p[i].fd, t, sizeof t);
+    std::string& cible = p[i].fd == sortie_ ? resultat_.sortie : resultat_.erreurs;
+    if (lu > 0) {
+      cible.append(t, static_cast<std::size_t>(lu));
+    } else {
+      fermer(p[i].fd == sortie_ ? sortie_ : erreurs_);
+    }
+  }
+  return true;
+}
+
+const std::string& ProgrammeLance::lireSortie(std::size_t octets) {
+  while (resultat_.sortie.size() < octets && sortie_ >= 0 && lireUnPeu()) {
+  }
+  return resultat_.sortie;
+}
+
+void ProgrammeLance::attendre(bool bloquant) {
+  if (pid_ <= 0 || attendu_) return;
+  int brut = 0;
+  if (waitpid(pid_, &brut, bloquant ? 0 : WNOHANG) != pid_) return;
+  attendu_ = true;
+  if (WIFEXITED(brut)) {
+    resultat_.statut = WEXITSTATUS(brut);
+    resultat_.termine = true;
+  } else if (WIFSIGNALED(brut)) {
+    resultat_.statut = 128 + WTERMSIG(brut);
+  }
+}
+
+bool ProgrammeLance::enCours() {
+  attendre(false);
+  return pid_ > 0 && !attendu_;
+}
+
+bool ProgrammeLance::ecrireEntree(std::string_view texte) {
+  if (entree_ < 0) return false;
+  return write(entree_, texte.data(), texte.size()) == static_cast<ssize_t>(texte.size());
+}
+
+ExecutionProgramme ProgrammeLance::terminer() {
+  fermer(entree_);
+  while ((sortie_ >= 0 || erreurs_ >= 0) && lireUnPeu()) {
+  }
+  if (sortie_ >= 0 || erreurs_ >= 0) {
+    // A minute without output: the program hangs.
+    if (pid_ > 0 && !attendu_) kill(pid_, SIGKILL);
+  }
+  fermer(sortie_);
+  fermer(erreurs_);
+  attendre(true);
+  return resultat_;
+}
+
+ExecutionProgramme lancerProgramme(const std::optional<std::string>& inputs) {
+  ProgrammeLance programme(inputs);
+  return programme.terminer();
+}
+
+// ----------------------------------------------------- files and lines
+
+std::string lire(const fs::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> lignes(std::string_view texte) {
+  std::vector<std::string> l;
+  while (!texte.empty()) {
+    const std::size_t fin = texte.find('\n');
+    l.emplace_back(texte.substr(0, fin));
+    texte.remove_prefix(fin == std::string_view::npos ? texte.size() : fin + 1);
+  }
+  return l;
+}
+
+std::size_t compter(std::string_view texte, std::string_view motif) {
+  if (motif.empty()) return 0;
+  std::size_t n = 0;
+  for (std::size_t p = texte.find(motif); p != std::string_view::npos;
+       p = texte.find(motif, p + motif.size()))
+    ++n;
+  return n;
+}
+
+// ------------------------------------------------------------ displays
+
+namespace {
+
+// Reading by hand: each reader takes what it recognises from the front of
+// `s` and returns false, leaving `s` as it was, when it does not.
+
+bool lireEntier(std::string_view& s, int& valeur) {
+  const auto [fin, erreur] = std::from_chars(s.data(), s.data() + s.size(), valeur);
+  if (erreur != std::errc()) return false;
+  s.remove_prefix(static_cast<std::size_t>(fin - s.data()));
+  return true;
+}
+
+// A double as printf's "%f" writes it, "inf" and "nan" included.
+bool lireReel(std::string_view& s, double& valeur) {
+  const auto [fin, erreur] = std::from_chars(s.data(), s.data() + s.size(), valeur);
+  if (erreur != std::errc()) return false;
+  s.remove_prefix(static_cast<std::size_t>(fin - s.data()));
+  return true;
+}
+
+bool lireTexte(std::string_view& s, std::string_view texte) {
+  if (s.substr(0, texte.size()) != texte) return false;
+  s.remove_prefix(texte.size());
+  return true;
+}
+
+// Skips blanks; returns how many.
+std::size_t sauterBlancs(std::string_view& s) {
+  std::size_t n = 0;
+  while (n < s.size() && s[n] == ' ') ++n;
+  s.remove_prefix(n);
+  return n;
+}
+
+// The lines after the first one equal to `titre` (none when there is no such line).
+std::vector<std::string> lignesApres(std::string_view texte, std::string_view titre) {
+  std::vector<std::string> l = lignes(texte);
+  const auto titreTrouve = std::find(l.begin(), l.end(), titre);
+  if (titreTrouve == l.end()) return {};
+  return {std::next(titreTrouve), l.end()};
+}
+
+}  // namespace
+
+Vd vecteurAffiche(std::string_view texte, std::string_view titre) {
+  Vd v;
+  for (const std::string& ligne : lignesApres(texte, titre)) {
+    std::string_view s = ligne;
+    int indice;
+    double valeur;
+    if (!lireEntier(s, indice) || indice != taille(v) || sauterBlancs(s) < 2 ||
+        !lireReel(s, valeur) || !s.empty())
+      break;
+    v.push_back(valeur);
+  }
+  return v;
+}
+
+Mat matriceAffichee(std::string_view texte, std::string_view titre, std::size_t nbLignes) {
+  Mat M;
+  for (const std::string& ligne : lignesApres(texte, titre)) {
+    if (M.size() >= nbLignes) break;
+    if (ligne.empty()) continue;
+    std::string_view s = ligne;
+    Vd rangee;
+    sauterBlancs(s);
+    while (!s.empty()) {
+      double valeur;
+      if (!lireReel(s, valeur)) return M;
+      rangee.push_back(valeur);
+      sauterBlancs(s);
+    }
+    if (rangee.empty()) break;
+    M.push_back(rangee);
+  }
+  return M;
+}
+
+std::vector<Pivot> pivotsAffiches(std::string_view trace) {
+  std::vector<Pivot> pivots;
+  const std::string_view debut = "Iteration ";
+  for (std::size_t p = trace.find(debut); p != std::string_view::npos;
+       p = trace.find(debut, p + debut.size())) {
+    std::string_view s = trace.substr(p + debut.size());
+    Pivot pivot;
+    if (lireEntier(s, pivot.iteration) && lireTexte(s, " de lemke : Pivot ligne ") &&
+        lireEntier(s, pivot.ligne) && lireTexte(s, " colonne ") && lireEntier(s, pivot.colonne))
+      pivots.push_back(pivot);
+  }
+  return pivots;
+}
+
+std::ostream& operator<<(std::ostream& os, const Pivot& p) {
+  return os << "iteration " << p.iteration << ": row " << p.ligne << ", column " << p.colonne;
+}
+
+std::optional<FinDeMethode> finDeMethode(std::string_view trace) {
+  std::optional<FinDeMethode> derniere;
+  const std::string_view debut = "Sortie Algo retour ";
+  for (std::size_t p = trace.find(debut); p != std::string_view::npos;
+       p = trace.find(debut, p + debut.size())) {
+    std::string_view s = trace.substr(p + debut.size());
+    FinDeMethode fin;
+    if (lireEntier(s, fin.retour) && lireTexte(s, " sortie ") && lireEntier(s, fin.sortie) &&
+        lireTexte(s, " et variable de terminaison ") && lireEntier(s, fin.terminaison))
+      derniere = fin;
+  }
+  return derniere;
+}
+
+// -------------------------------------------------------------- checks
+
+namespace {
+
+// Appends one failure line to `ecarts`.
+template <class... Morceaux>
+void signaler(std::string& ecarts, const Morceaux&... morceaux) {
+  std::ostringstream s;
+  s.precision(17);
+  (s << ... << morceaux);
+  ecarts += s.str() + "\n";
+}
+
+// Whether M has `lignes` rows of `colonnes` entries.
+bool aLaForme(const Mat& M, std::size_t lignes, std::size_t colonnes) {
+  return M.size() == lignes &&
+         std::all_of(M.begin(), M.end(), [&](const Vd& l) { return l.size() == colonnes; });
+}
+
+// The strategies of positive weight in `poids` whose expected loss is not
+// the least of `pertes`, within `tolerance`; and whether `poids` is a distribution.
+void verifierMeilleuresReponses(std::string& ecarts, const Vd& poids, const Vd& pertes,
+                                double tolerance, const char* joueur) {
+  double somme = 0;
+  for (std::size_t k = 0; k < poids.size(); ++k) {
+    somme += poids[k];
+    if (!(poids[k] >= -tolerance)) signaler(ecarts, joueur, "'s strategy ", k, " has weight ", poids[k]);
+  }
+  if (!(std::fabs(somme - 1) <= tolerance))
+    signaler(ecarts, joueur, "'s weights sum to ", somme, ", not 1");
+  const double moindre = *std::min_element(pertes.begin(), pertes.end());
+  for (std::size_t k = 0; k < poids.size(); ++k)
+    if (poids[k] > 0 && !(pertes[k] <= moindre + tolerance))
+      signaler(ecarts, joueur, "'s strategy ", k, " has weight ", poids[k], " but loses ",
+               pertes[k], " against a least loss of ", moindre, ": not a best reply");
+}
+
+}  // namespace
+
+std::string ecartsLcp(const Mat& M, const Vd& q, const Vd& w, const Vd& z, double tolerance) {
+  std::string ecarts;
+  const std::size_t n = q.size();
+  if (!aLaForme(M, n, n) || w.size() != n || z.size() != n) {
+    signaler(ecarts, "sizes: M ", M.size(), " rows, q ", n, ", w ", w.size(), ", z ", z.size(),
+             " entries");
+    return ecarts;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    double Mz = 0;
+    for (std::size_t j = 0; j < n; ++j) Mz += M[i][j] * z[j];
+    if (!(std::fabs(w[i] - Mz - q[i]) <= tolerance))
+      signaler(ecarts, "row ", i, ": w - M z = ", w[i] - Mz, ", q = ", q[i]);
+    if (!(w[i] >= -tolerance)) signaler(ecarts, "w_", i, " = ", w[i], " < 0");
+    if (!(z[i] >= -tolerance)) signaler(ecarts, "z_", i, " = ", z[i], " < 0");
+    if (!(std::fabs(w[i] * z[i]) <= tolerance))
+      signaler(ecarts, "w_", i, " z_", i, " = ", w[i] * z[i], ", not 0");
+  }
+  return ecarts;
+}
+
+std::string ecartsEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y,
+                            double tolerance) {
+  std::string ecarts;
+  const std::size_t m = x.size(), n = y.size();
+  if (m == 0 || n == 0 || !aLaForme(A, m, n) || !aLaForme(B, m, n)) {
+    signaler(ecarts, "sizes: x ", m, ", y ", n, " entries, A and B not all ", m, " x ", n);
+    return ecarts;
+  }
+  Vd perte1(m, 0.0), perte2(n, 0.0);  // the expected loss of each pure strategy
+  for (std::size_t i = 0; i < m; ++i)
+    for (std::size_t j = 0; j < n; ++j) {
+      perte1[i] += A[i][j] * y[j];
+      perte2[j] += B[i][j] * x[i];
+    }
+  verifierMeilleuresReponses(ecarts, x, perte1, tolerance, "player 1");
+  verifierMeilleuresReponses(ecarts, y, perte2, tolerance, "player 2");
+  return ecarts;
 }

@@ -1,18 +1,52 @@
-// Helpers shared by the unit tests: runs from memory, their output as a string.
+// Helpers shared by every test: the runs of a problem (in memory, and as the
+// built program in a folder of its own), files and lines, the trace's
+// displays read back, and the checks of an LCP solution and of an
+// equilibrium. Nothing here depends on GoogleTest: the checks return the
+// description of what is wrong, empty when all holds.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "alglin.h"
+#include "formatage.h"
+#include "lecturefichier.h"
 
-// The output and exit status of a whole run on `contenu` as the problem file.
+// --- Sizes and failure messages. ---
+
+// The number of entries of a vector (rows of a matrix) as the library's int sizes.
+template <class Conteneur>
+int taille(const Conteneur& c) {
+  return static_cast<int>(c.size());
+}
+
+// Every digit of each value (17 significant), separated by blanks; the rows
+// of a matrix separated by " | ". For failure messages, where the residues
+// that matter lie far below six digits.
+std::string chiffres(const Vd& v);
+std::string chiffres(const Mat& M);
+
+// --- Runs in memory. ---
+
+// What a run wrote and the status it returned (0 or -1, as executerProbleme returns it).
 struct Execution {
   std::string sortie;
-  int statut;
+  int statut = 0;
 };
+
+// The whole run of executerProbleme on `fichier` (null: no file could be opened).
+Execution executer(Fichier fichier);
+// The same with the bytes of `contenu` as the problem file.
 Execution executer(const std::string& contenu);
 
-// The text that `ecrire` writes to an output.
+// The text that `ecrire` writes to an output (called once with a Sortie on a string).
 template <class F>
 std::string capture(F&& ecrire) {
   std::string texte;
@@ -22,3 +56,116 @@ std::string capture(F&& ecrire) {
   }
   return texte;
 }
+
+// --- Runs of the built program. ---
+
+// The exit status that the shell sees for a run that returned `statutDuRun`.
+inline int statutVuParLeShell(int statutDuRun) { return statutDuRun & 0xff; }
+
+// What the program wrote on its two streams and how it ended.
+struct ExecutionProgramme {
+  std::string sortie;
+  std::string erreurs;
+  // The exit status as the shell sees it: the program's, or 128 plus the
+  // number of the signal that ended it.
+  int statut = -1;
+  // Whether the program exited by itself (not by a signal, and not killed
+  // here after a minute without any output).
+  bool termine = false;
+};
+
+// The built program, running in a new temporary folder that holds the given
+// inputs.dat, and removed with it. Its standard output and error are read
+// here; its standard input is either /dev/null (at its end) or a pipe that
+// the test writes.
+class ProgrammeLance {
+ public:
+  enum class Entree { aSaFin, tube };
+
+  // Starts the program; `inputs` becomes the folder's inputs.dat (no file when absent).
+  explicit ProgrammeLance(const std::optional<std::string>& inputs, Entree entree = Entree::aSaFin);
+  ProgrammeLance(const ProgrammeLance&) = delete;
+  ProgrammeLance& operator=(const ProgrammeLance&) = delete;
+  // Kills the program if it still runs, waits for it and removes the folder.
+  ~ProgrammeLance();
+
+  // Reads its standard output until `octets` bytes have come, the output
+  // ends, or a minute passes without anything new (so that a fault fails
+  // rather than hangs). Returns all that it wrote so far.
+  const std::string& lireSortie(std::size_t octets);
+  // Whether it is still running; false once it has exited.
+  bool enCours();
+  // Writes `texte` to its standard input (the pipe); false when that fails.
+  bool ecrireEntree(std::string_view texte);
+  // Closes its standard input, reads its output to the end (or until a
+  // minute passes without any, when it is killed) and waits for it.
+  ExecutionProgramme terminer();
+
+ private:
+  // Reads from whichever stream has data; false when both have ended or
+  // nothing came for a minute.
+  bool lireUnPeu();
+  void attendre(bool bloquant);
+
+  std::filesystem::path dossier_;
+  pid_t pid_ = -1;
+  int entree_ = -1, sortie_ = -1, erreurs_ = -1;
+  ExecutionProgramme resultat_;
+  bool attendu_ = false;  // the process has been waited for
+};
+
+// One whole run of the program with `inputs` as its inputs.dat (none when
+// absent) and standard input at its end.
+ExecutionProgramme lancerProgramme(const std::optional<std::string>& inputs);
+
+// --- Files and lines. ---
+
+// The whole content of a file, byte for byte; empty when it cannot be read.
+std::string lire(const std::filesystem::path& chemin);
+// The lines of `texte` without their line feeds; a last line without one
+// counts too, an empty text has none.
+std::vector<std::string> lignes(std::string_view texte);
+// The number of occurrences of `motif` in `texte`, none overlapping.
+std::size_t compter(std::string_view texte, std::string_view motif);
+
+// --- The trace's displays, read back. ---
+
+// The values of the vector displayed ("%d  %6.10f" lines numbered from 0)
+// after the first line of `texte` equal to `titre`; empty when there is no such line.
+Vd vecteurAffiche(std::string_view texte, std::string_view titre);
+// The rows of the matrix displayed (blank-separated numbers, rows separated
+// by empty lines or not) after the first line equal to `titre`: at most
+// `nbLignes` rows, up to the first line that holds anything but numbers.
+Mat matriceAffichee(std::string_view texte, std::string_view titre, std::size_t nbLignes);
+
+// One pivot of a trace: "Iteration <iteration> de lemke : Pivot ligne <ligne> colonne <colonne>".
+struct Pivot {
+  int iteration, ligne, colonne;
+  bool operator==(const Pivot&) const = default;
+};
+// Writes "iteration <i>: row <r>, column <c>", for failure messages.
+std::ostream& operator<<(std::ostream& os, const Pivot& p);
+// Every pivot line of a trace, in order.
+std::vector<Pivot> pivotsAffiches(std::string_view trace);
+
+// The three numbers of an exit line "Sortie Algo retour <retour> sortie
+// <sortie> et variable de terminaison <terminaison>".
+struct FinDeMethode {
+  int retour, sortie, terminaison;
+};
+// The last exit line of a trace, if any.
+std::optional<FinDeMethode> finDeMethode(std::string_view trace);
+
+// --- Checks of answers. ---
+
+// Whether (w, z) solves the LCP (M, q): w - M z = q, w >= 0, z >= 0 and
+// w_i z_i = 0, each within `tolerance`, and every size agrees. Returns one
+// line per failure, empty when all holds.
+std::string ecartsLcp(const Mat& M, const Vd& q, const Vd& w, const Vd& z, double tolerance);
+// Whether the mixed strategies x (player 1, the rows) and y (player 2, the
+// columns) are an equilibrium of the game of the m × n loss matrices A and B:
+// both are distributions, and each strategy of positive weight has the least
+// expected loss against the other's mix, each within `tolerance`. Returns one
+// line per failure, empty when all holds.
+std::string ecartsEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y,
+                            double tolerance);

@@ -1,6 +1,6 @@
 // The gallery of examples/ and the trace excerpts of docs/guide.md, checked
-// against the built program, run in a temporary directory with standard
-// input at its end.
+// against the built program, run in a temporary folder with standard input
+// at its end.
 //
 // Every examples/<name>/inputs.dat ends, after its last block, with a note
 // that begins with a line "Note:" and holds one line "answer: ...":
@@ -16,300 +16,258 @@
 //   <!-- input: <name> -->             is a problem file of the guide itself;
 //   <!-- output: <name> -->            must appear in the output of that file;
 //   <!-- file: examples/<name>/inputs.dat -->  must appear in that file.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
+#include <cctype>
+#include <charconv>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
-#include <regex>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "aide.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using ::testing::Contains;
+using ::testing::DoubleNear;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::Pointwise;
+using ::testing::Value;
 using Lignes = std::vector<std::string>;
-using Vecteur = std::vector<double>;
-using Matrice = std::vector<Vecteur>;
 
 // Printed values are rounded to ten decimals (displayed matrices to five,
 // which is exact for the gallery's short decimals); this covers that rounding
 // in the sums and products of the checks below.
 constexpr double kTolerance = 1e-9;
 
-std::string lire(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-Lignes decouper(const std::string& texte) {
-  Lignes l;
-  std::istringstream s(texte);
-  for (std::string ligne; std::getline(s, ligne);) l.push_back(ligne);
-  return l;
-}
-
-struct Execution {
-  std::string sortie;
-  int statut = -1;
+// Every example the gallery must hold; each folder found runs whether it is
+// listed or not.
+const char* const kExemplesAttendus[] = {
+    "bimatrix-2x3",
+    "flcp-2x2",
+    "flcp-cycling",
+    "flcp-no-pivot-needed",
+    "flcp-no-solution-ray",
+    "flcp-positive-definite",
+    "flcp-quadratic-program",
+    "flcp-walkthrough",
+    "game-3x2-three-equilibria",
+    "game-3x3-mixed",
+    "game-battle-of-the-sexes",
+    "game-chicken-negative-losses",
+    "game-degenerate-cycling",
+    "game-matching-pennies",
+    "game-prisoners-dilemma",
+    "game-rock-paper-scissors",
 };
-
-// The program's output and exit status with `contenu` as ./inputs.dat.
-Execution lancer(const std::string& contenu) {
-  char modele[] = "/tmp/lemke-galerie-XXXXXX";
-  if (mkdtemp(modele) == nullptr) return {};
-  const fs::path dossier = modele;
-  std::ofstream(dossier / "inputs.dat", std::ios::binary) << contenu;
-  const std::string commande = "cd '" + dossier.string() + "' && '" LEMKE_PROGRAMME
-                               "' </dev/null >sortie.txt 2>&1";
-  const int brut = std::system(commande.c_str());
-  Execution e;
-  e.sortie = lire(dossier / "sortie.txt");
-  e.statut = WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
-  fs::remove_all(dossier);
-  return e;
-}
 
 // ------------------------------------------------------------ the gallery
 
+// Every folder under examples/, sorted by name.
+std::vector<std::string> dossiersDExemples() {
+  std::vector<std::string> noms;
+  std::error_code erreur;
+  for (const auto& d : fs::directory_iterator(LEMKE_EXEMPLES, erreur))
+    if (d.is_directory()) noms.push_back(d.path().filename().string());
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
+// "4/3", "-1", "0.5", blanks around; NaN when it is none of these.
+double nombre(std::string_view s) {
+  const auto lireReel = [](std::string_view t, double& v) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return erreur == std::errc() && fin == t.data() + t.size();
+  };
+  const std::size_t barre = s.find('/');
+  double numerateur, denominateur = 1;
+  if (!lireReel(s.substr(0, barre), numerateur) ||
+      (barre != std::string_view::npos && !lireReel(s.substr(barre + 1), denominateur)))
+    return std::numeric_limits<double>::quiet_NaN();
+  return numerateur / denominateur;
+}
+
+// The vector "(a, b, ...)" that follows the word `nom` and "=" in the answer.
+std::optional<Vd> vecteurDeReponse(std::string_view reponse, std::string_view nom) {
+  const auto lettre = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (std::size_t p = reponse.find(nom); p != std::string_view::npos;
+       p = reponse.find(nom, p + 1)) {
+    if (p > 0 && lettre(reponse[p - 1])) continue;
+    std::string_view s = reponse.substr(p + nom.size());
+    const auto sauterBlancs = [&s] {
+      while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    };
+    sauterBlancs();
+    if (s.empty() || s.front() != '=') continue;
+    s.remove_prefix(1);
+    sauterBlancs();
+    const std::size_t fin = s.find(')');
+    if (s.empty() || s.front() != '(' || fin == std::string_view::npos) continue;
+    Vd v;
+    std::string_view termes = s.substr(1, fin - 1);
+    while (true) {
+      const std::size_t virgule = termes.find(',');
+      v.push_back(nombre(termes.substr(0, virgule)));
+      if (virgule == std::string_view::npos) break;
+      termes.remove_prefix(virgule + 1);
+    }
+    return v;
+  }
+  return std::nullopt;
+}
+
+// An example's file split at its note.
 struct Exemple {
-  std::string nom;
   std::string contenu;   // the whole file
   std::string probleme;  // the file without its note
   std::string reponse;   // the text after "answer:"
 };
 
-// Every example folder, sorted by name; a file without a note or without
+// Reads examples/<nom>/inputs.dat; a file without a note or without
 // exactly one answer line fails the test.
-std::vector<Exemple> exemples() {
-  std::vector<Exemple> liste;
-  for (const auto& d : fs::directory_iterator(LEMKE_EXEMPLES)) {
-    if (!fs::is_regular_file(d.path() / "inputs.dat")) continue;
-    Exemple e;
-    e.nom = d.path().filename().string();
-    e.contenu = lire(d.path() / "inputs.dat");
-    const auto note = e.contenu.find("\nNote:");
-    EXPECT_NE(note, std::string::npos) << e.nom << ": no line \"Note:\" after the last block";
-    if (note == std::string::npos) continue;
-    e.probleme = e.contenu.substr(0, note + 1);
-    int reponses = 0;
-    for (const std::string& l : decouper(e.contenu.substr(note + 1)))
-      if (l.rfind("answer:", 0) == 0) {
-        ++reponses;
-        e.reponse = l.substr(7);
-      }
-    EXPECT_EQ(reponses, 1) << e.nom << ": the note needs exactly one line \"answer: ...\"";
-    liste.push_back(e);
+std::optional<Exemple> lireExemple(const std::string& nom) {
+  const fs::path fichier = fs::path(LEMKE_EXEMPLES) / nom / "inputs.dat";
+  if (!fs::is_regular_file(fichier)) {
+    ADD_FAILURE() << fichier << " is missing";
+    return std::nullopt;
   }
-  std::sort(liste.begin(), liste.end(),
-            [](const Exemple& a, const Exemple& b) { return a.nom < b.nom; });
-  return liste;
-}
-
-// "4/3", "-1", "0.5".
-double nombre(const std::string& s) {
-  const auto barre = s.find('/');
-  if (barre == std::string::npos) return std::stod(s);
-  return std::stod(s.substr(0, barre)) / std::stod(s.substr(barre + 1));
-}
-
-// The vector "(a, b, ...)" that follows `nom =` in the answer.
-std::optional<Vecteur> vecteurDeReponse(const std::string& reponse, const std::string& nom) {
-  const std::regex motif("\\b" + nom + "\\s*=\\s*\\(([^)]*)\\)");
-  std::smatch m;
-  if (!std::regex_search(reponse, m, motif)) return std::nullopt;
-  Vecteur v;
-  std::istringstream s(m[1].str());
-  for (std::string terme; std::getline(s, terme, ',');) v.push_back(nombre(terme));
-  return v;
-}
-
-std::size_t indexDe(const Lignes& L, const std::string& ligne) {
-  return static_cast<std::size_t>(std::find(L.begin(), L.end(), ligne) - L.begin());
-}
-
-// The values of the display "i  v" that follows the line `titre`.
-Vecteur vecteurAffiche(const Lignes& L, const std::string& titre) {
-  Vecteur v;
-  for (std::size_t i = indexDe(L, titre) + 1; i < L.size(); ++i) {
-    std::istringstream s(L[i]);
-    std::size_t indice;
-    double valeur;
-    if (!(s >> indice >> valeur) || indice != v.size()) break;
-    v.push_back(valeur);
+  Exemple e;
+  e.contenu = lire(fichier);
+  const std::size_t note = e.contenu.find("\nNote:");
+  if (note == std::string::npos) {
+    ADD_FAILURE() << "no line \"Note:\" after the last block";
+    return std::nullopt;
   }
-  return v;
-}
-
-// The rows of the matrix displayed after the line `titre` (rows separated
-// by empty lines or not), up to the first line that is not a row.
-Matrice matriceAffichee(const Lignes& L, const std::string& titre, std::size_t lignes) {
-  Matrice M;
-  for (std::size_t i = indexDe(L, titre) + 1; i < L.size() && M.size() < lignes; ++i) {
-    if (L[i].empty()) continue;
-    std::istringstream s(L[i]);
-    Vecteur ligne;
-    for (double v; s >> v;) ligne.push_back(v);
-    if (ligne.empty()) break;
-    M.push_back(ligne);
-  }
-  return M;
-}
-
-struct FinDeMethode {
-  int retour = 0, sortie = 0, terminaison = 0;  // the three numbers of the exit line
-  int derniereIteration = -1;                   // the number of the last iteration line
-};
-
-FinDeMethode finDe(const std::string& trace) {
-  FinDeMethode s;
-  const std::regex fin("Sortie Algo retour (-?\\d+) sortie (-?\\d+) et variable de terminaison (\\d+)");
-  for (std::sregex_iterator it(trace.begin(), trace.end(), fin), e; it != e; ++it) {
-    s.retour = std::stoi((*it)[1]);
-    s.sortie = std::stoi((*it)[2]);
-    s.terminaison = std::stoi((*it)[3]);
-  }
-  const std::regex iteration("Iteration (\\d+) de lemke");
-  for (std::sregex_iterator it(trace.begin(), trace.end(), iteration), e; it != e; ++it)
-    s.derniereIteration = std::stoi((*it)[1]);
-  return s;
-}
-
-void attendreProche(const Vecteur& obtenu, const Vecteur& attendu, const std::string& quoi) {
-  ASSERT_EQ(obtenu.size(), attendu.size()) << quoi;
-  for (std::size_t i = 0; i < attendu.size(); ++i)
-    EXPECT_NEAR(obtenu[i], attendu[i], kTolerance) << quoi << ", entry " << i;
+  e.probleme = e.contenu.substr(0, note + 1);
+  int reponses = 0;
+  for (const std::string& l : lignes(std::string_view(e.contenu).substr(note + 1)))
+    if (l.starts_with("answer:")) {
+      ++reponses;
+      e.reponse = l.substr(7);
+    }
+  EXPECT_EQ(reponses, 1) << "the note needs exactly one line \"answer: ...\"";
+  return e;
 }
 
 // The solution of an LCP: the stated z, and w - M z = q, w >= 0, z >= 0,
 // w_i z_i = 0 on the printed values.
-void verifierLcp(const Lignes& L, const Vecteur& zAttendu) {
-  const Vecteur q = vecteurAffiche(L, "*******Affichage du probleme le vecteur");
-  const std::size_t n = q.size();
-  const Matrice M = matriceAffichee(L, "*******Affichage du probleme la matrice", n);
-  const Vecteur w = vecteurAffiche(L, "Solution w"), z = vecteurAffiche(L, "Solution z");
-  ASSERT_EQ(M.size(), n);
-  ASSERT_EQ(w.size(), n) << "no \"Solution w\"";
-  attendreProche(z, zAttendu, "Solution z");
-  for (std::size_t i = 0; i < n; ++i) {
-    ASSERT_EQ(M[i].size(), n);
-    double Mz = 0;
-    for (std::size_t j = 0; j < n; ++j) Mz += M[i][j] * z[j];
-    EXPECT_NEAR(w[i] - Mz, q[i], kTolerance) << "row " << i << " of w - M z = q";
-    EXPECT_GE(w[i], -kTolerance) << "w_" << i;
-    EXPECT_GE(z[i], -kTolerance) << "z_" << i;
-    EXPECT_NEAR(w[i] * z[i], 0.0, kTolerance) << "w_" << i << " z_" << i;
-  }
-}
-
-// Every strategy of positive weight must have the least expected loss
-// against the other player's mix: pertes[k] is the loss of strategy k.
-void meilleuresReponses(const Vecteur& poids, const Vecteur& pertes, const std::string& joueur) {
-  const double moindre = *std::min_element(pertes.begin(), pertes.end());
-  for (std::size_t k = 0; k < poids.size(); ++k)
-    if (poids[k] > 0) {
-      EXPECT_LE(pertes[k], moindre + kTolerance)
-          << joueur << "'s strategy " << k << " has weight " << poids[k]
-          << " but is not a best reply";
-    }
+void verifierLcp(const std::string& sortie, const Vd& zAttendu) {
+  const Vd q = vecteurAffiche(sortie, "*******Affichage du probleme le vecteur");
+  const Mat M = matriceAffichee(sortie, "*******Affichage du probleme la matrice", q.size());
+  const Vd w = vecteurAffiche(sortie, "Solution w"), z = vecteurAffiche(sortie, "Solution z");
+  EXPECT_THAT(z, Pointwise(DoubleNear(kTolerance), zAttendu)) << "Solution z";
+  EXPECT_EQ(ecartsLcp(M, q, w, z, kTolerance), "");
 }
 
 // The equilibrium of a game: the stated x and y, and the best-reply property
 // of the printed strategies against the losses as read.
-void verifierJeu(const Lignes& L, const Vecteur& xAttendu, const Vecteur& yAttendu) {
-  const Vecteur x = vecteurAffiche(L, "Solution x"), y = vecteurAffiche(L, "Solution y");
-  attendreProche(x, xAttendu, "Solution x");
-  attendreProche(y, yAttendu, "Solution y");
-  const std::size_t m = x.size(), n = y.size();
-  const Matrice A = matriceAffichee(L, "*******Affichage matrice des pertes du joueur 1 (val positive)", m);
-  const Matrice B = matriceAffichee(L, "*******Affichage matrice des pertes du joueur 2 (val positive)", m);
-  ASSERT_EQ(A.size(), m);
-  ASSERT_EQ(B.size(), m);
-  Vecteur perte1(m, 0.0), perte2(n, 0.0);
-  for (std::size_t i = 0; i < m; ++i) {
-    ASSERT_EQ(A[i].size(), n);
-    ASSERT_EQ(B[i].size(), n);
-    for (std::size_t j = 0; j < n; ++j) {
-      perte1[i] += A[i][j] * y[j];
-      perte2[j] += B[i][j] * x[i];
-    }
-  }
-  meilleuresReponses(x, perte1, "player 1");
-  meilleuresReponses(y, perte2, "player 2");
+void verifierJeu(const std::string& sortie, const Vd& xAttendu, const Vd& yAttendu) {
+  const Vd x = vecteurAffiche(sortie, "Solution x"), y = vecteurAffiche(sortie, "Solution y");
+  EXPECT_THAT(x, Pointwise(DoubleNear(kTolerance), xAttendu)) << "Solution x";
+  EXPECT_THAT(y, Pointwise(DoubleNear(kTolerance), yAttendu)) << "Solution y";
+  const Mat A = matriceAffichee(
+      sortie, "*******Affichage matrice des pertes du joueur 1 (val positive)", x.size());
+  const Mat B = matriceAffichee(
+      sortie, "*******Affichage matrice des pertes du joueur 2 (val positive)", x.size());
+  EXPECT_EQ(ecartsEquilibre(A, B, x, y, kTolerance), "");
 }
 
-TEST(Galerie, AuMoinsDixExemples) { EXPECT_GE(exemples().size(), 10u); }
-
-// The program's output bears out the answer stated in each note.
-TEST(Galerie, ReponsesDesNotes) {
-  for (const Exemple& e : exemples()) {
-    SCOPED_TRACE("examples/" + e.nom + ", answer:" + e.reponse);
-    const Execution run = lancer(e.contenu);
-    const Lignes L = decouper(run.sortie);
-    const FinDeMethode fin = finDe(run.sortie);
-    EXPECT_EQ(run.statut, 0);
-    if (run.sortie.find("Lecture correcte\n") == std::string::npos) {
-      ADD_FAILURE() << "the problem is not read:\n" << run.sortie;
-      continue;
-    }
-    const bool jeu = run.sortie.find("*******Le modele est un jeu bimatriciel\n") != std::string::npos;
-    const auto z = vecteurDeReponse(e.reponse, "z");
-    const auto x = vecteurDeReponse(e.reponse, "x"), y = vecteurDeReponse(e.reponse, "y");
-    const bool rayon = e.reponse.find("(ray)") != std::string::npos;
-    const bool limite = e.reponse.find("(pivot limit)") != std::string::npos;
-    if (z) {
-      EXPECT_FALSE(jeu);
-      verifierLcp(L, *z);
-    } else if (x && y) {
-      EXPECT_TRUE(jeu);
-      verifierJeu(L, *x, *y);
-    } else if (e.reponse.find("no solution") != std::string::npos && (rayon || limite)) {
-      EXPECT_FALSE(jeu);
-      EXPECT_NE(run.sortie.find("\nPas de solution\nfin\n"), std::string::npos);
-      EXPECT_EQ(run.sortie.find("Solution z"), std::string::npos);
-    } else if (e.reponse.find("no equilibrium found") != std::string::npos && (rayon || limite)) {
-      EXPECT_TRUE(jeu);
-      EXPECT_NE(run.sortie.find("******Dans lcp Pas de solutions (Sortie lemke)"), std::string::npos);
-      EXPECT_EQ(run.sortie.find("Solution x"), std::string::npos);
-    } else {
-      ADD_FAILURE() << "the answer line is not understood";
-      continue;
-    }
-    if (rayon) {
-      EXPECT_EQ(fin.retour, -1) << "the method must end on a ray";
-    }
-    if (limite) {
-      // Lemke's method gives up after iteration 2n + 10, the Lemke-Howson loop
-      // after iteration 2N + 11; n and N are the number of entries of q.
-      const int lignes = static_cast<int>(
-          vecteurAffiche(L, jeu ? "#######Affichage du probleme le vecteur"
-                                : "*******Affichage du probleme le vecteur")
-              .size());
-      EXPECT_EQ(fin.derniereIteration, 2 * lignes + (jeu ? 11 : 10)) << "not the pivot limit";
-      EXPECT_NE(fin.retour, -1) << "the method ended on a ray, not on the pivot limit";
-      EXPECT_EQ(fin.terminaison, 0);
-    }
+// The program's output bears out the answer stated in the note.
+void verifierReponse(const std::string& sortie, const std::string& reponse) {
+  ASSERT_THAT(sortie, HasSubstr("Lecture correcte\n")) << "the problem is not read";
+  const bool jeu = Value(sortie, HasSubstr("*******Le modele est un jeu bimatriciel\n"));
+  const auto z = vecteurDeReponse(reponse, "z");
+  const auto x = vecteurDeReponse(reponse, "x"), y = vecteurDeReponse(reponse, "y");
+  const bool rayon = Value(reponse, HasSubstr("(ray)"));
+  const bool limite = Value(reponse, HasSubstr("(pivot limit)"));
+  const bool sansSolution = Value(reponse, HasSubstr("no solution"));
+  const bool sansEquilibre = Value(reponse, HasSubstr("no equilibrium found"));
+  if (z) {
+    EXPECT_FALSE(jeu);
+    verifierLcp(sortie, *z);
+  } else if (x && y) {
+    EXPECT_TRUE(jeu);
+    verifierJeu(sortie, *x, *y);
+  } else if (sansSolution && (rayon || limite)) {
+    EXPECT_FALSE(jeu);
+    EXPECT_THAT(sortie, HasSubstr("\nPas de solution\nfin\n"));
+    EXPECT_THAT(sortie, Not(HasSubstr("Solution z")));
+  } else if (sansEquilibre && (rayon || limite)) {
+    EXPECT_TRUE(jeu);
+    EXPECT_THAT(sortie, HasSubstr("******Dans lcp Pas de solutions (Sortie lemke)"));
+    EXPECT_THAT(sortie, Not(HasSubstr("Solution x")));
+  } else {
+    ADD_FAILURE() << "the answer line is not understood";
+    return;
+  }
+  const std::optional<FinDeMethode> fin = finDeMethode(sortie);
+  if (rayon) {
+    ASSERT_TRUE(fin) << "no exit line";
+    EXPECT_EQ(fin->retour, -1) << "the method must end on a ray";
+  }
+  if (limite) {
+    // Lemke's method gives up after iteration 2n + 10, the Lemke-Howson loop
+    // after iteration 2N + 11; n and N are the number of entries of q.
+    const int lignesDeQ = taille(vecteurAffiche(
+        sortie, jeu ? "#######Affichage du probleme le vecteur"
+                    : "*******Affichage du probleme le vecteur"));
+    const std::vector<Pivot> pivots = pivotsAffiches(sortie);
+    ASSERT_FALSE(pivots.empty()) << "no pivot";
+    ASSERT_TRUE(fin) << "no exit line";
+    EXPECT_EQ(pivots.back().iteration, 2 * lignesDeQ + (jeu ? 11 : 10)) << "not the pivot limit";
+    EXPECT_NE(fin->retour, -1) << "the method ended on a ray, not on the pivot limit";
+    EXPECT_EQ(fin->terminaison, 0);
   }
 }
 
-// Nothing after the last block is read: each file gives the same output and
-// status with its note and without it.
-TEST(Galerie, NoteJamaisLue) {
-  for (const Exemple& e : exemples()) {
-    SCOPED_TRACE("examples/" + e.nom);
-    const Execution avec = lancer(e.contenu), sans = lancer(e.probleme);
-    EXPECT_EQ(avec.statut, sans.statut);
-    EXPECT_EQ(avec.sortie, sans.sortie);
+class Galerie : public ::testing::TestWithParam<std::string> {};
+
+// The stated answer holds, and nothing after the last block is read: the
+// file gives the same output and status with its note and without it.
+TEST_P(Galerie, ReponseDeLaNoteEtNoteJamaisLue) {
+  const std::optional<Exemple> e = lireExemple(GetParam());
+  ASSERT_TRUE(e);
+  SCOPED_TRACE("examples/" + GetParam() + ", answer:" + e->reponse);
+  const ExecutionProgramme avec = lancerProgramme(e->contenu);
+  ASSERT_TRUE(avec.termine) << "the program did not exit normally";
+  EXPECT_EQ(avec.statut, 0);
+  EXPECT_THAT(avec.erreurs, IsEmpty());
+  verifierReponse(avec.sortie, e->reponse);
+
+  const ExecutionProgramme sans = lancerProgramme(e->probleme);
+  EXPECT_EQ(sans.statut, avec.statut);
+  EXPECT_EQ(sans.sortie, avec.sortie);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exemples, Galerie, ::testing::ValuesIn(dossiersDExemples()),
+                         [](const auto& info) {
+                           std::string nom = info.param;
+                           for (char& c : nom)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return nom;
+                         });
+
+// A missing example fails here, as its own test would never be made.
+TEST(ListeDesExemples, ChaqueExempleAttenduEstLa) {
+  const std::vector<std::string> trouves = dossiersDExemples();
+  for (const char* nom : kExemplesAttendus) {
+    EXPECT_THAT(trouves, Contains(std::string(nom))) << "examples/" << nom << " is missing";
+    EXPECT_TRUE(fs::is_regular_file(fs::path(LEMKE_EXEMPLES) / nom / "inputs.dat"))
+        << "examples/" << nom << "/inputs.dat is missing";
   }
+  EXPECT_GE(trouves.size(), 10u);
 }
 
 // -------------------------------------------------------------- the guide
@@ -321,17 +279,36 @@ struct Bloc {
   std::size_t ligneGuide;  // line of the marker, from 1
 };
 
+// The marker "<!-- <genre>: <cible> -->" that makes up the whole line, with
+// genre output, input or file and a target without blanks.
+std::optional<std::pair<std::string, std::string>> marque(std::string_view ligne) {
+  const std::string_view debut = "<!-- ", fin = " -->";
+  if (!ligne.starts_with(debut) || !ligne.ends_with(fin) ||
+      ligne.size() < debut.size() + fin.size())
+    return std::nullopt;
+  const std::string_view milieu = ligne.substr(debut.size(), ligne.size() - debut.size() - fin.size());
+  const std::size_t deuxPoints = milieu.find(": ");
+  if (deuxPoints == std::string_view::npos) return std::nullopt;
+  const std::string_view genre = milieu.substr(0, deuxPoints);
+  const std::string_view cible = milieu.substr(deuxPoints + 2);
+  if (genre != "output" && genre != "input" && genre != "file") return std::nullopt;
+  if (cible.empty() || std::any_of(cible.begin(), cible.end(), [](char c) {
+        return std::isspace(static_cast<unsigned char>(c));
+      }))
+    return std::nullopt;
+  return std::pair{std::string(genre), std::string(cible)};
+}
+
 // The marked fenced blocks of the guide, in order.
 std::vector<Bloc> blocsDuGuide() {
-  const Lignes G = decouper(lire(LEMKE_GUIDE));
-  const std::regex marque("<!-- (output|input|file): (\\S+) -->");
+  const Lignes G = lignes(lire(LEMKE_GUIDE));
   std::vector<Bloc> blocs;
   for (std::size_t i = 0; i < G.size(); ++i) {
-    std::smatch m;
-    if (!std::regex_match(G[i], m, marque)) continue;
-    Bloc b{m[1], m[2], {}, i + 1};
+    const auto m = marque(G[i]);
+    if (!m) continue;
+    Bloc b{m->first, m->second, {}, i + 1};
     std::size_t j = i + 1;
-    if (j >= G.size() || G[j].rfind("```", 0) != 0) {
+    if (j >= G.size() || !G[j].starts_with("```")) {
       ADD_FAILURE() << "docs/guide.md:" << i + 1 << ": the marker is not followed by a fence";
       continue;
     }
@@ -369,13 +346,13 @@ TEST(Guide, ExtraitsConformes) {
       entrees[b.cible] = joindre(b.lignes);
     } else if (b.genre == "file") {
       const fs::path fichier = fs::path(LEMKE_EXEMPLES).parent_path() / b.cible;
-      EXPECT_TRUE(contientLignes(decouper(lire(fichier)), b.lignes))
+      EXPECT_TRUE(contientLignes(lignes(lire(fichier)), b.lignes))
           << "the file shown is not in " << b.cible;
     } else {
       ++extraits;
       if (!sorties.count(b.cible)) {
         std::string contenu;
-        if (b.cible.rfind("examples/", 0) == 0) {
+        if (b.cible.starts_with("examples/")) {
           const fs::path fichier = fs::path(LEMKE_EXEMPLES).parent_path() / b.cible / "inputs.dat";
           if (!fs::exists(fichier)) {
             ADD_FAILURE() << "no such example";
@@ -388,7 +365,7 @@ TEST(Guide, ExtraitsConformes) {
           ADD_FAILURE() << "no input block of that name before it";
           continue;
         }
-        sorties[b.cible] = decouper(lancer(contenu).sortie);
+        sorties[b.cible] = lignes(lancerProgramme(contenu).sortie);
       }
       EXPECT_TRUE(contientLignes(sorties[b.cible], b.lignes))
           << "this excerpt is not in the program's output:\n"

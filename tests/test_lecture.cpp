@@ -1,127 +1,385 @@
-// The problem file's layouts: which ones read, and where the others fail.
+// Reading the problem file, one row per file: the layouts that read, every
+// reading error message, sizes out of range, numbers that are not finite,
+// words and lines far too long, binary garbage, no file at all. Each run must
+// end with its message and status, never a fault.
+//
+// Statuses are those the run returns: 0, or -1 (which the shell sees as 255).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "aide.h"
 
 namespace {
 
-// What the example problem M = ((2, 1), (1, 2)), q = (-1, -1) displays once read.
-const char* const kExempleLu =
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// Where the run's file comes from.
+enum class Ouverture {
+  contenu,       // the bytes of `fichier`, in memory
+  aucunFichier,  // no file could be opened
+  dossier,       // a folder opened as the file: nothing can be read from it
+};
+
+struct CasLecture {
+  std::string nom;
+  std::string fichier = {};  // the problem file's bytes
+  int statut;
+  std::string fin;       // the text the output ends with
+  std::string contient = {};  // text the output must hold as well, when not empty
+  bool seul = false;     // the output is `fin` and nothing else
+  // When set, the file's last byte is repeated until the file is this long
+  // (the long files are made only by the test that runs them).
+  std::size_t longueur = 0;
+  Ouverture ouverture = Ouverture::contenu;
+};
+
+// Failure reports name the row, not its bytes.
+void PrintTo(const CasLecture& c, std::ostream* os) { *os << c.nom; }
+
+std::string contenu(const CasLecture& c) {
+  std::string f = c.fichier;
+  if (c.longueur > f.size()) f.append(c.longueur - f.size(), f.back());
+  return f;
+}
+
+const std::string kFlcp = "#type: flcp\n";
+const std::string kBim = "#type: bimatrix\n";
+const std::string kEntete = "Erreur lecture du nom methode";
+const std::string kInconnu = "\n*******le nom du modele ou de la methode n'est pas reconnu\n";
+const std::string kFinFlcp = "\nfin\n\n";  // the end of every flcp run that reads its problem
+const std::string kMemoire = "\n**Erreur memoire insuffisante pour ce probleme\n";
+
+// The example M = ((2, 1), (1, 2)), q = (-1, -1): what it displays once
+// read, and how its run ends.
+const std::string kExemple = "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n";
+const std::string kExempleLu =
     "*******Lecture correcte\n****Entree dans calcul\n"
     "\n*******Affichage du probleme la matrice\n"
     "2.00000   1.00000   \n\n1.00000   2.00000   \n\n"
     "*******Affichage du probleme le vecteur\n"
     "0  -1.0000000000\n1  -1.0000000000\n";
+const std::string kExempleResolu = "Solution z\n0  0.3333333333\n1  0.3333333333\n" + kFinFlcp;
 
-struct Disposition {
-  const char* nom;
-  const char* fichier;
-  int statut;
-  // Text the output must contain (for a failure: the message that ends it).
-  const char* attendu;
-};
+std::string erreur(const std::string& quoi) { return "**Erreur dans entree" + quoi + "\n"; }
 
-void PrintTo(const Disposition& c, std::ostream* os) { *os << c.nom; }
-
-const Disposition kDispositions[] = {
-    {"exemple", "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n", 0, kExempleLu},
-    {"crlf", "#type: flcp\r\n2\r\n\r\nM\r\n2 1\r\n1 2\r\n\r\nq\r\n-1 -1\r\n", 0, kExempleLu},
-    {"sans_saut_final", "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1", 0, kExempleLu},
-    {"entete_sans_blanc", "#type:flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n", 0, kExempleLu},
-    {"entete_tabulation", "#type:\tflcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n", 0, kExempleLu},
-    {"mot_cle_ligne_suivante", "#type:\nflcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n", 0, kExempleLu},
-    {"taille_sur_ligne_entete", "#type: flcp 2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n", 0, kExempleLu},
-    {"lignes_vides_avant_taille", "#type: flcp\n\n\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n", 0, kExempleLu},
-    {"separateur_3", "#type: flcp\n2\n---\nM\n2 1\n1 2\n---\nq\n-1 -1\n", 0, kExempleLu},
-    // The line skip stops before the line feed; the name read takes it and the
-    // next skip takes the name line itself.
-    {"separateur_4", "#type: flcp\n2\n----\nM\n2 1\n1 2\n----\nq\n-1 -1\n", 0, kExempleLu},
-    {"separateur_5", "#type: flcp\n2\n-----\nM\n2 1\n1 2\n\nq\n-1 -1\n", 255,
-     "**Erreur dans entree Matrice\n"},
-    {"noms_5_lettres", "#type: flcp\n2\n\nMatri\n2 1\n1 2\n\nvecte\n-1 -1\n", 0, kExempleLu},
-    {"nom_matrice_7_lettres", "#type: flcp\n2\n\nMatrice\n2 1\n1 2\n\nq\n-1 -1\n", 255,
-     "**Erreur dans entree Matrice\n"},
-    {"nom_vecteur_7_lettres", "#type: flcp\n2\n\nM\n2 1\n1 2\n\nvecteur\n-1 -1\n", 255,
-     "**Erreur dans entree vecteur\n"},
-    {"sans_separateur", "#type: flcp\n2\nM\n2 1\n1 2\n\nq\n-1 -1\n", 255,
-     "**Erreur dans entree Matrice\n"},
-    {"ligne_sur_deux_lignes", "#type: flcp\n2\n\nM\n2\n1\n1\n2\n\nq\n-1 -1\n", 0, kExempleLu},
-    {"vecteur_sur_deux_lignes", "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1\n\n  -1\n", 0, kExempleLu},
-    {"vecteur_trop_long", "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1 7 x\n", 0, kExempleLu},
-    {"valeur_en_trop_courte", "#type: flcp\n2\n\nM\n2 1 9\n1 2\n\nq\n-1 -1\n", 0, kExempleLu},
-    // The skip takes " 10." and the next row begins with the 25 left over.
-    {"valeur_en_trop_longue", "#type: flcp\n2\n\nM\n2 1 10.25\n1 2\n\nq\n-1 -1\n", 0,
-     "2.00000   1.00000   \n\n25.00000   1.00000   \n\n"},
-    {"virgule_derniere_valeur", "#type: flcp\n2\n\nM\n2 1,5\n1 2\n\nq\n-1 -1\n", 0, kExempleLu},
-    {"virgule_ailleurs", "#type: flcp\n2\n\nM\n2,5 1\n1 2\n\nq\n-1 -1\n", 255,
-     "**Erreur dans entree Matrice\n"},
-    {"valeur_manquante", "#type: flcp\n2\n\nM\n2\n1 2\n\nq\n-1 -1\n", 255,
-     "**Erreur dans entree Matrice\n"},
-    {"vecteur_incomplet", "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1\n", 255,
-     "**Erreur dans entree vecteur\n"},
-    {"fin_apres_tailles", "#type: flcp\n2\n\n", 255, "**Erreur dans entree nom matrice\n"},
-    {"fin_apres_matrice", "#type: flcp\n2\n\nM\n2 1\n1 2\n", 255,
-     "**Erreur dans entree nom vecteur\n"},
-    {"mot_apres_mot_cle", "#type: flcp extra\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n", 255,
-     "**Erreur dans entree dimension\n"},
-    {"ordre_1", "#type: flcp\n1\n\nM\n3\n\nq\n-2\n", 0,
-     "la matrice\n3.00000   \n\n*******Affichage du probleme le vecteur\n0  -2.0000000000\n"},
-    {"marque_d_ordre", "\xEF\xBB\xBF#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n", 255,
-     "Erreur lecture du nom methode"},
-    {"ligne_vide_avant_entete", "\n#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n", 255,
-     "Erreur lecture du nom methode"},
-    {"blanc_dans_entete", "# type: flcp\n2\n", 255, "Erreur lecture du nom methode"},
-    {"entete_sans_mot", "#type:   \n", 255, "Erreur lecture du nom methode"},
-    {"mot_cle_majuscules", "#type: FLCP\n2\n", 0,
-     "\n*******le nom du modele ou de la methode n'est pas reconnu\n"},
-    {"mot_cle_chiffre", "#type: flcp2\n2\n", 0,
-     "\n*******le nom du modele ou de la methode n'est pas reconnu\n"},
-    {"bimatrix_tailles_une_ligne", "#type: bimatrix\n2 3\n\nA\n1 2 3\n4 5 6\n\nB\n6 5 4\n3 2 1\n",
-     255, "**Erreur dans entree nb col\n"},
-    {"bimatrix_sans_separateur", "#type: bimatrix\n2\n3\nA\n1 2 3\n4 5 6\n\nB\n6 5 4\n3 2 1\n", 255,
-     "**Erreur dans entree matrice A\n"},
-    {"bimatrix_fin_apres_a", "#type: bimatrix\n2\n3\n\nA\n1 2 3\n4 5 6\n", 255,
-     "**Erreur dans entree nom\n"},
-    {"bimatrix_une_colonne", "#type: bimatrix\n2\n1\n\nA\n1\n2\n\nB\n3\n4\n", 0,
-     "(val positive)\n1.00000   \n2.00000   \n\n*******Affichage matrice des pertes du joueur 2 "
-     "(val positive)\n3.00000   \n4.00000   \n"},
-};
-
-class Lecture : public ::testing::TestWithParam<Disposition> {};
-
-TEST_P(Lecture, LitOuEchoueCommePrevu) {
-  const Disposition& d = GetParam();
-  const Execution e = executer(d.fichier);
-  EXPECT_EQ(e.statut == 0 ? 0 : 255, d.statut) << e.sortie;
-  const std::string attendu = d.attendu;
-  if (d.statut == 0) {
-    EXPECT_NE(e.sortie.find(attendu), std::string::npos) << e.sortie;
-  } else {
-    ASSERT_GE(e.sortie.size(), attendu.size()) << e.sortie;
-    EXPECT_EQ(e.sortie.substr(e.sortie.size() - attendu.size()), attendu) << e.sortie;
-    EXPECT_EQ(e.sortie.find("Lecture correcte"), std::string::npos);
-  }
+// A flcp problem of order n whose name line and separator are in place,
+// with `valeurs` as the text of the matrix.
+std::string flcp(const std::string& n, const std::string& valeurs) {
+  return kFlcp + n + "\n\nM\n" + valeurs;
+}
+std::string bim(const std::string& m, const std::string& n, const std::string& valeurs) {
+  return kBim + m + "\n" + n + "\n\nA\n" + valeurs;
 }
 
-INSTANTIATE_TEST_SUITE_P(Dispositions, Lecture, ::testing::ValuesIn(kDispositions),
-                         [](const auto& info) { return std::string(info.param.nom); });
+// Bytes 0x80 … 0xff over and over: never white space, a digit or a sign.
+std::string octetsHauts(std::size_t taille) {
+  std::string s(taille, '\0');
+  for (std::size_t i = 0; i < taille; ++i) s[i] = static_cast<char>(0x80 + i % 0x80);
+  return s;
+}
+// Every byte value, from 0 on, over and over.
+std::string tousLesOctets(std::size_t taille) {
+  std::string s(taille, '\0');
+  for (std::size_t i = 0; i < taille; ++i) s[i] = static_cast<char>(i % 256);
+  return s;
+}
 
-TEST(Memoire, UnJeuTropGrandEstRefuseSansPlanter) {
-  // One row against 10^5 columns: 2 · 10^5 losses read, but the game's
-  // matrices would need about 160 GB.
+// One row against 10^5 columns: 2 · 10^5 losses read, but the game's
+// matrices would need about 160 GB.
+std::string jeuTropGrand() {
   std::string pertesA, pertesB;
   for (int j = 0; j < 100000; ++j) {
     pertesA += "1 ";
     pertesB += "2 ";
   }
-  const Execution e =
-      executer("#type: bimatrix\n1\n100000\n\nA\n" + pertesA + "\n\nB\n" + pertesB + "\n");
-  EXPECT_EQ(e.statut, -1);
-  EXPECT_EQ(e.sortie.substr(e.sortie.rfind('\n', e.sortie.size() - 2) + 1),
-            "**Erreur memoire insuffisante pour ce probleme\n");
-  EXPECT_EQ(e.sortie.find("Lecture correcte"), std::string::npos);
+  return kBim + "1\n100000\n\nA\n" + pertesA + "\n\nB\n" + pertesB + "\n";
 }
+
+constexpr std::size_t kDixMega = 10u << 20;
+
+std::vector<CasLecture> casDeLecture() {
+  using namespace std::string_literals;
+  const std::string matrice = "2 1\n1 2\n\nq\n-1 -1\n";
+  return {
+      // --- No file, or nothing to read.
+      {.nom = "sans_fichier", .statut = -1, .fin = "**Erreur d'ouverture du fichier\n",
+       .seul = true, .ouverture = Ouverture::aucunFichier},
+      {.nom = "dossier_a_la_place_du_fichier", .statut = -1, .fin = kEntete, .seul = true,
+       .ouverture = Ouverture::dossier},
+      {.nom = "fichier_vide", .fichier = "", .statut = -1, .fin = kEntete, .seul = true},
+
+      // --- The header.
+      {.nom = "entete_seul", .fichier = "#type:", .statut = -1, .fin = kEntete, .seul = true},
+      {.nom = "entete_coupe", .fichier = "#typ", .statut = -1, .fin = kEntete, .seul = true},
+      {.nom = "marque_d_ordre", .fichier = "\xEF\xBB\xBF" + kExemple, .statut = -1,
+       .fin = kEntete, .seul = true},
+      {.nom = "ligne_vide_avant_entete", .fichier = "\n" + kExemple, .statut = -1,
+       .fin = kEntete, .seul = true},
+      {.nom = "blanc_dans_entete", .fichier = "# type: flcp\n2\n", .statut = -1, .fin = kEntete,
+       .seul = true},
+      {.nom = "entete_sans_mot", .fichier = "#type:   \n", .statut = -1, .fin = kEntete,
+       .seul = true},
+      {.nom = "entete_sans_blanc", .fichier = "#type:flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n",
+       .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
+      {.nom = "entete_tabulation", .fichier = "#type:\tflcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n",
+       .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
+      {.nom = "mot_cle_ligne_suivante", .fichier = "#type:\nflcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n",
+       .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
+      {.nom = "taille_sur_ligne_entete", .fichier = "#type: flcp 2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n",
+       .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
+      {.nom = "mot_apres_mot_cle", .fichier = "#type: flcp extra\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n",
+       .statut = -1, .fin = erreur(" dimension")},
+
+      // --- The keyword: a word that is not a model's runs as nothing, with status 0.
+      {.nom = "mot_cle_inconnu", .fichier = "#type: lcp\n2\n", .statut = 0, .fin = kInconnu},
+      {.nom = "mot_cle_majuscules", .fichier = "#type: FLCP\n2\n", .statut = 0, .fin = kInconnu},
+      {.nom = "mot_cle_chiffre", .fichier = "#type: flcp2\n2\n", .statut = 0, .fin = kInconnu},
+      // A null byte ends no word: "flcp" and a null is not "flcp".
+      {.nom = "mot_cle_avec_nul", .fichier = "#type: flcp\0\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n"s,
+       .statut = 0, .fin = kInconnu},
+      {.nom = "mot_cle_de_63", .fichier = "#type: " + std::string(63, 'a') + "\n", .statut = 0,
+       .fin = kInconnu},
+      {.nom = "mot_cle_long_qui_commence_par_flcp",
+       .fichier = "#type: flcp" + std::string(1000, 'p') + "\n2\n", .statut = 0, .fin = kInconnu},
+      {.nom = "mot_cle_de_100000", .fichier = "#type: " + std::string(100000, 'b'), .statut = 0,
+       .fin = kInconnu},
+
+      // --- The layouts of an flcp file.
+      {.nom = "exemple", .fichier = kExemple, .statut = 0, .fin = kExempleResolu,
+       .contient = kExempleLu},
+      {.nom = "crlf", .fichier = "#type: flcp\r\n2\r\n\r\nM\r\n2 1\r\n1 2\r\n\r\nq\r\n-1 -1\r\n",
+       .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
+      {.nom = "sans_saut_final", .fichier = "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1",
+       .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
+      {.nom = "lignes_vides_avant_taille",
+       .fichier = "#type: flcp\n\n\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n", .statut = 0,
+       .fin = kExempleResolu, .contient = kExempleLu},
+      {.nom = "separateur_3", .fichier = "#type: flcp\n2\n---\nM\n2 1\n1 2\n---\nq\n-1 -1\n",
+       .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
+      // The line skip stops before the line feed; the name read takes it and the
+      // next skip takes the name line itself.
+      {.nom = "separateur_4", .fichier = "#type: flcp\n2\n----\nM\n2 1\n1 2\n----\nq\n-1 -1\n",
+       .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
+      {.nom = "separateur_5", .fichier = "#type: flcp\n2\n-----\nM\n2 1\n1 2\n\nq\n-1 -1\n",
+       .statut = -1, .fin = erreur(" Matrice")},
+      {.nom = "sans_separateur", .fichier = "#type: flcp\n2\nM\n2 1\n1 2\n\nq\n-1 -1\n",
+       .statut = -1, .fin = erreur(" Matrice")},
+      {.nom = "noms_5_lettres", .fichier = "#type: flcp\n2\n\nMatri\n2 1\n1 2\n\nvecte\n-1 -1\n",
+       .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
+      {.nom = "nom_matrice_7_lettres", .fichier = "#type: flcp\n2\n\nMatrice\n2 1\n1 2\n\nq\n-1 -1\n",
+       .statut = -1, .fin = erreur(" Matrice")},
+      {.nom = "nom_vecteur_7_lettres", .fichier = "#type: flcp\n2\n\nM\n2 1\n1 2\n\nvecteur\n-1 -1\n",
+       .statut = -1, .fin = erreur(" vecteur")},
+      {.nom = "ligne_sur_deux_lignes", .fichier = "#type: flcp\n2\n\nM\n2\n1\n1\n2\n\nq\n-1 -1\n",
+       .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
+      {.nom = "vecteur_sur_deux_lignes", .fichier = "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1\n\n  -1\n",
+       .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
+      {.nom = "vecteur_trop_long", .fichier = "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1 7 x\n",
+       .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
+      {.nom = "valeur_en_trop_courte", .fichier = "#type: flcp\n2\n\nM\n2 1 9\n1 2\n\nq\n-1 -1\n",
+       .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
+      // The skip takes " 10." and the next row begins with the 25 left over.
+      {.nom = "valeur_en_trop_longue", .fichier = "#type: flcp\n2\n\nM\n2 1 10.25\n1 2\n\nq\n-1 -1\n",
+       .statut = 0, .fin = kFinFlcp, .contient = "2.00000   1.00000   \n\n25.00000   1.00000   \n\n"},
+      {.nom = "virgule_derniere_valeur", .fichier = "#type: flcp\n2\n\nM\n2 1,5\n1 2\n\nq\n-1 -1\n",
+       .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
+      {.nom = "virgule_ailleurs", .fichier = "#type: flcp\n2\n\nM\n2,5 1\n1 2\n\nq\n-1 -1\n",
+       .statut = -1, .fin = erreur(" Matrice")},
+      {.nom = "ordre_1", .fichier = "#type: flcp\n1\n\nM\n3\n\nq\n-2\n", .statut = 0,
+       .fin = kFinFlcp,
+       .contient = "la matrice\n3.00000   \n\n*******Affichage du probleme le vecteur\n"
+                   "0  -2.0000000000\n"},
+
+      // --- Every reading error of an flcp file.
+      {.nom = "dimension", .fichier = kFlcp + "x\n", .statut = -1, .fin = erreur(" dimension")},
+      {.nom = "nom_matrice_ordre_nul", .fichier = kFlcp + "0\n", .statut = -1,
+       .fin = erreur(" nom matrice")},
+      {.nom = "fin_apres_tailles", .fichier = "#type: flcp\n2\n\n", .statut = -1,
+       .fin = erreur(" nom matrice")},
+      {.nom = "matrice", .fichier = flcp("2", "2 1\n1 ?\n"), .statut = -1,
+       .fin = erreur(" Matrice")},
+      {.nom = "valeur_manquante", .fichier = "#type: flcp\n2\n\nM\n2\n1 2\n\nq\n-1 -1\n",
+       .statut = -1, .fin = erreur(" Matrice")},
+      {.nom = "nom_vecteur_ordre_nul", .fichier = flcp("0", ""), .statut = -1,
+       .fin = erreur(" nom vecteur")},
+      {.nom = "fin_apres_matrice", .fichier = "#type: flcp\n2\n\nM\n2 1\n1 2\n", .statut = -1,
+       .fin = erreur(" nom vecteur")},
+      {.nom = "vecteur", .fichier = flcp("2", "2 1\n1 2\n\nq\n-1 q\n"), .statut = -1,
+       .fin = erreur(" vecteur")},
+      {.nom = "vecteur_incomplet", .fichier = "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1\n",
+       .statut = -1, .fin = erreur(" vecteur")},
+
+      // --- The layouts and every reading error of a bimatrix file.
+      {.nom = "bimatrix_une_colonne", .fichier = "#type: bimatrix\n2\n1\n\nA\n1\n2\n\nB\n3\n4\n",
+       .statut = 0, .fin = "Solution y\n0  1.0000000000\n",
+       .contient = "(val positive)\n1.00000   \n2.00000   \n\n*******Affichage matrice des pertes "
+                   "du joueur 2 (val positive)\n3.00000   \n4.00000   \n"},
+      {.nom = "nb_ligne", .fichier = kBim + "deux\n", .statut = -1, .fin = erreur(" nb ligne")},
+      {.nom = "nb_col", .fichier = kBim + "2\ntrois\n", .statut = -1, .fin = erreur(" nb col")},
+      {.nom = "bimatrix_tailles_une_ligne",
+       .fichier = "#type: bimatrix\n2 3\n\nA\n1 2 3\n4 5 6\n\nB\n6 5 4\n3 2 1\n", .statut = -1,
+       .fin = erreur(" nb col")},
+      {.nom = "nom_a", .fichier = kBim + "1\n1\n", .statut = -1, .fin = erreur("")},
+      {.nom = "matrice_a", .fichier = bim("2", "2", "1 2\n- 4\n"), .statut = -1,
+       .fin = erreur(" matrice A")},
+      {.nom = "bimatrix_sans_separateur",
+       .fichier = "#type: bimatrix\n2\n3\nA\n1 2 3\n4 5 6\n\nB\n6 5 4\n3 2 1\n", .statut = -1,
+       .fin = erreur(" matrice A")},
+      {.nom = "nom_b", .fichier = bim("1", "1", "5\n"), .statut = -1, .fin = erreur(" nom")},
+      {.nom = "bimatrix_fin_apres_a", .fichier = "#type: bimatrix\n2\n3\n\nA\n1 2 3\n4 5 6\n",
+       .statut = -1, .fin = erreur(" nom")},
+      {.nom = "matrice_b", .fichier = bim("1", "2", "5 6\n\nB\n1 x\n"), .statut = -1,
+       .fin = erreur(" matrice B")},
+
+      // --- Sizes. A non-positive order is an empty problem; one whose tableau
+      // would be wider than an int is refused, as is one beyond an int.
+      {.nom = "ordre_nul", .fichier = flcp("0", "\nq\n"), .statut = 0, .fin = kFinFlcp},
+      {.nom = "ordre_negatif", .fichier = flcp("-3", "\nq\n"), .statut = 0, .fin = kFinFlcp},
+      {.nom = "ordre_int_min", .fichier = flcp("-2147483648", "\nq\n"), .statut = 0,
+       .fin = kFinFlcp},
+      {.nom = "ordre_sous_int_min", .fichier = flcp("-2147483649", "\nq\n"), .statut = -1,
+       .fin = erreur(" dimension")},
+      {.nom = "ordre_int_max", .fichier = flcp("2147483647", matrice), .statut = -1,
+       .fin = erreur(" dimension")},
+      {.nom = "ordre_au_dela_d_un_int", .fichier = flcp("4294967298", matrice), .statut = -1,
+       .fin = erreur(" dimension")},
+      {.nom = "ordre_de_30_chiffres", .fichier = flcp(std::string(30, '9'), matrice),
+       .statut = -1, .fin = erreur(" dimension")},
+      {.nom = "ordre_trop_large", .fichier = flcp("1073741824", matrice), .statut = -1,
+       .fin = erreur(" dimension")},
+      // Huge sizes in short files fail on their first missing value.
+      {.nom = "ordre_le_plus_grand", .fichier = flcp("1073741823", "1 2\n"), .statut = -1,
+       .fin = erreur(" Matrice")},
+      {.nom = "ordre_d_un_million", .fichier = flcp("1000000", "1 2 3\n4 5 6\n"), .statut = -1,
+       .fin = erreur(" Matrice")},
+      {.nom = "lignes_nulles", .fichier = bim("0", "2", ""), .statut = -1,
+       .fin = erreur(" nb ligne")},
+      {.nom = "lignes_negatives", .fichier = bim("-1", "2", ""), .statut = -1,
+       .fin = erreur(" nb ligne")},
+      {.nom = "lignes_int_max", .fichier = bim("2147483647", "1", ""), .statut = -1,
+       .fin = erreur(" nb ligne")},
+      {.nom = "lignes_au_dela_d_un_int", .fichier = bim("4294967298", "1", ""), .statut = -1,
+       .fin = erreur(" nb ligne")},
+      {.nom = "lignes_sous_int_min", .fichier = bim("-2147483649", "1", ""), .statut = -1,
+       .fin = erreur(" nb ligne")},
+      {.nom = "colonnes_nulles", .fichier = bim("2", "0", ""), .statut = -1,
+       .fin = erreur(" nb col")},
+      {.nom = "colonnes_negatives", .fichier = bim("2", "-5", ""), .statut = -1,
+       .fin = erreur(" nb col")},
+      {.nom = "colonnes_au_dela_d_un_int", .fichier = bim("2", "4294967298", ""), .statut = -1,
+       .fin = erreur(" nb col")},
+      {.nom = "somme_trop_large", .fichier = bim("1", "1073741823", "1 2\n"), .statut = -1,
+       .fin = erreur(" nb col")},
+      {.nom = "lignes_les_plus_grandes", .fichier = bim("1073741823", "1", "1\n"), .statut = -1,
+       .fin = erreur(" nb col")},
+      {.nom = "somme_la_plus_grande", .fichier = bim("1", "1073741822", "1 2\n"), .statut = -1,
+       .fin = erreur(" matrice A")},
+      {.nom = "lignes_d_un_million", .fichier = bim("1000000", "2", "1 2\n3 4\n"), .statut = -1,
+       .fin = erreur(" matrice A")},
+      // Read whole, but too large for the machine's memory.
+      {.nom = "jeu_trop_grand_pour_la_memoire", .fichier = jeuTropGrand(), .statut = -1,
+       .fin = kMemoire},
+
+      // --- Numbers that are not finite are no numbers.
+      {.nom = "nan_dans_m", .fichier = flcp("2", "2 nan\n1 2\n\nq\n-1 -1\n"), .statut = -1,
+       .fin = erreur(" Matrice")},
+      {.nom = "inf_dans_m", .fichier = flcp("2", "inf 1\n1 2\n\nq\n-1 -1\n"), .statut = -1,
+       .fin = erreur(" Matrice")},
+      {.nom = "infinity_dans_m", .fichier = flcp("2", "2 1\n1 -Infinity\n\nq\n-1 -1\n"),
+       .statut = -1, .fin = erreur(" Matrice")},
+      {.nom = "1e999_dans_m", .fichier = flcp("1", "1e999\n\nq\n-1\n"), .statut = -1,
+       .fin = erreur(" Matrice")},
+      {.nom = "nan_dans_q", .fichier = flcp("2", "2 1\n1 2\n\nq\n-1 NaN\n"), .statut = -1,
+       .fin = erreur(" vecteur")},
+      {.nom = "1e400_dans_q", .fichier = flcp("1", "1\n\nq\n-1e400\n"), .statut = -1,
+       .fin = erreur(" vecteur")},
+      {.nom = "nan_charge_dans_q", .fichier = flcp("1", "1\n\nq\nnan(0x7)\n"), .statut = -1,
+       .fin = erreur(" vecteur")},
+      {.nom = "inf_dans_a", .fichier = bim("1", "2", "1 INF\n\nB\n1 2\n"), .statut = -1,
+       .fin = erreur(" matrice A")},
+      {.nom = "nan_dans_b", .fichier = bim("1", "2", "1 2\n\nB\nnan 2\n"), .statut = -1,
+       .fin = erreur(" matrice B")},
+      {.nom = "1e309_dans_b", .fichier = bim("1", "1", "1\n\nB\n-1e309\n"), .statut = -1,
+       .fin = erreur(" matrice B")},
+
+      // --- One line of 10 MB without a line break.
+      {.nom = "ligne_de_10_mo", .fichier = "x", .statut = -1, .fin = kEntete, .seul = true,
+       .longueur = kDixMega},
+      {.nom = "mot_cle_de_10_mo", .fichier = "#type: f", .statut = 0, .fin = kInconnu,
+       .longueur = kDixMega},
+      {.nom = "ordre_de_10_mo_de_chiffres", .fichier = kFlcp + "7", .statut = -1,
+       .fin = erreur(" dimension"), .longueur = kDixMega},
+      // Ten million digits: a number too large for a double.
+      {.nom = "valeur_de_10_mo_de_chiffres", .fichier = flcp("1", "10"), .statut = -1,
+       .fin = erreur(" Matrice"), .longueur = kDixMega},
+      {.nom = "blancs_de_10_mo_avant_l_ordre", .fichier = kFlcp + " ", .statut = -1,
+       .fin = erreur(" dimension"), .longueur = kDixMega},
+      {.nom = "blancs_de_10_mo_apres_q", .fichier = flcp("1", "2\n\nq\n-1 "), .statut = 0,
+       .fin = kFinFlcp, .longueur = kDixMega},
+
+      // --- Binary garbage.
+      {.nom = "octets_hauts", .fichier = octetsHauts(1 << 16), .statut = -1, .fin = kEntete,
+       .seul = true},
+      {.nom = "tous_les_octets", .fichier = tousLesOctets(1 << 16), .statut = -1, .fin = kEntete,
+       .seul = true},
+      {.nom = "octets_hauts_comme_mot_cle", .fichier = "#type: " + octetsHauts(1 << 16),
+       .statut = 0, .fin = kInconnu},
+      {.nom = "octets_hauts_comme_ordre", .fichier = kFlcp + octetsHauts(1 << 16), .statut = -1,
+       .fin = erreur(" dimension")},
+      {.nom = "octets_hauts_dans_m", .fichier = flcp("2", octetsHauts(1 << 16)), .statut = -1,
+       .fin = erreur(" Matrice")},
+      {.nom = "octets_hauts_comme_lignes", .fichier = kBim + octetsHauts(1 << 16), .statut = -1,
+       .fin = erreur(" nb ligne")},
+      {.nom = "octets_hauts_dans_b", .fichier = bim("1", "1", "1\n\nB\n" + octetsHauts(1 << 16)),
+       .statut = -1, .fin = erreur(" matrice B")},
+  };
+}
+
+Execution executerCas(const CasLecture& c) {
+  switch (c.ouverture) {
+    case Ouverture::aucunFichier:
+      return executer(Fichier());
+    case Ouverture::dossier:
+      return executer(Fichier(std::fopen("/", "r")));
+    case Ouverture::contenu:
+      break;
+  }
+  return executer(contenu(c));
+}
+
+class Lecture : public ::testing::TestWithParam<CasLecture> {};
+
+TEST_P(Lecture, FinitParSonMessageEtSonStatut) {
+  const CasLecture& c = GetParam();
+  const Execution e = executerCas(c);
+  // Long outputs are cut in the failure report.
+  const std::string vu = e.sortie.size() > 2000 ? "…" + e.sortie.substr(e.sortie.size() - 2000)
+                                                : e.sortie;
+  EXPECT_EQ(e.statut, c.statut) << vu;
+  if (c.seul) {
+    EXPECT_EQ(e.sortie, c.fin);
+  } else {
+    EXPECT_THAT(e.sortie, EndsWith(c.fin)) << vu;
+  }
+  if (!c.contient.empty()) {
+    EXPECT_THAT(e.sortie, HasSubstr(c.contient)) << vu;
+  }
+  if (c.statut == -1) {
+    // A failed read writes its one message and never runs the problem.
+    EXPECT_THAT(e.sortie, Not(HasSubstr("Lecture correcte"))) << vu;
+    EXPECT_EQ(compter(e.sortie, "Erreur"), 1u) << vu;
+  } else {
+    EXPECT_THAT(e.sortie, Not(HasSubstr("Erreur"))) << vu;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichiers, Lecture, ::testing::ValuesIn(casDeLecture()),
+                         [](const auto& info) { return info.param.nom; });
 
 }  // namespace

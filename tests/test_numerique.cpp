@@ -8,28 +8,14 @@
 // was found by search; its comment says which departure gives another answer.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "alglin.h"
+#include "aide.h"
 
 namespace {
 
-int ordre(const Mat& A) { return static_cast<int>(A.size()); }
-
-// Every digit of a result, for the failure messages: the residues that tell
-// the cases apart lie far below the printer's default six digits.
-std::string chiffres(const Vd& v) {
-  std::ostringstream s;
-  s.precision(17);
-  for (double x : v) s << x << ' ';
-  return s.str();
-}
-std::string chiffres(const Mat& M) {
-  std::string s;
-  for (const Vd& ligne : M) s += chiffres(ligne) + "| ";
-  return s;
-}
+// The failure messages give every digit of a result (chiffres): the residues
+// that tell the cases apart lie far below the printer's default six digits.
 
 struct Systeme {
   const char* nom;
@@ -64,7 +50,7 @@ TEST(ResolutionSysLin, SystemesAReponseExacte) {
        {0, -3, 7, 6}},
   };
   for (const auto& c : cas) {
-    const Vd x = ResolutionSysLin(c.A, c.b, ordre(c.A));
+    const Vd x = ResolutionSysLin(c.A, c.b, taille(c.A));
     EXPECT_EQ(x, c.x) << c.nom << ": " << chiffres(x);
   }
 }
@@ -94,7 +80,7 @@ const Mat kSingulieres[] = {
 
 TEST(ResolutionSysLin, SinguliereSansResultat) {
   for (const auto& A : kSingulieres)
-    EXPECT_TRUE(ResolutionSysLin(A, Vd(A.size(), 1.0), ordre(A)).empty()) << A.size();
+    EXPECT_TRUE(ResolutionSysLin(A, Vd(A.size(), 1.0), taille(A)).empty()) << A.size();
   EXPECT_TRUE(ResolutionSysLin({{1}}, {1}, 0).empty());
 }
 
@@ -128,12 +114,12 @@ TEST(Inversion, MatricesAInverseExacte) {
   for (const auto& c : cas) {
     const Mat A = c.A;
     Mat out = {{9}};  // the output takes the order of the matrix
-    EXPECT_EQ(Inversion(A, out, ordre(A)), 0) << c.nom;
+    EXPECT_EQ(Inversion(A, out, taille(A)), 0) << c.nom;
     EXPECT_EQ(out, c.inverse) << c.nom << ": " << chiffres(out);
     EXPECT_EQ(A, c.A) << c.nom;
 
     Mat M = c.A;  // the same matrix as argument and output
-    EXPECT_EQ(Inversion(M, M, ordre(M)), 0) << c.nom;
+    EXPECT_EQ(Inversion(M, M, taille(M)), 0) << c.nom;
     EXPECT_EQ(M, c.inverse) << c.nom << " en place: " << chiffres(M);
   }
 }
@@ -142,10 +128,10 @@ TEST(Inversion, SinguliereEchoueSansEcrire) {
   const Mat temoin = {{7, 8}, {9, 10}};
   for (const auto& A : kSingulieres) {
     Mat out = temoin;
-    EXPECT_EQ(Inversion(A, out, ordre(A)), -1) << A.size();
+    EXPECT_EQ(Inversion(A, out, taille(A)), -1) << A.size();
     EXPECT_EQ(out, temoin);
     Mat M = A;
-    EXPECT_EQ(Inversion(M, M, ordre(M)), -1);
+    EXPECT_EQ(Inversion(M, M, taille(M)), -1);
     EXPECT_EQ(M, A);
   }
   Mat out = temoin;
@@ -173,7 +159,7 @@ TEST(LoiStationnaire, GenerateursEtChaines) {
       {"chaine d'ordre 1", CalculPIChaine, {{1}}, {1}},
   };
   for (const auto& c : cas) {
-    const int n = ordre(c.M);
+    const int n = taille(c.M);
     const Vd pi = c.calcul(c.M, n);
     ASSERT_EQ(pi.size(), c.pi.size()) << c.nom;
     for (int i = 0; i < n; ++i) EXPECT_DOUBLE_EQ(pi[i], c.pi[i]) << c.nom << " " << i;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "aide.h"
 #include "lcp.h"
 #include "lemke.h"
 
@@ -27,12 +28,14 @@ TEST(Pivotage, GardeLesResidusDeL_arrondi) {
   Tableau T = {{49, 5, 7, 0.1, 1}, {1, 2, 3, 4, 5}};
   Vd q = {5, 7};
   Pivotage(T, q, 2, 0, 0);
+  // The failure messages give every digit: the residues lie far below six.
   EXPECT_EQ(T[0], (Vd{0.9999999999999999, 0.1020408163265306, 0.14285714285714285,
-                      0.002040816326530612, 0.02040816326530612}));
-  EXPECT_EQ(q[0], 0.1020408163265306);
+                      0.002040816326530612, 0.02040816326530612}))
+      << chiffres(T[0]);
   EXPECT_EQ(T[1], (Vd{1.1102230246251565e-16, 1.8979591836734695, 2.857142857142857,
-                      3.9979591836734696, 4.979591836734694}));
-  EXPECT_EQ(q[1], 6.8979591836734695);
+                      3.9979591836734696, 4.979591836734694}))
+      << chiffres(T[1]);
+  EXPECT_EQ(q, (Vd{0.1020408163265306, 6.8979591836734695})) << chiffres(q);
 }
 
 TEST(Pivotage, PivotUnLaisseSaLigne) {

@@ -1,6 +1,7 @@
 // Pivoting cannot run away: degenerate and cycling problems stop at the pivot
 // limit, and entries as large as 1e300 or as small as 1e-300 (whose pivots
 // overflow, underflow or give NaN) still end with a result or "no solution".
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +12,9 @@
 #include "aide.h"
 
 namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
 
 using Lignes = std::vector<std::vector<double>>;
 
@@ -36,40 +40,28 @@ std::string fichierJeu(const Lignes& A, const Lignes& B) {
          "\n\nA\n" + texte(A) + "\nB\n" + texte(B);
 }
 
-int pivots(const std::string& trace) {
-  int n = 0;
-  const std::string motif = "de lemke : Pivot ligne";
-  for (std::size_t p = trace.find(motif); p != std::string::npos; p = trace.find(motif, p + 1)) ++n;
-  return n;
-}
-
-bool finitPar(const std::string& texte, const std::string& fin) {
-  return texte.size() >= fin.size() && texte.compare(texte.size() - fin.size(), fin.size(), fin) == 0;
-}
-
 const std::string kFinFlcp = "\nfin\n\n";
 const std::string kFinJeuSansSolution = "\n#######Fin resolution retour dans bimatrix\n\n";
 
 // A whole flcp run: read, ended by "fin", within 2n + 11 pivots.
 void verifierFlcp(const Lignes& M, const std::vector<double>& q) {
   const Execution e = executer(fichierFlcp(M, q));
-  const int n = static_cast<int>(M.size());
+  const int n = taille(M);
   ASSERT_EQ(e.statut, 0) << e.sortie;
-  EXPECT_NE(e.sortie.find("Lecture correcte"), std::string::npos);
-  EXPECT_TRUE(finitPar(e.sortie, kFinFlcp)) << e.sortie;
-  EXPECT_LE(pivots(e.sortie), 2 * n + 11);
+  EXPECT_THAT(e.sortie, HasSubstr("Lecture correcte"));
+  EXPECT_THAT(e.sortie, EndsWith(kFinFlcp));
+  EXPECT_LE(taille(pivotsAffiches(e.sortie)), 2 * n + 11);
 }
 
 // A whole bimatrix run: read, ended by the strategies or by the end of the
 // resolution without them, within 2N + 11 pivots of the loop.
 void verifierJeu(const Lignes& A, const Lignes& B) {
   const Execution e = executer(fichierJeu(A, B));
-  const int N = static_cast<int>(A.size() + A[0].size());
+  const int N = taille(A) + taille(A[0]);
   ASSERT_EQ(e.statut, 0) << e.sortie;
-  EXPECT_NE(e.sortie.find("Lecture correcte"), std::string::npos);
-  const bool resolu = e.sortie.find("Solution y\n") != std::string::npos;
-  EXPECT_TRUE(resolu || finitPar(e.sortie, kFinJeuSansSolution)) << e.sortie;
-  EXPECT_LE(pivots(e.sortie), 2 * N + 11);
+  EXPECT_THAT(e.sortie, HasSubstr("Lecture correcte"));
+  EXPECT_THAT(e.sortie, ::testing::AnyOf(HasSubstr("Solution y\n"), EndsWith(kFinJeuSansSolution)));
+  EXPECT_LE(taille(pivotsAffiches(e.sortie)), 2 * N + 11);
 }
 
 TEST(LimiteDePivots, UnJeuDegenereS_arreteApres2NPlus11Pivots) {
@@ -77,12 +69,12 @@ TEST(LimiteDePivots, UnJeuDegenereS_arreteApres2NPlus11Pivots) {
   const Execution e = executer(fichierJeu({{3, 1, 2}, {4, 1, 1}, {1, 1, 3}},
                                           {{1, 3, 2}, {3, 2, 2}, {4, 1, 2}}));
   ASSERT_EQ(e.statut, 0) << e.sortie;
-  EXPECT_EQ(pivots(e.sortie), 23);
-  EXPECT_NE(e.sortie.find("Iteration 23 de lemke"), std::string::npos);
-  EXPECT_NE(e.sortie.find("Sortie Algo retour 1 sortie 11 et variable de terminaison 0\n"),
-            std::string::npos);
-  EXPECT_NE(e.sortie.find("******Dans lcp Pas de solutions (Sortie lemke)\n"), std::string::npos);
-  EXPECT_TRUE(finitPar(e.sortie, kFinJeuSansSolution)) << e.sortie;
+  const std::vector<Pivot> pivots = pivotsAffiches(e.sortie);
+  ASSERT_EQ(pivots.size(), 23u);
+  EXPECT_EQ(pivots.back().iteration, 23);
+  EXPECT_THAT(e.sortie, HasSubstr("Sortie Algo retour 1 sortie 11 et variable de terminaison 0\n"));
+  EXPECT_THAT(e.sortie, HasSubstr("******Dans lcp Pas de solutions (Sortie lemke)\n"));
+  EXPECT_THAT(e.sortie, EndsWith(kFinJeuSansSolution));
 }
 
 TEST(ValeursExtremes, ProblemesChoisis) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "aide.h"
 #include "lemke.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST(SelectionPivotLexico, TestDuRapportEtLigneDePreference) {
   };
   for (const auto& c : cas) {
     const Tableau T = enColonne1(c.colonne);
-    const int n = static_cast<int>(c.q.size());
+    const int n = taille(c.q);
     EXPECT_EQ(selectionPivotLexico2(c.q, T, n, 1), c.lexico2) << c.nom;
     EXPECT_EQ(selectionPivotLexico(c.q, T, n, 1, c.pref), c.lexico) << c.nom;
   }

@@ -1,16 +1,21 @@
 // Each example file cut at every byte offset, with line feeds and with
 // carriage returns and line feeds: every run ends with status 0 or -1, and a
 // run that fails ends with the message of the read that met the end of the file.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "aide.h"
 
 namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 // A stretch of an example file and the outcome of a file cut anywhere in
 // it, its last character included.
@@ -31,8 +36,8 @@ const char* const kEntete = "Erreur lecture du nom methode";
 const char* const kInconnu = "\n*******le nom du modele ou de la methode n'est pas reconnu\n";
 
 const Exemple kExemples[] = {
-    {"flcp-2x2",
-     {
+    {.dossier = "flcp-2x2",
+     .morceaux = {
          {"#type: ", -1, kEntete},
          {"flc", 0, kInconnu},  // a cut keyword is another word
          {"p\n", -1, "**Erreur dans entree dimension\n"},
@@ -43,8 +48,8 @@ const Exemple kExemples[] = {
          {"q\n-1 -", -1, "**Erreur dans entree vecteur\n"},
          {"1\n", 0, "\nfin\n\n"},
      }},
-    {"bimatrix-2x3",
-     {
+    {.dossier = "bimatrix-2x3",
+     .morceaux = {
          {"#type: ", -1, kEntete},
          {"bimatri", 0, kInconnu},
          {"x\n", -1, "**Erreur dans entree nb ligne\n"},
@@ -56,13 +61,6 @@ const Exemple kExemples[] = {
          {"1\n", 0, "Solution y\n0  0.0000000000\n1  0.0000000000\n2  1.0000000000\n"},
      }},
 };
-
-std::string lire(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 std::string avecCrlf(std::string texte) {
   for (std::size_t p = texte.find('\n'); p != std::string::npos; p = texte.find('\n', p + 2))
@@ -86,11 +84,9 @@ void essayerToutesLesCoupes(const std::vector<Morceau>& morceaux, bool crlf) {
     const Execution e = executer(fichier.substr(0, longueur));
     SCOPED_TRACE("cut after " + std::to_string(longueur) + " bytes" + (crlf ? " (CR LF)" : ""));
     ASSERT_EQ(e.statut, attendu.statut) << e.sortie;
-    const std::string fin = attendu.fin;
-    ASSERT_GE(e.sortie.size(), fin.size()) << e.sortie;
-    EXPECT_EQ(e.sortie.substr(e.sortie.size() - fin.size()), fin) << e.sortie;
+    EXPECT_THAT(e.sortie, EndsWith(attendu.fin));
     if (attendu.statut == -1) {
-      EXPECT_EQ(e.sortie.find("Lecture correcte"), std::string::npos);
+      EXPECT_THAT(e.sortie, Not(HasSubstr("Lecture correcte")));
     }
   }
 }
@@ -104,12 +100,15 @@ TEST_P(Troncature, ChaqueCoupeFinitParLeMessageDeSaLecture) {
   // The note after the problem is never read: a cut inside it ends as the
   // whole problem does.
   const std::string fichier =
-      lire(std::string(LEMKE_EXEMPLES) + "/" + exemple.dossier + "/inputs.dat");
-  ASSERT_EQ(fichier.substr(0, entier.size()), entier)
-      << "the stretches no longer make up the example file";
+      lire(std::filesystem::path(LEMKE_EXEMPLES) / exemple.dossier / "inputs.dat");
+  ASSERT_THAT(fichier, StartsWith(entier)) << "the stretches no longer make up the example file";
   const std::string texteNote = fichier.substr(entier.size());
-  ASSERT_TRUE(texteNote.empty() || texteNote.find("\nNote:") == texteNote.find('\n'))
-      << "only a note may follow the problem";
+  // Only a note may follow the problem: the rest of the last line, then "Note:".
+  const std::vector<std::string> lignesNote = lignes(texteNote);
+  if (!lignesNote.empty()) {
+    ASSERT_GE(lignesNote.size(), 2u) << texteNote;
+    ASSERT_THAT(lignesNote[1], StartsWith("Note:")) << "only a note may follow the problem";
+  }
   std::vector<Morceau> morceaux = exemple.morceaux;
   if (!texteNote.empty())
     morceaux.push_back({texteNote.c_str(), morceaux.back().statut, morceaux.back().fin});

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "alglin.h"
+#include "aide.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST(NormaliseVecteur, DiviseParLaSommeAlgebrique) {
   };
   for (const auto& c : cas) {
     Vd v = c.avant;
-    normaliseVecteur(v, static_cast<int>(v.size()));
+    normaliseVecteur(v, taille(v));
     EXPECT_EQ(v, c.apres);
   }
 }
