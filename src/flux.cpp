@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -159,7 +158,8 @@ double convertirHexa(std::string_view chiffres) {
     if (decale > 53) return 0.0;
     const std::uint64_t coupe = std::uint64_t{1} << (decale - 1);
     std::uint64_t sousNormal = mantisse >> decale;
-    if ((mantisse & coupe) != 0 && (collant || (mantisse & (coupe - 1)) != 0 || (sousNormal & 1) != 0))
+    if ((mantisse & coupe) != 0 &&
+        (collant || (mantisse & (coupe - 1)) != 0 || (sousNormal & 1) != 0))
       ++sousNormal;  // may carry into the smallest normal, which the bits encode the same way
     return std::bit_cast<double>(sousNormal);
   }
@@ -253,8 +253,8 @@ bool lireReel(Flux& flux, double& valeur, std::string* texte) {
     if (!lireMot(flux, infini ? "inf" : "nan", lu)) return false;
     // After "inf", a further "i" commits to "infinity".
     if (infini && minuscule(flux.regarder()) == 'i' && !lireMot(flux, "inity", lu)) return false;
-    const double v = infini ? std::numeric_limits<double>::infinity()
-                            : std::numeric_limits<double>::quiet_NaN();
+    const double v =
+        infini ? std::numeric_limits<double>::infinity() : std::numeric_limits<double>::quiet_NaN();
     valeur = lu.front() == '-' ? -v : v;
     if (texte != nullptr) *texte = std::move(lu);
     return true;

@@ -24,7 +24,9 @@ class Flux {
   Flux& operator=(const Flux&) = delete;
 
   // The next byte (0 to 255) without taking it, or EOF at the end of the file.
-  int regarder() { return debut_ < fin_ ? static_cast<unsigned char>(tampon_[debut_]) : regarderLoin(); }
+  int regarder() {
+    return debut_ < fin_ ? static_cast<unsigned char>(tampon_[debut_]) : regarderLoin();
+  }
   // Takes the next byte and returns it (0 to 255), or returns EOF and takes
   // nothing at the end of the file.
   int prendre() {
@@ -90,13 +92,13 @@ bool lireEntete(Flux& flux, std::string& motCle);
 bool lireEntier(Flux& flux, long long& valeur);
 
 // A real number, "%lf": any white space, then what the C library takes for a
-// double — an optional sign, then "inf", "infinity" or "nan" in any case, or
+// double: an optional sign, then "inf", "infinity" or "nan" in any case, or
 // decimal or "0x" hexadecimal digits with at most one full stop and an
-// exponent ("e" or "p") whose sign and digits may be missing. Returns true and
-// sets `valeur` as glibc rounds it (an overflow gives an infinity, an
-// underflow zero or a subnormal; see convertirHexa in flux.cpp for the one
-// place where glibc's rounding is not to nearest) when the characters taken begin with a
-// number; with `texte`, also sets *texte to the characters of that number
+// exponent ("e" or "p") whose sign and digits may be missing. Returns true when
+// the characters taken begin with a number, and sets `valeur` to it as glibc
+// rounds it: an overflow gives an infinity, an underflow zero or a subnormal
+// (hexadecimal subnormals are rounded glibc's own way, see convertirHexa in
+// flux.cpp); with `texte`, also sets *texte to the characters of that number
 // ("1e+" gives "1", "0x." gives "0"). Returns false, `valeur` and *texte
 // unchanged, otherwise: then it has still taken what the C library takes (a
 // lone sign or full stop, "0x", the letters of a misspelt "inf" or "nan"

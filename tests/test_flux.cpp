@@ -90,8 +90,8 @@ struct FichierMemoire {
 // its white space: the longest prefix that strtod takes.
 std::string prefixeNumerique(const std::string& pris) {
   std::size_t debut = 0;
-  while (debut < pris.size() && std::string_view(" \t\n\v\f\r").find(pris[debut]) != std::string_view::npos)
-    ++debut;
+  const std::string_view blancs = " \t\n\v\f\r";
+  while (debut < pris.size() && blancs.find(pris[debut]) != std::string_view::npos) ++debut;
   const std::string nombre = pris.substr(debut);
   char* fin = nullptr;
   std::strtod(nombre.c_str(), &fin);
@@ -208,7 +208,7 @@ using namespace std::string_literals;
 
 // Inputs where a read is easy to get wrong: each is tried with every read.
 const std::string kEntreesDelicates[] = {
-    "", " ", "\t\n\v\f\r 7", "\xa0" "7", "x", "\0" "1"s, "\xff",
+    "", " ", "\t\n\v\f\r 7", "\2407", "x", "\0001"s, "\xff",
     // Signs and points without digits, partial exponents.
     "+", "-", "+x", "- 1", "+-1", "--1", ".", "-.", ".e1", "-.e", "1e", "1E", "1e+", "1e-",
     "1e+x", "1e+-3", "1e5e3", "1e5.3", "1.e2", "1.5.3", "1,5", "5e-1", "e1", "1e3x", "1.",
@@ -237,10 +237,11 @@ const std::string kEntreesDelicates[] = {
     "0x39a2108d919cc3.p-1076", "0x1.fffffffffffff8p-1023", "0x1.fffffffffffffp-1023",
     "0x1.8p-1074", "0x1.4p-1074", "-0x3.4p-1074", "0x1p-1076", "0x1.0000000000000001p-1075",
     "0." + std::string(400, '0') + "1e400",
-    "1" + std::string(400, '0') + "e-400", "0000000000000000000000001.5",
+    "1" + std::string(400, '0') + "e-400", "0." + std::string(400, '0') + "1e70",
+    "1" + std::string(400, '0') + "e-80", "0000000000000000000000001.5",
     std::string(1000, '9'), "0." + std::string(800, '0'), "1." + std::string(800, '5'),
     // Integers at and beyond the ends of long long.
-    "9223372036854775807", "9223372036854775808", "-9223372036854775808",
+    "9223372036854775807", "9223372036854775808", "-9223372036854775807", "-9223372036854775808",
     "-9223372036854775809", "99999999999999999999999", "-000000000000000000000000001",
     " 12a", "\n\n-3", "12 34",
     // Headers.
@@ -256,9 +257,9 @@ const std::string kEntreesDelicates[] = {
 // Decimal and hexadecimal numbers at the exact midpoint between two
 // neighbouring doubles (ties go to the even one), and just on either side.
 std::vector<std::string> milieux() {
-  const double bornes[] = {1.0,     0.1,          3.0,          1e23,     DBL_MIN,
-                           DBL_MAX, DBL_TRUE_MIN, 3 * DBL_TRUE_MIN, 0x1.fffffffffffffp-1023,
-                           0x1p-1022 - DBL_TRUE_MIN, 123456789.0, 0x1.8p52};
+  const double bornes[] = {1.0,          0.1,     3.0,          1e23,
+                           DBL_MIN,      DBL_MAX, DBL_TRUE_MIN, 3 * DBL_TRUE_MIN,
+                           DBL_MIN - DBL_TRUE_MIN, 123456789.0, 0x1.8p52};
   std::vector<std::string> textes;
   for (double d : bornes) {
     // The midpoint is exact in long double, whose significand is wider; above
@@ -291,7 +292,7 @@ bool arrondiHexaDeGlibc236() {
 }
 
 // Whether the two reads may be compared: not on a hexadecimal subnormal when
-// the C library rounds those otherwise (SousNormauxHexa checks ours).
+// the C library rounds those otherwise (FluxSousNormauxHexa checks ours).
 bool comparable(const Issue& obtenu) {
   static const bool arrondiCommeNous = arrondiHexaDeGlibc236();
   if (arrondiCommeNous || obtenu.texte.find_first_of("xX") == std::string::npos) return true;
@@ -311,8 +312,9 @@ class FluxCommeGlibc : public ::testing::TestWithParam<Genre> {
     const Issue obtenu = fluxSeul(GetParam(), octets);
     const Issue attendu = glibcSeule(GetParam(), octets);
     if (obtenu == attendu || !comparable(obtenu)) return true;
-    ADD_FAILURE() << "sur \"" << lisible(octets) << "\"\n  flux  " << ::testing::PrintToString(obtenu)
-                  << "\n  glibc " << ::testing::PrintToString(attendu);
+    ADD_FAILURE() << "sur \"" << lisible(octets) << "\"\n  flux  "
+                  << ::testing::PrintToString(obtenu) << "\n  glibc "
+                  << ::testing::PrintToString(attendu);
     return false;
   }
 };
@@ -384,13 +386,16 @@ class Hasard {
   std::mt19937 tirage_;
 };
 
-constexpr int kTirages = 20000;
+constexpr int kTirages = 50000;
 
 TEST_P(FluxCommeGlibc, ChainesAuHasard) {
   Hasard hasard(20240611u + static_cast<std::uint32_t>(GetParam()));
   // Stops at the first difference: one report is enough.
-  for (int k = 0; k < kTirages; ++k)
-    if (!comparer(hasard.entree())) return;
+  for (int k = 0; k < kTirages; ++k) {
+    std::string octets = hasard.entree();
+    if (GetParam() == Genre::entete && hasard.sous(2) == 0) octets = "#type:" + octets;
+    if (!comparer(octets)) return;
+  }
 }
 
 // Hexadecimal numbers below the smallest normal double: glibc rounds them
@@ -423,7 +428,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasSousNormal{"0x4251f991f2f28.9p-1074", 0x4251f991f2f29p-1074},
         CasSousNormal{"0x1.0000000000000001p-1075", 0x1p-1074},
         // The midpoint itself, and a carry into the normal range.
-        CasSousNormal{"0x1.8p-1074", 0x1p-1073}, CasSousNormal{"0x1.fffffffffffff8p-1023", 0x1p-1022}));
+        CasSousNormal{"0x1.8p-1074", 0x1p-1073},
+        CasSousNormal{"0x1.fffffffffffff8p-1023", 0x1p-1022}));
 
 INSTANTIATE_TEST_SUITE_P(Lectures, FluxCommeGlibc, ::testing::ValuesIn(kGenres),
                          [](const auto& info) { return std::string(nomGenre(info.param)); });
