@@ -16,6 +16,7 @@ mkdir -p build-check
 # What a fresh Debian machine lacks, installed when we are root.
 paquets=(cmake g++ libgtest-dev valgrind clang libclang-rt-dev)
 manquants=()
+command -v dpkg-query >/dev/null || paquets=()
 for paquet in "${paquets[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q 'ok installed'; then
     manquants+=("$paquet")
