@@ -18,8 +18,8 @@ repetitions=${REPETITIONS:-3}
 problemes=("$@")
 [ ${#problemes[@]} -gt 0 ] || problemes=(flcp50 flcp100 flcp200 flcp400 bim20 bim50 bim100)
 
-cmake -S . -B build-bench -DLEMKE_BENCH=ON -DLEMKE_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-bench -j 4 >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "${JOBS:-$(nproc)}" >/dev/null
 rapide=$PWD/build-bench/lemke
 lent=$PWD/build-bench/lemke_printf
 

@@ -27,9 +27,13 @@ if ! a_clang; then
   fi
 fi
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DLEMKE_FUZZ=ON -DLEMKE_TESTS=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j 4 --target lemke_fuzz >/dev/null
+# The build's output goes to build-fuzz/fuzz-build.log, shown when it fails.
+mkdir -p build-fuzz
+if ! { cmake --preset fuzz && cmake --build --preset fuzz -j "${JOBS:-$(nproc)}"; } \
+     >build-fuzz/fuzz-build.log 2>&1; then
+  tail -n 60 build-fuzz/fuzz-build.log
+  exit 1
+fi
 
 mkdir -p fuzz/corpus-run
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1

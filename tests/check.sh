@@ -1,33 +1,112 @@
 #!/usr/bin/env bash
-# Builds the program and every test under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs them all. Exits non-zero when a test fails.
+# Every check of the project, one stage after another: the program and its
+# tests under AddressSanitizer and UBSan, the program under valgrind's memcheck
+# on every example and end-to-end case, and a minute of fuzzing. Each stage
+# prints one line; the tools' output goes to log files, shown when a stage
+# fails. Ends with the tests' summary; exits non-zero when anything fails.
+#   JOBS          cores for the builds and the tests (default: all)
+#   FUZZ_SECONDS  fuzzing time (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# A fresh Debian machine may lack the toolchain; install it when we can.
-if ! command -v cmake >/dev/null || ! command -v g++ >/dev/null \
-   || [ ! -d /usr/src/googletest ]; then
+jobs=${JOBS:-$(nproc)}
+secondes=${FUZZ_SECONDS:-60}
+mkdir -p build-check
+
+# What a fresh Debian machine lacks, installed when we are root.
+paquets=(cmake g++ libgtest-dev valgrind clang libclang-rt-dev)
+manquants=()
+command -v dpkg-query >/dev/null || paquets=()
+for paquet in "${paquets[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q 'ok installed'; then
+    manquants+=("$paquet")
+  fi
+done
+if [ ${#manquants[@]} -gt 0 ]; then
   if [ "$(id -u)" = 0 ]; then
-    apt-get update -qq && apt-get install -y -qq cmake g++ libgtest-dev >/dev/null
+    echo "== installing ${manquants[*]}"
+    if ! { apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
+             apt-get install -y -qq "${manquants[@]}"; } >build-check/install.log 2>&1; then
+      cat build-check/install.log
+      exit 1
+    fi
+  else
+    echo "== not installed, and not root to install them: ${manquants[*]}"
   fi
 fi
 
-jobs=${JOBS:-$(nproc)}
-# A test whose memory runs away dies at 4 GB instead of exhausting the machine.
-export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:hard_rss_limit_mb=4096
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cmake -S . -B build-check -DLEMKE_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-check -j "$jobs"
-
-# The program under memcheck on the examples and the end-to-end cases, and a
-# minute of fuzzing; each skips itself where its tool cannot be had.
-bash tests/valgrind.sh
-mkdir -p build-fuzz
-bash fuzz/fuzz.sh "${FUZZ_SECONDS:-60}" 1 2>build-fuzz/fuzz.log || {
-  tail -n 60 build-fuzz/fuzz.log
-  exit 1
+# Runs the command after the log file $1, its output going to that file. When
+# the command fails, shows the file from its first error on (or its end), and
+# stops the script.
+journal() {
+  local log=$1
+  shift
+  if ! "$@" >"$log" 2>&1; then
+    echo "failed: $*; from $log:"
+    local ligne
+    ligne=$(grep -n -i -m 1 'error' "$log" | cut -d: -f1)
+    if [ -n "$ligne" ]; then
+      tail -n +"$((ligne > 5 ? ligne - 5 : 1))" "$log" | grep -v '^\[ *[0-9]*%\]' | head -n 100
+    else
+      tail -n 100 "$log"
+    fi
+    exit 1
+  fi
 }
-grep -E '^Done [0-9]+ runs' build-fuzz/fuzz.log || true
 
-# Last, so that its summary closes the output.
-ctest --test-dir build-check --output-on-failure -j "$jobs" </dev/null
+# Builds preset $1, its output in $1's build folder, and reports the warnings.
+construire() {
+  local dossier=build-$1
+  mkdir -p "$dossier"
+  journal "$dossier/configure.log" cmake --preset "$1"
+  journal "$dossier/build.log" cmake --build --preset "$1" -j "$jobs"
+  local avertissements
+  avertissements=$(grep -c 'warning:' "$dossier/build.log" || true)
+  if [ "$avertissements" -gt 0 ]; then
+    echo "   $avertissements compiler warnings: see $dossier/build.log"
+  fi
+}
+
+# Runs test preset $1, its output in $2. Prints ctest's summary (with
+# "short" as $3, its first line only) or, when a test fails, the whole output
+# but the passed tests; returns ctest's status.
+tester() {
+  local statut=0
+  ctest --preset "$1" -j "$jobs" </dev/null >"$2" 2>&1 || statut=$?
+  if [ "$statut" != 0 ]; then
+    grep -v ' Passed ' "$2"
+  elif [ "${3:-}" = short ]; then
+    sed -n 's/^\(.*tests passed, .*\)/   \1/p' "$2"
+  else
+    sed -n '/tests passed, /,$p' "$2"
+  fi
+  return "$statut"
+}
+
+echo "== building the sanitizer build"
+construire check
+
+echo "== building the valgrind build"
+construire valgrind
+executions=$(ctest --preset valgrind -N | sed -n 's/^Total Tests: //p')
+if [ "${executions:-0}" -gt 0 ]; then
+  echo "== valgrind on $executions runs"
+  tester valgrind build-valgrind/ctest.log short
+else
+  echo "== valgrind not found: memcheck skipped"
+fi
+
+# clang and its libFuzzer runtime.
+if command -v clang++ >/dev/null \
+   && [ -f "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-x86_64.a" ]; then
+  echo "== building the fuzz target"
+  construire fuzz
+  echo "== fuzzing whole runs for $secondes s"
+  journal build-fuzz/fuzz.log bash fuzz/fuzz.sh "$secondes" 1
+  sed -n 's/^\(Done [0-9]* runs.*\)/   \1/p' build-fuzz/fuzz.log
+else
+  echo "== clang++ or its libFuzzer runtime is missing: fuzzing skipped"
+fi
+
+echo "== unit and end-to-end tests"
+tester check build-check/ctest.log
