@@ -1,152 +1,329 @@
 #include "lecturefichier.h"
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
-
-bool lireEntete(std::FILE* f, std::string& motCle) {
-  char mot[64];
-  int debut = 0, fin = 0;
-  if (std::fscanf(f, "#type: %n%63s%n\n", &debut, mot, &fin) != 1) return false;
-  // The word keeps every byte it took, a null byte included, so that
-  // "flcp" followed by a null and more is not taken for "flcp".
-  motCle.assign(mot, static_cast<std::size_t>(fin - debut));
-  return true;
-}
+#include <cstring>
+#include <string_view>
 
 namespace {
-
-// A size read as "%d", without its overflow: the value as a long long,
-// saturated at the ends of that type. False when no integer stands there.
-bool lireTaille(std::FILE* f, long long& valeur) {
-  // "%lld" takes the same characters as "%d"; glibc saturates what overflows.
-  return std::fscanf(f, "%lld", &valeur) == 1;
-}
-
-// The line skip: the rest of the line up to and including its line feed, but
-// at most four characters.
-void sauterLigne(std::FILE* f) {
-  char ligne[5];
-  (void)std::fgets(ligne, sizeof ligne, f);
-}
 
 // The largest order whose tableau width 2n + 1 is still an int.
 constexpr long long kOrdreMax = (INT_MAX - 1) / 2;
 
-// One real number, then (with `espaceApres`) all the white space after it.
-// A value that is not finite counts as no number: the problem has no meaning.
-bool lireReel(std::FILE* f, bool espaceApres, double& v) {
-  if (std::fscanf(f, espaceApres ? "%lf " : "%lf", &v) != 1) return false;
-  return std::isfinite(v);
+bool estBlanc(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// A name character: fails only at the end of the file.
-bool lireNom(std::FILE* f) {
-  char c;
-  return std::fscanf(f, "%c", &c) == 1;
-}
-
-// Rows 0 … lignes-1 of `colonnes` values each: all but the last value of a
-// row followed by their white space, then the line skip. Rows are grown as
-// the values arrive, so a size larger than the file costs nothing.
-bool lireMatrice(std::FILE* f, int lignes, int colonnes, Mat& M) {
-  M.clear();
-  for (int i = 0; i < lignes; ++i) {
-    M.emplace_back();
-    Vd& ligne = M.back();
-    for (int j = 0; j < colonnes; ++j) {
-      double v;
-      if (!lireReel(f, j < colonnes - 1, v)) return false;
-      ligne.push_back(v);
-    }
-    sauterLigne(f);
-  }
+bool queDesBlancs(std::string_view s) {
+  for (char c : s)
+    if (!estBlanc(c)) return false;
   return true;
 }
 
 }  // namespace
 
-int fSaisieFCLP(Sortie& out, std::FILE* f, int n, Mat& M, Vd& q) {
-  if (!lireNom(f)) {
-    out.texte("**Erreur dans entree nom matrice\n");
-    return -1;
-  }
-  sauterLigne(f);
-  if (!lireMatrice(f, n, n, M)) {
-    out.texte("**Erreur dans entree Matrice\n");
-    return -1;
-  }
-  sauterLigne(f);
-  if (!lireNom(f)) {
-    out.texte("**Erreur dans entree nom vecteur\n");
-    return -1;
-  }
-  sauterLigne(f);
-  q.clear();
-  for (int i = 0; i < n; ++i) {
-    double v;
-    if (!lireReel(f, true, v)) {
-      out.texte("**Erreur dans entree vecteur\n");
-      return -1;
+std::string cite(std::string_view s) {
+  std::string t = "\"";
+  for (unsigned char c : s) {
+    if (c == '\n') {
+      t += "\\n";
+    } else if (c == '\r') {
+      t += "\\r";
+    } else if (c == '\t') {
+      t += "\\t";
+    } else if (c < 0x20 || c >= 0x7f) {
+      static const char kHexa[] = "0123456789abcdef";
+      t += "\\x";
+      t += kHexa[c >> 4];
+      t += kHexa[c & 15];
+    } else {
+      t += static_cast<char>(c);
     }
-    q.push_back(v);
   }
-  return 0;
+  return t + "\"";
 }
 
-int fSaisieBiM(Sortie& out, std::FILE* f, int m, int n, Mat& A, Mat& B) {
-  if (!lireNom(f)) {
-    out.texte("**Erreur dans entree\n");
-    return -1;
-  }
-  sauterLigne(f);
-  if (!lireMatrice(f, m, n, A)) {
-    out.texte("**Erreur dans entree matrice A\n");
-    return -1;
-  }
-  sauterLigne(f);
-  if (!lireNom(f)) {
-    out.texte("**Erreur dans entree nom\n");
-    return -1;
-  }
-  sauterLigne(f);
-  if (!lireMatrice(f, m, n, B)) {
-    out.texte("**Erreur dans entree matrice B\n");
-    return -1;
-  }
-  return 0;
+namespace {
+
+std::string position(long long ligne, long long colonne) {
+  return "ligne " + std::to_string(ligne) + ", colonne " + std::to_string(colonne);
 }
 
-std::optional<ProblemeLCP> lireProblemeLCP(Sortie& out, std::FILE* f) {
+// The elementary reads of one file in their fixed order, with the message
+// and detail of a failed read, and the remarks of what reads but may not
+// mean what it seems.
+class Lecteur {
+ public:
+  Lecteur(Sortie& out, Flux& flux, FaconDeLire facon) : out_(out), flux_(flux), facon_(facon) {}
+
+  // A size; false after the message.
+  bool taille(long long& v, const char* message) {
+    if (lireEntier(flux_, v)) return true;
+    echec(message);
+    return false;
+  }
+  // A size read but refused: the message and what was read.
+  void tailleRefusee(const char* message, long long v, long long ligne, long long colonne) {
+    out_.texte(message);
+    detail(position(ligne, colonne) + " : la taille " + std::to_string(v) +
+           " est hors des limites acceptees");
+  }
+
+  // A line skip; `quoi` names the line for the remarks ("separateur", …).
+  void saut(const char* quoi, bool separateur) {
+    const long long ligne = flux_.ligne(), colonne = flux_.colonne();
+    const std::string pris = sauterLigne(flux_);
+    if (!facon_.remarques) return;
+    const bool entier = !pris.empty() && pris.back() == '\n';
+    const std::string reste = entier || flux_.finAtteinte() ? std::string() : resteDeLaLigne();
+    if (separateur) {
+      if (!entier && !flux_.finAtteinte())
+        remarque(ligne, colonne,
+                 std::string("la ligne ") + quoi + " n'est pas prise en entier par le saut de "
+                 "ligne (4 caracteres au plus, fin de ligne comprise) : " + cite(pris + reste) +
+                 " ; la lecture continue a la colonne " + std::to_string(flux_.colonne()));
+      return;
+    }
+    if (!queDesBlancs(pris))
+      remarque(ligne, colonne,
+               std::string("texte ignore ") + quoi + " : " + cite(pris) +
+                   (pris.find(',') != std::string::npos
+                        ? " (une virgule decimale ? le separateur decimal est le point)"
+                        : ""));
+    if (!queDesBlancs(reste))
+      remarque(flux_.ligne(), flux_.colonne(),
+               std::string("la ligne continue au-dela du saut de ligne ") + quoi + " : " +
+                   cite(reste) + " sera lu comme la suite du fichier");
+  }
+
+  // A name character then the line skip of its line; false after the message.
+  bool nom(const char* message, const char* quoi) {
+    char c;
+    if (!lireCaractere(flux_, c)) {
+      echec(message);
+      return false;
+    }
+    const long long ligne = flux_.ligne(), colonne = flux_.colonne();
+    const std::string pris = sauterLigne(flux_);
+    if (facon_.remarques && !(pris.size() > 0 && pris.back() == '\n') && !flux_.finAtteinte()) {
+      const std::string reste = resteDeLaLigne();
+      if (!queDesBlancs(reste))
+        remarque(ligne, colonne,
+                 std::string("la ligne du nom ") + quoi + " est plus longue que ce que le saut "
+                 "de ligne prend (5 caracteres) : " + cite(reste) + " reste et sera lu ensuite");
+    }
+    return true;
+  }
+
+  // One number, then (with `blancsApres`) all the white space after it. A
+  // number that is not finite is no number. False after the message.
+  bool reel(bool blancsApres, double& v, std::string* texte, const char* message) {
+    lireBlancs(flux_);  // as the read itself would: the number's position is known
+    const long long ligne = flux_.ligne(), colonne = flux_.colonne();
+    if (!lireReel(flux_, v, texte)) {
+      echec(message);
+      return false;
+    }
+    if (!std::isfinite(v)) {
+      out_.texte(message);
+      detail(position(ligne, colonne) + " : la valeur n'est pas un nombre fini");
+      return false;
+    }
+    finDernierNombre_ = flux_.ligne();
+    if (blancsApres) lireBlancs(flux_);
+    return true;
+  }
+
+  // Rows 0 … lignes-1 of `colonnes` values each: all but the last value of
+  // a row followed by their white space, then the line skip. Rows are grown
+  // as the values arrive, so a size larger than the file costs nothing.
+  bool matrice(int lignes, int colonnes, Mat& M, MatriceDe<std::string>& textes,
+               const char* message, const char* nomBloc) {
+    M.clear();
+    textes.clear();
+    for (int i = 0; i < lignes; ++i) {
+      M.emplace_back();
+      if (facon_.garderTextes) textes.emplace_back();
+      for (int j = 0; j < colonnes; ++j) {
+        double v;
+        std::string texte;
+        if (!reel(j < colonnes - 1, v, facon_.garderTextes ? &texte : nullptr, message))
+          return false;
+        M.back().push_back(v);
+        if (facon_.garderTextes) textes.back().push_back(std::move(texte));
+      }
+      const std::string quoi =
+          std::string("apres la derniere valeur de la ligne ") + std::to_string(i) + " de " + nomBloc;
+      saut(quoi.c_str(), false);
+    }
+    return true;
+  }
+
+  // The n values of a vector, each followed by its white space; then a
+  // remark when something stands on the line of the last value, never read.
+  bool vecteur(int n, Vd& q, VecteurDe<std::string>& textes, const char* message) {
+    q.clear();
+    textes.clear();
+    for (int i = 0; i < n; ++i) {
+      double v;
+      std::string texte;
+      if (!reel(true, v, facon_.garderTextes ? &texte : nullptr, message)) return false;
+      q.push_back(v);
+      if (facon_.garderTextes) textes.push_back(std::move(texte));
+    }
+    if (n > 0 && facon_.remarques && !flux_.finAtteinte() && flux_.ligne() == finDernierNombre_)
+      remarque(flux_.ligne(), flux_.colonne(),
+               "texte jamais lu sur la ligne de la derniere valeur du vecteur : " +
+                   cite(resteDeLaLigne()));
+    return true;
+  }
+
+  void remarque(long long ligne, long long colonne, std::string texte) {
+    if (facon_.remarques) facon_.remarques->push_back({ligne, colonne, std::move(texte)});
+  }
+  Flux& flux() { return flux_; }
+
+ private:
+  // The message of a failed read, then where it stopped and what stands there.
+  void echec(const char* message) {
+    out_.texte(message);
+    if (flux_.finAtteinte()) {
+      detail("le fichier se termine a la " + position(flux_.ligne(), flux_.colonne()));
+    } else {
+      detail(position(flux_.ligne(), flux_.colonne()) + " : on trouve " + cite(resteDeLaLigne()));
+    }
+  }
+  void detail(const std::string& texte) {
+    out_.texte(kPrefixeDetail);
+    out_.texte(texte);
+    out_.texte("\n");
+  }
+  // What stands from the next byte to the end of its line, at most a preview.
+  std::string resteDeLaLigne() {
+    const std::string apercu = flux_.apercu();
+    return apercu.substr(0, apercu.find('\n') == std::string::npos ? apercu.size()
+                                                                   : apercu.find('\n') + 1);
+  }
+
+  Sortie& out_;
+  Flux& flux_;
+  FaconDeLire facon_;
+  long long finDernierNombre_ = 0;
+};
+
+// What a file's first bytes say when they are not the header.
+std::string pourquoiPasDEnTete(std::string_view debut) {
+  if (debut.empty()) return "le fichier est vide";
+  if (debut.substr(0, 3) == "\xEF\xBB\xBF")
+    return "le fichier commence par une marque d'ordre des octets (UTF-8 avec BOM) : "
+           "enregistrez-le en UTF-8 sans BOM ou en ASCII";
+  if (debut.substr(0, 2) == "\xFF\xFE" || debut.substr(0, 2) == "\xFE\xFF" ||
+      (debut.size() >= 2 && (debut[0] == '\0' || debut[1] == '\0')))
+    return "le fichier est en UTF-16 : enregistrez-le en UTF-8 ou en ASCII";
+  return "on attendait \"#type:\" au tout debut, on trouve " + cite(debut.substr(0, 20));
+}
+
+}  // namespace
+
+bool lireModele(Sortie& out, Flux& flux, std::FILE* fichier, std::string& motCle) {
+  const std::string debut = flux.apercu();
+  errno = 0;
+  if (lireEntete(flux, motCle)) return true;
+  out.texte("Erreur lecture du nom methode");
+  out.texte("\n");
+  out.texte(kPrefixeDetail);
+  if (fichier && std::ferror(fichier)) {
+    out.texte(std::string("le fichier ne peut etre lu : ") + std::strerror(errno ? errno : EIO));
+  } else if (debut.size() >= 6 && debut.compare(0, 6, "#type:") == 0) {
+    out.texte("\"#type:\" est la, mais aucun nom de modele ne suit");
+  } else {
+    out.texte(pourquoiPasDEnTete(debut));
+  }
+  return false;
+}
+
+std::optional<ProblemeLCP> lireProblemeLCP(Sortie& out, Flux& flux, FaconDeLire facon) {
+  Lecteur lecteur(out, flux, facon);
+  const char* message = "**Erreur dans entree dimension\n";
+  lireBlancs(flux);
+  const long long ligne = flux.ligne(), colonne = flux.colonne();
   long long taille;
+  if (!lecteur.taille(taille, message)) return std::nullopt;
   // Negative orders of any size run as an empty problem; too large ones are refused.
-  if (!lireTaille(f, taille) || taille > kOrdreMax || taille < INT_MIN) {
-    out.texte("**Erreur dans entree dimension\n");
+  if (taille > kOrdreMax || taille < INT_MIN) {
+    lecteur.tailleRefusee(message, taille, ligne, colonne);
     return std::nullopt;
   }
+  if (taille < 1)
+    lecteur.remarque(ligne, colonne,
+                     "dimension " + std::to_string(taille) + " : le probleme n'a aucune ligne");
   ProblemeLCP p;
   p.n = static_cast<int>(taille);
-  sauterLigne(f);
-  sauterLigne(f);
-  if (fSaisieFCLP(out, f, p.n, p.M, p.q) == -1) return std::nullopt;
+  lecteur.saut("apres la dimension", false);
+  lecteur.saut("de separation avant la matrice", true);
+  if (!lecteur.nom("**Erreur dans entree nom matrice\n", "de la matrice")) return std::nullopt;
+  if (!lecteur.matrice(p.n, p.n, p.M, p.texteM, "**Erreur dans entree Matrice\n", "M"))
+    return std::nullopt;
+  lecteur.saut("de separation avant le vecteur", true);
+  if (!lecteur.nom("**Erreur dans entree nom vecteur\n", "du vecteur")) return std::nullopt;
+  if (!lecteur.vecteur(p.n, p.q, p.texteQ, "**Erreur dans entree vecteur\n")) return std::nullopt;
   return p;
 }
 
-std::optional<ProblemeJeu> lireProblemeJeu(Sortie& out, std::FILE* f) {
+std::optional<ProblemeJeu> lireProblemeJeu(Sortie& out, Flux& flux, FaconDeLire facon) {
+  Lecteur lecteur(out, flux, facon);
   long long m, n;
-  if (!lireTaille(f, m) || m < 1 || m > kOrdreMax) {
-    out.texte("**Erreur dans entree nb ligne\n");
+  const char* messageM = "**Erreur dans entree nb ligne\n";
+  lireBlancs(flux);
+  long long ligne = flux.ligne(), colonne = flux.colonne();
+  if (!lecteur.taille(m, messageM)) return std::nullopt;
+  if (m < 1 || m > kOrdreMax) {
+    lecteur.tailleRefusee(messageM, m, ligne, colonne);
     return std::nullopt;
   }
-  sauterLigne(f);
-  if (!lireTaille(f, n) || n < 1 || n > kOrdreMax - m) {
-    out.texte("**Erreur dans entree nb col\n");
+  lecteur.saut("apres le nombre de lignes", false);
+  const char* messageN = "**Erreur dans entree nb col\n";
+  lireBlancs(flux);
+  ligne = flux.ligne();
+  colonne = flux.colonne();
+  if (!lecteur.taille(n, messageN)) return std::nullopt;
+  if (n < 1 || n > kOrdreMax - m) {
+    lecteur.tailleRefusee(messageN, n, ligne, colonne);
     return std::nullopt;
   }
-  sauterLigne(f);
-  sauterLigne(f);
+  lecteur.saut("apres le nombre de colonnes", false);
+  lecteur.saut("de separation avant A", true);
   ProblemeJeu p;
   p.m = static_cast<int>(m);
   p.n = static_cast<int>(n);
-  if (fSaisieBiM(out, f, p.m, p.n, p.A, p.B) == -1) return std::nullopt;
+  if (!lecteur.nom("**Erreur dans entree\n", "de A")) return std::nullopt;
+  if (!lecteur.matrice(p.m, p.n, p.A, p.texteA, "**Erreur dans entree matrice A\n", "A"))
+    return std::nullopt;
+  lecteur.saut("de separation avant B", true);
+  if (!lecteur.nom("**Erreur dans entree nom\n", "de B")) return std::nullopt;
+  if (!lecteur.matrice(p.m, p.n, p.B, p.texteB, "**Erreur dans entree matrice B\n", "B"))
+    return std::nullopt;
   return p;
+}
+
+int fSaisieFCLP(Sortie& out, Flux& flux, int n, Mat& M, Vd& q) {
+  Lecteur lecteur(out, flux, {});
+  MatriceDe<std::string> textesM;
+  VecteurDe<std::string> textesQ;
+  if (!lecteur.nom("**Erreur dans entree nom matrice\n", "de la matrice")) return -1;
+  if (!lecteur.matrice(n, n, M, textesM, "**Erreur dans entree Matrice\n", "M")) return -1;
+  lecteur.saut("de separation avant le vecteur", true);
+  if (!lecteur.nom("**Erreur dans entree nom vecteur\n", "du vecteur")) return -1;
+  return lecteur.vecteur(n, q, textesQ, "**Erreur dans entree vecteur\n") ? 0 : -1;
+}
+
+int fSaisieBiM(Sortie& out, Flux& flux, int m, int n, Mat& A, Mat& B) {
+  Lecteur lecteur(out, flux, {});
+  MatriceDe<std::string> textesA, textesB;
+  if (!lecteur.nom("**Erreur dans entree\n", "de A")) return -1;
+  if (!lecteur.matrice(m, n, A, textesA, "**Erreur dans entree matrice A\n", "A")) return -1;
+  lecteur.saut("de separation avant B", true);
+  if (!lecteur.nom("**Erreur dans entree nom\n", "de B")) return -1;
+  return lecteur.matrice(m, n, B, textesB, "**Erreur dans entree matrice B\n", "B") ? 0 : -1;
 }

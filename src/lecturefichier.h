@@ -1,13 +1,19 @@
 // The problem file: its header, its sizes and separators, and the blocks of
-// numbers of the two models, read by a fixed sequence of elementary reads.
+// numbers of the two models, read by a fixed sequence of elementary reads
+// (flux.h). A failed read writes its message, then one line of detail: where
+// the read stopped and what it found there.
 #pragma once
 
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "alglin.h"
+#include "flux.h"
+#include "lemke.h"
 
 // An open problem file; closing it is the owner's release.
 struct FermeFichier {
@@ -15,42 +21,73 @@ struct FermeFichier {
 };
 using Fichier = std::unique_ptr<std::FILE, FermeFichier>;
 
-// A linear complementarity problem w - M z = q of order n (M n × n, q of n).
+// The beginning of the line of detail that follows every error message.
+inline constexpr const char* kPrefixeDetail = "**Detail : ";
+
+// A linear complementarity problem w - M z = q of order n (M n × n, q of n),
+// with, when the reader was asked to keep them, the characters of each
+// number as the file gives them (for exact arithmetic).
 struct ProblemeLCP {
   int n = 0;
   Mat M;
   Vd q;
+  MatriceDe<std::string> texteM;
+  VecteurDe<std::string> texteQ;
 };
 
-// A bimatrix game: the loss matrices A and B, m rows × n columns each.
+// A bimatrix game: the loss matrices A and B, m rows × n columns each, and
+// the characters of their numbers when kept.
 struct ProblemeJeu {
   int m = 0;
   int n = 0;
   Mat A;
   Mat B;
+  MatriceDe<std::string> texteA;
+  MatriceDe<std::string> texteB;
 };
 
-// The header "#type:", white space, one word, then all the white space after
-// it. Returns true and the word (at most 63 characters: a longer word is cut
-// and so never matches a keyword; null bytes are kept) when a word was read.
-bool lireEntete(std::FILE* f, std::string& motCle);
+// Something in a file that reads but most likely does not say what its
+// author meant: where it stands (line and column from 1) and what it is.
+struct Remarque {
+  long long ligne = 0;
+  long long colonne = 0;
+  std::string texte;
+};
+
+// How to read: whether to keep the numbers' characters, and where to note
+// what reads without meaning what it seems (null: nowhere).
+struct FaconDeLire {
+  bool garderTextes = false;
+  std::vector<Remarque>* remarques = nullptr;
+};
+
+// Bytes for a message, between quotes: control bytes and bytes beyond ASCII
+// as \n, \r, \t or \xHH.
+std::string cite(std::string_view s);
+
+// The header, read by lireEntete (flux.h); on failure writes "Erreur lecture
+// du nom methode" (without a line break) and its detail: an empty file, a
+// byte-order mark, UTF-16 text, a file that cannot be read, or what stands
+// where "#type:" was expected. Returns whether a word was read.
+bool lireModele(Sortie& out, Flux& flux, std::FILE* fichier, std::string& motCle);
 
 // The rest of an "flcp" file after its header: the dimension, the two line
 // skips after it, then the blocks (fSaisieFCLP). Returns the problem, or
-// nothing after writing the failed read's message. An order below 1 is an
-// empty problem; one whose tableau width 2n + 1 is no int is refused.
-std::optional<ProblemeLCP> lireProblemeLCP(Sortie& out, std::FILE* f);
+// nothing after writing the failed read's message and its detail. An order
+// below 1 is an empty problem; one whose tableau width 2n + 1 is no int is
+// refused.
+std::optional<ProblemeLCP> lireProblemeLCP(Sortie& out, Flux& flux, FaconDeLire facon = {});
 // The rest of a "bimatrix" file: m, a line skip, n, two line skips, then the
 // blocks (fSaisieBiM). Sizes below 1, or whose game of order m + n would have
 // a tableau wider than an int, are refused. Returns the game, or nothing
-// after the failed read's message.
-std::optional<ProblemeJeu> lireProblemeJeu(Sortie& out, std::FILE* f);
+// after the failed read's message and its detail.
+std::optional<ProblemeJeu> lireProblemeJeu(Sortie& out, Flux& flux, FaconDeLire facon = {});
 
 // Reads the "flcp" blocks, the matrix's name line, the n rows of M, the
 // separator, the vector's name line and the n values of q. M and q are
 // filled from empty as the values arrive. Returns 0, or -1 after writing the
-// failed read's message.
-int fSaisieFCLP(Sortie& out, std::FILE* f, int n, Mat& M, Vd& q);
+// failed read's message and its detail.
+int fSaisieFCLP(Sortie& out, Flux& flux, int n, Mat& M, Vd& q);
 // Reads the "bimatrix" blocks: the name of A, its m rows of n values, the
 // separator, the name of B and its rows. Returns 0, or -1 after its message.
-int fSaisieBiM(Sortie& out, std::FILE* f, int m, int n, Mat& A, Mat& B);
+int fSaisieBiM(Sortie& out, Flux& flux, int m, int n, Mat& A, Mat& B);

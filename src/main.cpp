@@ -1,6 +1,8 @@
 #include "main.h"
 
+#include <cstring>
 #include <new>
+#include <string>
 #include <stdexcept>
 #include <utility>
 
@@ -17,10 +19,20 @@ const char* const kMemoireInsuffisante = "**Erreur memoire insuffisante pour ce 
 // zero-filled row by row as it is allocated, so a run that cannot fit would
 // be killed when the memory runs out rather than told so by a failed
 // allocation: it is refused before it starts. An unknown size refuses nothing.
+// The line of detail after an error message.
+void detail(Sortie& out, const std::string& texte) {
+  out.texte(kPrefixeDetail);
+  out.texte(texte);
+  out.texte("\n");
+}
+
 bool tientEnMemoire(Sortie& out, double valeurs) {
   const double octets = memoirePhysique();
   if (octets == 0 || valeurs * sizeof(double) < octets) return true;
   out.texte(kMemoireInsuffisante);
+  detail(out, "il faudrait " + std::to_string(static_cast<long long>(valeurs * sizeof(double) / 1048576)) +
+                  " Mo de travail pour " + std::to_string(static_cast<long long>(octets / 1048576)) +
+                  " Mo de memoire");
   return false;
 }
 
@@ -29,25 +41,27 @@ bool tientEnMemoire(Sortie& out, double valeurs) {
 int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int erreurOuverture) {
   if (!fichier) {
     out.texte("**Erreur d'ouverture du fichier\n");
-    (void)erreurOuverture;
+    detail(out, reglages.fichier + " : " +
+                    (erreurOuverture ? std::strerror(erreurOuverture) : "ouverture impossible"));
     return -1;
   }
+  Flux flux(fichier.get());
   std::string motCle;
-  if (!lireEntete(fichier.get(), motCle)) {
-    out.texte("Erreur lecture du nom methode");
-    return -1;
-  }
+  if (!lireModele(out, flux, fichier.get(), motCle)) return -1;
   try {
-    if (motCle == "flcp") return doFLCP(out, std::move(fichier), reglages);
-    if (motCle == "bimatrix") return doBiM(out, std::move(fichier), reglages);
+    if (motCle == "flcp") return doFLCP(out, std::move(fichier), flux, reglages);
+    if (motCle == "bimatrix") return doBiM(out, std::move(fichier), flux, reglages);
   } catch (const std::bad_alloc&) {
     out.texte(kMemoireInsuffisante);
+    detail(out, "une allocation a echoue");
     return -1;
   } catch (const std::length_error&) {
     out.texte(kMemoireInsuffisante);
+    detail(out, "une allocation a echoue");
     return -1;
   }
   out.texte("\n*******le nom du modele ou de la methode n'est pas reconnu\n");
+  detail(out, "mot-cle lu : " + cite(motCle) + " ; les modeles connus sont flcp et bimatrix");
   return 0;
 }
 
@@ -58,9 +72,9 @@ void controleFin(Sortie& out) {
   (void)std::getchar();
 }
 
-int doFLCP(Sortie& out, Fichier fichier, const Reglages& reglages) {
+int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
   out.texte("\n*******Le modele est un FLCP\n*******La methode utilisee est la classique augmentee\n");
-  std::optional<ProblemeLCP> p = lireProblemeLCP(out, fichier.get());
+  std::optional<ProblemeLCP> p = lireProblemeLCP(out, flux);
   fichier.reset();
   if (!p || !tientEnMemoire(out, valeursDeTravailLCP(p->n))) return -1;
   out.texte("*******Lecture correcte\n****Entree dans calcul\n");
@@ -70,11 +84,11 @@ int doFLCP(Sortie& out, Fichier fichier, const Reglages& reglages) {
   return 0;
 }
 
-int doBiM(Sortie& out, Fichier fichier, const Reglages& reglages) {
+int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
   out.texte(
       "\n*******Le modele est un jeu bimatriciel\n*******La methode est un lemke-howson (sur des "
       "matrices de pertes positives)\n");
-  std::optional<ProblemeJeu> p = lireProblemeJeu(out, fichier.get());
+  std::optional<ProblemeJeu> p = lireProblemeJeu(out, flux);
   fichier.reset();
   if (!p || !tientEnMemoire(out, valeursDeTravailJeu(p->m, p->n))) return -1;
   out.texte("*****Lecture correcte\n****Entree dans calcul\n");

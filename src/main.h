@@ -18,12 +18,13 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages = {}
 // input has buffered and reads one character (at once at its end).
 void controleFin(Sortie& out);
 
-// Model "flcp": reads the dimension and the blocks from `fichier`, closes it,
-// and runs calculFCLP. Returns 0, or -1 when the problem cannot be read.
-int doFLCP(Sortie& out, Fichier fichier, const Reglages& reglages = {});
+// Model "flcp": reads the dimension and the blocks through `flux`, the byte
+// stream of `fichier` after its header, closes the file, and runs
+// calculFCLP. Returns 0, or -1 when the problem cannot be read.
+int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages = {});
 // Model "bimatrix": reads the sizes and the two loss matrices, closes the
 // file, and runs calculBiM. Returns 0, or -1 when the game cannot be read.
-int doBiM(Sortie& out, Fichier fichier, const Reglages& reglages = {});
+int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages = {});
 
 // Displays the LCP (M, q) of order n, solves it, and displays w and z or
 // "Pas de solution". q is transformed; w and z receive the solution. A quiet

@@ -6,6 +6,7 @@
 
 #include "lignecommande.h"
 #include "main.h"
+#include "verification.h"
 
 int main(int argc, char** argv) {
   const LigneDeCommande ligne = analyserLigneDeCommande(argc, argv);
@@ -25,6 +26,11 @@ int main(int argc, char** argv) {
   errno = 0;
   Fichier fichier(std::fopen(reglages.fichier.c_str(), "rb"));
   const int erreurOuverture = errno;
+  if (reglages.verifier) {  // a report for a script or an editor: no pause
+    const int statut = verifierFichier(out, std::move(fichier), reglages, erreurOuverture);
+    out.vider();
+    return statut;
+  }
   const int statut = executerProbleme(out, std::move(fichier), reglages, erreurOuverture);
   if (reglages.pause) {
     controleFin(out);

@@ -1,0 +1,54 @@
+#include "verification.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The ASCII lower case of a word.
+std::string minuscules(std::string mot) {
+  for (char& c : mot)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return mot;
+}
+
+}  // namespace
+
+int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int erreurOuverture) {
+  if (!fichier) {
+    out.texte("**Erreur d'ouverture du fichier\n");
+    out.texte(kPrefixeDetail + reglages.fichier + " : " +
+              (erreurOuverture ? std::strerror(erreurOuverture) : "ouverture impossible") + "\n");
+    return -1;
+  }
+  Flux flux(fichier.get());
+  std::string motCle;
+  if (!lireModele(out, flux, fichier.get(), motCle)) {
+    out.texte("\n");
+    return -1;
+  }
+  std::vector<Remarque> remarques;
+  const FaconDeLire facon{.garderTextes = false, .remarques = &remarques};
+  const std::string connu = minuscules(motCle);
+  bool lu = true;
+  if (motCle == "flcp" || motCle == "bimatrix") {
+    lu = motCle == "flcp" ? lireProblemeLCP(out, flux, facon).has_value()
+                          : lireProblemeJeu(out, flux, facon).has_value();
+  } else if (connu == "flcp" || connu == "bimatrix") {
+    remarques.push_back({1, 1, "le modele " + cite(motCle) + " n'est reconnu qu'ecrit " + connu +
+                                   " (les majuscules comptent)"});
+  } else {
+    remarques.push_back({1, 1, "le modele " + cite(motCle) +
+                                   " n'est pas reconnu ; les modeles connus sont flcp et bimatrix"});
+  }
+  for (const Remarque& r : remarques)
+    out.texte(reglages.fichier + ":" + std::to_string(r.ligne) + ":" + std::to_string(r.colonne) +
+              ": " + r.texte + "\n");
+  // After a failed read, what was noted before it often explains it.
+  if (!lu) return -1;
+  out.texte(remarques.empty() ? "Rien a signaler dans " + reglages.fichier + "\n"
+                              : std::to_string(remarques.size()) + " remarque(s) sur " +
+                                    reglages.fichier + "\n");
+  return remarques.empty() ? 0 : 1;
+}

@@ -1,0 +1,15 @@
+// The check of a problem file (--check): it is read as a run reads it, and
+// what it most likely does not mean is reported, without solving.
+#pragma once
+
+#include "lecturefichier.h"
+#include "reglages.h"
+#include "sortie.h"
+
+// Reads `fichier` (null when it could not be opened, `erreurOuverture` then
+// the system's error number) and writes one line per remark, each
+// "FICHIER:LIGNE:COLONNE: texte", then a line that counts them. A file that
+// cannot be read gets the run's error message and its detail instead.
+// Returns 0 when nothing is found, 1 when something is, -1 when the file
+// cannot be read.
+int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int erreurOuverture);
