@@ -14,6 +14,7 @@ enum OptionLongue : int {
   kNoPause = 256,
   kVersion,
   kCheck,
+  kSvg,
 };
 
 // Every option: getopt_long's table, then its line of the usage text.
@@ -35,6 +36,9 @@ const Option kOptions[] = {
      "  -e, --explain     des lignes d'explication, commencant par \"-- \", entre celles de la trace\n"},
     {"check", no_argument, kCheck,
      "      --check       lit le fichier et signale ce qu'il ne dit sans doute pas, sans resoudre\n"},
+    {"svg", required_argument, kSvg,
+     "      --svg FICHIER l'image du chemin dans FICHIER (LCP d'ordre 2, jeux de 2 ou 3 strategies\n"
+     "                    par joueur) ; sinon une ligne \"**Image : \" a la fin dit pourquoi\n"},
 };
 
 }  // namespace
@@ -62,6 +66,7 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
       case 'q': r.silencieux = true; break;
       case 'e': r.expliquer = true; break;
       case kCheck: r.verifier = true; break;
+      case kSvg: r.image = optarg; break;
       case ':': return erreur(std::string("il manque la valeur de ") + argv[optind - 1]);
       default:
         if (optopt != 0) return erreur(std::string("option inconnue -") + static_cast<char>(optopt));

@@ -6,6 +6,7 @@
 
 #include "explication.h"
 #include "game.h"
+#include "image.h"
 #include "lcp.h"
 #include "plateforme.h"
 
@@ -27,28 +28,40 @@ bool tientEnMemoire(Sortie& out, double valeurs) {
 }  // namespace
 
 int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int erreurOuverture) {
+  auto sansImage = [&] {
+    if (!reglages.image.empty()) signalerSansImage(out, "aucun probleme n'a ete resolu");
+    return -1;
+  };
   if (!fichier) {
     out.texte("**Erreur d'ouverture du fichier\n");
     (void)erreurOuverture;
-    return -1;
+    return sansImage();
   }
   std::string motCle;
   if (!lireEntete(fichier.get(), motCle)) {
     out.texte("Erreur lecture du nom methode");
-    return -1;
+    if (!reglages.image.empty()) out.texte("\n");  // that message ends without a line break
+    return sansImage();
   }
+  // The drivers of the two models report on the picture themselves once
+  // they have solved; a run that solves nothing says it has none.
+  const bool modeleConnu = motCle == "flcp" || motCle == "bimatrix";
+  int statut = -1;
   try {
-    if (motCle == "flcp") return doFLCP(out, std::move(fichier), reglages);
-    if (motCle == "bimatrix") return doBiM(out, std::move(fichier), reglages);
+    if (motCle == "flcp") statut = doFLCP(out, std::move(fichier), reglages);
+    if (motCle == "bimatrix") statut = doBiM(out, std::move(fichier), reglages);
   } catch (const std::bad_alloc&) {
     out.texte(kMemoireInsuffisante);
-    return -1;
   } catch (const std::length_error&) {
     out.texte(kMemoireInsuffisante);
-    return -1;
   }
-  out.texte("\n*******le nom du modele ou de la methode n'est pas reconnu\n");
-  return 0;
+  if (!modeleConnu) {
+    out.texte("\n*******le nom du modele ou de la methode n'est pas reconnu\n");
+    statut = 0;
+  }
+  if (!reglages.image.empty() && (statut != 0 || !modeleConnu))
+    signalerSansImage(out, "aucun probleme n'a ete resolu");
+  return statut;
 }
 
 void controleFin(Sortie& out) {
@@ -110,10 +123,15 @@ void calculFCLP(Sortie& out, int n, const Mat& M, Vd& q, Vd& w, Vd& z, const Reg
   out.texte("\nEntree dans la resolution\n");
   const Vd qLu = q;
   Explication explication(out, 0, false);
+  TemoinImage image;
+  const bool avecImage = !reglages.image.empty() && imageLCPPossible(n);
+  Temoins temoins;
+  if (reglages.expliquer) temoins.ajouter(&explication);
+  if (avecImage) temoins.ajouter(&image);
   int resultat;
   {
     Silence silence(out, reglages.silencieux);
-    resultat = lcp(out, M, q, w, z, n, reglages.expliquer ? &explication : nullptr);
+    resultat = lcp(out, M, q, w, z, n, temoins.siPresents());
   }
   if (resultat == -1) {
     out.texte("Pas de solution");
@@ -125,6 +143,12 @@ void calculFCLP(Sortie& out, int n, const Mat& M, Vd& q, Vd& w, Vd& z, const Reg
   }
   out.texte("\nfin\n\n");
   if (reglages.expliquer && resultat != -1) expliquerVerificationLCP(out, M, qLu, w, z, n);
+  if (avecImage) {
+    enregistrerImage(out, reglages.image, imageLCP(M, qLu, image));
+  } else if (!reglages.image.empty()) {
+    signalerSansImage(out, "un LCP d'ordre " + std::to_string(n) +
+                               " (l'image est celle d'un LCP d'ordre 2)");
+  }
 }
 
 void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y,
@@ -134,21 +158,32 @@ void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd&
   out.texte("\n*******Affichage matrice des pertes du joueur 2 (val positive)\n");
   verifMat2D(out, B, m, n);
   Explication explication(out, m, true);
+  TemoinImage image;
+  const bool avecImage = !reglages.image.empty() && imageJeuPossible(m, n);
+  Temoins temoins;
+  if (reglages.expliquer) temoins.ajouter(&explication);
+  if (avecImage) temoins.ajouter(&image);
   int resultat;
   {
     Silence silence(out, reglages.silencieux);
-    resultat = game(out, m, n, A, B, x, y, reglages.expliquer ? &explication : nullptr);
+    resultat = game(out, m, n, A, B, x, y, temoins.siPresents());
   }
   if (resultat == -1) {
     if (reglages.silencieux) out.texte(kPasDeSolutionJeu);  // the one line of the trace that tells
-    return;
+  } else {
+    out.texte("\n*******Affichage des strategies mixtes*******\n");
+    out.texte("Solution x\n");
+    normaliseVecteur(x, m);
+    verifVd(out, x, m);
+    out.texte("Solution y\n");
+    normaliseVecteur(y, n);
+    verifVd(out, y, n);
+    if (reglages.expliquer) expliquerVerificationJeu(out, A, B, x, y, m, n);
   }
-  out.texte("\n*******Affichage des strategies mixtes*******\n");
-  out.texte("Solution x\n");
-  normaliseVecteur(x, m);
-  verifVd(out, x, m);
-  out.texte("Solution y\n");
-  normaliseVecteur(y, n);
-  verifVd(out, y, n);
-  if (reglages.expliquer) expliquerVerificationJeu(out, A, B, x, y, m, n);
+  if (avecImage) {
+    enregistrerImage(out, reglages.image, imageJeu(A, B, m, n, image));
+  } else if (!reglages.image.empty()) {
+    signalerSansImage(out, "un jeu " + std::to_string(m) + " x " + std::to_string(n) +
+                               " (l'image est celle des jeux de 2 ou 3 strategies par joueur)");
+  }
 }

@@ -15,6 +15,8 @@ struct Reglages {
   bool expliquer = false;
   // Read the file and report what it most likely does not mean, without solving.
   bool verifier = false;
+  // When not empty, the file that receives the SVG picture of the run.
+  std::string image;
 };
 
 // The beginning of every line that --explain adds.
