@@ -324,13 +324,16 @@ std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
                     "\" fill-opacity=\"" + (final ? "0.45" : "0.2") + "\"/>\n");
         noms.ajouter(r.pixel(centre(c)), final ? nom + " : la solution" : nom);
       } else {
+        dessin.brut("<g class=\"cone-degenere\" id=\"cone-" + std::to_string(a) +
+                    std::to_string(b) + "\">\n");
         for (Point w : {u, v}) {
           if (w.x == 0 && w.y == 0) continue;
           const Point bout = sortieDuCadre({0, 0}, w, k);
-          dessin.brut("<line class=\"cone-degenere\" x1=\"0\" y1=\"0\" x2=\"" + reel(bout.x) +
+          dessin.brut("<line x1=\"0\" y1=\"0\" x2=\"" + reel(bout.x) +
                       "\" y2=\"" + reel(bout.y) + "\" stroke=\"" + couleur + "\" stroke-width=\"" +
                       r.pixels(final ? 6 : 4) + "\" stroke-opacity=\"0.6\"/>\n");
         }
+        dessin.brut("</g>\n");
         const Point w = (u.x != 0 || u.y != 0) ? u : v;
         const Point bout = sortieDuCadre({0, 0}, w, k);
         noms.ajouter(r.pixel({0.7 * bout.x, 0.7 * bout.y}), nom + " (dégénéré)");
