@@ -535,7 +535,7 @@ void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
   for (int i = 0; i < s.d; ++i) {
     const Point v = s.sommets[i];
     const double ux = v.x - milieu.x, uy = v.y - milieu.y, l = std::hypot(ux, uy);
-    const double dy = s.d == 2 ? 34 : 20 * uy / l + 4;
+    const double dy = s.d == 2 ? 34 : uy < 0 ? -20 : 20;  // above the top corner, below the others
     dessin.texte(v.x + (s.d == 2 ? 0 : 20 * ux / l) - 30, v.y + dy, "stratégie " + std::to_string(i),
                  " fill=\"#555\" font-size=\"11\"");
     Point face;
@@ -580,7 +580,7 @@ void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
 
 std::string imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin) {
   const int N = m + n;
-  Simplexe s1 = simplexe(m, 70, 80), s2 = simplexe(n, 490, 80);
+  Simplexe s1 = simplexe(m, 70, 100), s2 = simplexe(n, 490, 100);
   s1.premiere = 0;
   s1.premiereAutre = m;
   for (int j = 0; j < n; ++j) {
@@ -601,7 +601,7 @@ std::string imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage
   const bool resolu = temoin.issue() == Fin::Resolu && !chemin1.empty();
   Vd x = resolu ? chemin1.back().second : Vd(), y = resolu ? chemin2.back().second : Vd();
 
-  Legende l(20, 420);
+  Legende l(20, 440);
   l.titre("Le jeu : pertes A du joueur 1 (lignes), B du joueur 2 (colonnes), chacun minimise la sienne");
   l.ligne("A = " + matrice(A, m, n) + "    B = " + matrice(B, m, n));
   l.ligne("Étiquettes : 0 à " + std::to_string(m - 1) + " les stratégies du joueur 1, " +

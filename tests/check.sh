@@ -11,6 +11,10 @@ if ! command -v cmake >/dev/null || ! command -v g++ >/dev/null \
     apt-get update -qq && apt-get install -y -qq cmake g++ libgtest-dev >/dev/null
   fi
 fi
+# The pictures' test renders them with librsvg when it can.
+if ! command -v rsvg-convert >/dev/null && [ "$(id -u)" = 0 ]; then
+  apt-get install -y -qq librsvg2-bin >/dev/null 2>&1 || true
+fi
 
 jobs=${JOBS:-$(nproc)}
 # A test whose memory runs away dies at 4 GB instead of exhausting the machine.
