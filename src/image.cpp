@@ -352,13 +352,13 @@ std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   dessin.brut(fleche(r, Q, {Q.x + d.x, Q.y + d.y}, "#777", 1.5));
   // The columns of I and -M.
   const char* nomsColonnes[2][2] = {{"w_0", "w_1"}, {"z_0", "z_1"}};
+  std::vector<std::string> nulles;
   for (int a = 0; a < 2; ++a)
     for (int i = 0; i < 2; ++i) {
       const Point v = colonnes[a][i];
       const Point pv = r.pixel(v);
-      if (v.x == 0 && v.y == 0) {
-        dessin.texte(r.pixel({0, 0}).x + 6, r.pixel({0, 0}).y + 16 + 14 * i,
-                     std::string(nomsColonnes[a][i]) + " = 0", " fill=\"#5b2c83\"");
+      if (v.x == 0 && v.y == 0) {  // told by the legend
+        nulles.push_back(nomsColonnes[a][i]);
         continue;
       }
       dessin.brut(fleche(r, {0, 0}, v, a ? "#5b2c83" : "#222", 2));
@@ -429,6 +429,8 @@ std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   l.ligne("w_i : colonne i de I ; z_j : colonne j de -M");
   l.ligne("cône {a, b} : les combinaisons positives de a, b");
   l.ligne("d = (1, 1) : direction de z_art (z0 de la trace)");
+  for (const std::string& nulle : nulles)
+    l.ligne(nulle + " = 0 : sa colonne de M est nulle, ses cônes sont des demi-droites");
   l.vide();
   l.titre("Le chemin : q + z_art d, par itération");
   for (const Etape& e : chemin)
