@@ -128,3 +128,19 @@ void verifMat2D(Sortie& out, const MatriceExact& M, int r, int c) {
 }
 
 void ecrireValeur(Sortie& out, const Rationnel& v) { out.texte(texteExact(v)); }
+
+double enDouble(const Rationnel& r) { return r.convert_to<double>(); }
+
+Vd enDouble(const VecteurExact& v) {
+  Vd d;
+  d.reserve(v.size());
+  for (const Rationnel& r : v) d.push_back(enDouble(r));
+  return d;
+}
+
+Mat enDouble(const MatriceExact& M) {
+  Mat d;
+  d.reserve(M.size());
+  for (const VecteurExact& ligne : M) d.push_back(enDouble(ligne));
+  return d;
+}

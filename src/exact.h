@@ -40,6 +40,13 @@ Rationnel rationnelDuTexte(std::string_view texte, double approche);
 // The exact value of a finite double.
 Rationnel rationnelDuDouble(double v);
 
+// The doubles nearest to exact numbers; doubles themselves unchanged.
+double enDouble(const Rationnel& r);
+inline const Vd& enDouble(const Vd& v) { return v; }
+inline const Mat& enDouble(const Mat& M) { return M; }
+Vd enDouble(const VecteurExact& v);
+Mat enDouble(const MatriceExact& M);
+
 // The written form: an integer as itself, any other value as p/q in lowest
 // terms with the sign in front ("-4/3"); zero is "0".
 std::string texteExact(const Rationnel& r);

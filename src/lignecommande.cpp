@@ -15,6 +15,7 @@ enum OptionLongue : int {
   kVersion,
   kCheck,
   kExact,
+  kSvg,
 };
 
 // Every option: getopt_long's table, then its line of the usage text.
@@ -38,6 +39,9 @@ const Option kOptions[] = {
      "      --exact       en nombres rationnels exacts : chaque valeur est ecrite p/q\n"},
     {"check", no_argument, kCheck,
      "      --check       lit le fichier et signale ce qu'il ne dit sans doute pas, sans resoudre\n"},
+    {"svg", required_argument, kSvg,
+     "      --svg FICHIER l'image du chemin dans FICHIER (LCP d'ordre 2, jeux de 2 ou 3 strategies\n"
+     "                    par joueur) ; sinon une ligne \"**Image : \" a la fin dit pourquoi\n"},
 };
 
 }  // namespace
@@ -66,6 +70,7 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
       case 'e': r.expliquer = true; break;
       case kCheck: r.verifier = true; break;
       case kExact: r.exact = true; break;
+      case kSvg: r.image = optarg; break;
       case ':': return erreur(std::string("il manque la valeur de ") + argv[optind - 1]);
       default:
         if (optopt != 0) return erreur(std::string("option inconnue -") + static_cast<char>(optopt));

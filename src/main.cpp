@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "exact.h"
 #include "explication.h"
 #include "game.h"
+#include "image.h"
 #include "lcp.h"
 #include "plateforme.h"
 
@@ -41,30 +43,39 @@ bool tientEnMemoire(Sortie& out, double valeurs) {
 }  // namespace
 
 int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int erreurOuverture) {
+  // The drivers of the two models report on the picture once they have
+  // solved; a run that solves nothing says it has none.
+  auto sansImage = [&](int statut) {
+    if (!reglages.image.empty()) signalerSansImage(out, "aucun probleme n'a ete resolu");
+    return statut;
+  };
   if (!fichier) {
     out.texte("**Erreur d'ouverture du fichier\n");
     detail(out, reglages.fichier + " : " +
                     (erreurOuverture ? std::strerror(erreurOuverture) : "ouverture impossible"));
-    return -1;
+    return sansImage(-1);
   }
   Flux flux(fichier.get());
   std::string motCle;
-  if (!lireModele(out, flux, fichier.get(), motCle)) return -1;
+  if (!lireModele(out, flux, fichier.get(), motCle)) {
+    if (!reglages.image.empty()) out.texte("\n");  // that detail ends without a line break
+    return sansImage(-1);
+  }
   try {
     if (motCle == "flcp") return doFLCP(out, std::move(fichier), flux, reglages);
     if (motCle == "bimatrix") return doBiM(out, std::move(fichier), flux, reglages);
   } catch (const std::bad_alloc&) {
     out.texte(kMemoireInsuffisante);
     detail(out, "une allocation a echoue");
-    return -1;
+    return sansImage(-1);
   } catch (const std::length_error&) {
     out.texte(kMemoireInsuffisante);
     detail(out, "une allocation a echoue");
-    return -1;
+    return sansImage(-1);
   }
   out.texte("\n*******le nom du modele ou de la methode n'est pas reconnu\n");
   detail(out, "mot-cle lu : " + cite(motCle) + " ; les modeles connus sont flcp et bimatrix");
-  return 0;
+  return sansImage(0);
 }
 
 void controleFin(Sortie& out) {
@@ -79,7 +90,10 @@ int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
   std::optional<ProblemeLCP> p =
       lireProblemeLCP(out, flux, FaconDeLire{.garderTextes = reglages.exact});
   fichier.reset();
-  if (!p || !tientEnMemoire(out, valeursDeTravailLCP(p->n))) return -1;
+  if (!p || !tientEnMemoire(out, valeursDeTravailLCP(p->n))) {
+    if (!reglages.image.empty()) signalerSansImage(out, "aucun probleme n'a ete resolu");
+    return -1;
+  }
   out.texte("*******Lecture correcte\n****Entree dans calcul\n");
   if (reglages.exact) {
     calculFCLPExact(out, *p, reglages);
@@ -98,7 +112,10 @@ int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
   std::optional<ProblemeJeu> p =
       lireProblemeJeu(out, flux, FaconDeLire{.garderTextes = reglages.exact});
   fichier.reset();
-  if (!p || !tientEnMemoire(out, valeursDeTravailJeu(p->m, p->n))) return -1;
+  if (!p || !tientEnMemoire(out, valeursDeTravailJeu(p->m, p->n))) {
+    if (!reglages.image.empty()) signalerSansImage(out, "aucun probleme n'a ete resolu");
+    return -1;
+  }
   out.texte("*****Lecture correcte\n****Entree dans calcul\n");
   if (reglages.exact) {
     calculBiMExact(out, *p, reglages);
@@ -160,6 +177,40 @@ std::optional<std::string> douteJeu(const MatriceExact&, const MatriceExact&, co
 TemoinDe<double>* surveillance(SurveillancePivots& s, TemoinsDe<double>*) { return &s; }
 TemoinDe<Rationnel>* surveillance(SurveillancePivots&, TemoinsDe<Rationnel>*) { return nullptr; }
 
+// The picture's witness sees doubles: an exact run is shown through the
+// doubles nearest to its numbers.
+class EnDouble : public TemoinDe<Rationnel> {
+ public:
+  explicit EnDouble(Temoin& cible) : cible_(cible) {}
+  void departLemke(const Systeme& s, int ligne) override { cible_.departLemke(converti(s), ligne); }
+  void departLemkeHowson(const Systeme& s, int numero, int ligne, int colonne, int lo,
+                         int hi) override {
+    cible_.departLemkeHowson(converti(s), numero, ligne, colonne, lo, hi);
+  }
+  void avantPivot(const Systeme& s, int iteration, int ligne, int entrant, int sortant) override {
+    cible_.avantPivot(converti(s), iteration, ligne, entrant, sortant);
+  }
+  void apresPivot(const Systeme& s) override { cible_.apresPivot(converti(s)); }
+  void fin(const Systeme& s, Fin fin, int entrant, int pivots) override {
+    cible_.fin(converti(s), fin, entrant, pivots);
+  }
+
+ private:
+  static ::Systeme converti(const Systeme& s) {
+    return ::Systeme{enDouble(s.T), enDouble(s.q), s.base, s.n};
+  }
+  Temoin& cible_;
+};
+
+TemoinDe<double>* temoinImage(TemoinImage& image, std::unique_ptr<EnDouble>&, const Mat*) {
+  return &image;
+}
+TemoinDe<Rationnel>* temoinImage(TemoinImage& image, std::unique_ptr<EnDouble>& passeur,
+                                 const MatriceExact*) {
+  passeur = std::make_unique<EnDouble>(image);
+  return passeur.get();
+}
+
 // calculFCLP for any number type.
 template <class Nombre>
 void calculLCP(Sortie& out, int n, const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q,
@@ -177,6 +228,10 @@ void calculLCP(Sortie& out, int n, const MatriceDe<Nombre>& M, VecteurDe<Nombre>
   temoins.ajouter(surveillance(pivots, &temoins));
   temoins.ajouter(&fin);
   if (reglages.expliquer) temoins.ajouter(&explication);
+  TemoinImage image;
+  std::unique_ptr<EnDouble> passeur;
+  const bool avecImage = !reglages.image.empty() && imageLCPPossible(n);
+  if (avecImage) temoins.ajouter(temoinImage(image, passeur, &M));
   int resultat;
   {
     Silence silence(out, reglages.silencieux);
@@ -194,6 +249,12 @@ void calculLCP(Sortie& out, int n, const MatriceDe<Nombre>& M, VecteurDe<Nombre>
   }
   out.texte("\nfin\n\n");
   if (reglages.expliquer && resultat != -1) expliquerVerificationLCP(out, M, qLu, w, z, n);
+  if (avecImage) {
+    enregistrerImage(out, reglages.image, imageLCP(enDouble(M), enDouble(qLu), image));
+  } else if (!reglages.image.empty()) {
+    signalerSansImage(out, "un LCP d'ordre " + std::to_string(n) +
+                               " (l'image est celle d'un LCP d'ordre 2)");
+  }
 }
 
 // calculBiM for any number type.
@@ -209,6 +270,10 @@ void calculJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A, const Matr
   TemoinsDe<Nombre> temoins;
   temoins.ajouter(surveillance(pivots, &temoins));
   if (reglages.expliquer) temoins.ajouter(&explication);
+  TemoinImage image;
+  std::unique_ptr<EnDouble> passeur;
+  const bool avecImage = !reglages.image.empty() && imageJeuPossible(m, n);
+  if (avecImage) temoins.ajouter(temoinImage(image, passeur, &A));
   int resultat;
   {
     Silence silence(out, reglages.silencieux);
@@ -216,17 +281,23 @@ void calculJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A, const Matr
   }
   if (resultat == -1) {
     if (reglages.silencieux) out.texte(kPasDeSolutionJeu);  // the one line of the trace that tells
-    return;
+  } else {
+    out.texte("\n*******Affichage des strategies mixtes*******\n");
+    normaliser(x, m);
+    normaliser(y, n);
+    if (const auto doute = douteJeu(A, B, x, y, m, n, pivots)) ecrireDoute(out, *doute);
+    out.texte("Solution x\n");
+    verifVd(out, x, m);
+    out.texte("Solution y\n");
+    verifVd(out, y, n);
+    if (reglages.expliquer) expliquerVerificationJeu(out, A, B, x, y, m, n);
   }
-  out.texte("\n*******Affichage des strategies mixtes*******\n");
-  normaliser(x, m);
-  normaliser(y, n);
-  if (const auto doute = douteJeu(A, B, x, y, m, n, pivots)) ecrireDoute(out, *doute);
-  out.texte("Solution x\n");
-  verifVd(out, x, m);
-  out.texte("Solution y\n");
-  verifVd(out, y, n);
-  if (reglages.expliquer) expliquerVerificationJeu(out, A, B, x, y, m, n);
+  if (avecImage) {
+    enregistrerImage(out, reglages.image, imageJeu(enDouble(A), enDouble(B), m, n, image));
+  } else if (!reglages.image.empty()) {
+    signalerSansImage(out, "un jeu " + std::to_string(m) + " x " + std::to_string(n) +
+                               " (l'image est celle des jeux de 2 ou 3 strategies par joueur)");
+  }
 }
 
 // The exact values of a block's numbers, from the characters the file gives.

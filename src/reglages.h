@@ -17,6 +17,8 @@ struct Reglages {
   bool exact = false;
   // Read the file and report what it most likely does not mean, without solving.
   bool verifier = false;
+  // When not empty, the file that receives the SVG picture of the run.
+  std::string image;
 };
 
 // The beginning of every line that --explain adds.

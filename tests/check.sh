@@ -34,6 +34,10 @@ if [ ${#manquants[@]} -gt 0 ]; then
     echo "== not installed, and not root to install them: ${manquants[*]}"
   fi
 fi
+# The pictures' test renders them with librsvg when it can.
+if ! command -v rsvg-convert >/dev/null && [ "$(id -u)" = 0 ]; then
+  apt-get install -y -qq librsvg2-bin >/dev/null 2>&1 || true
+fi
 
 # Runs the command after the log file $1, its output going to that file. When
 # the command fails, shows the file from its first error on (or its end), and

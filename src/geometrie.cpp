@@ -1,0 +1,152 @@
+#include "geometrie.h"
+
+#include <cmath>
+
+namespace {
+
+// The point of segment a-b where the linear function f, fa at a and fb at b
+// (of opposite signs), is zero.
+Point intersection(Point a, Point b, double fa, double fb) {
+  const double t = fa / (fa - fb);
+  return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+}
+
+Barycentre intersection(const Barycentre& a, const Barycentre& b, double fa, double fb) {
+  const double t = fa / (fa - fb);
+  Barycentre r(a.size());
+  for (std::size_t i = 0; i < a.size(); ++i) r[i] = a[i] + t * (b[i] - a[i]);
+  return r;
+}
+
+double produit(const std::vector<double>& c, const Barycentre& x) {
+  double s = 0;
+  for (std::size_t i = 0; i < c.size(); ++i) s += c[i] * x[i];
+  return s;
+}
+
+// Sutherland-Hodgman on one edge for any vertex type: keeps where f <= 0.
+template <class Sommet, class Fonction>
+std::vector<Sommet> garder(const std::vector<Sommet>& p, Fonction f) {
+  std::vector<Sommet> r;
+  const std::size_t n = p.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Sommet& a = p[i];
+    const Sommet& b = p[(i + 1) % n];
+    const double fa = f(a), fb = f(b);
+    if (fa <= 0) r.push_back(a);
+    if ((fa < 0 && fb > 0) || (fa > 0 && fb < 0)) r.push_back(intersection(a, b, fa, fb));
+  }
+  return r;
+}
+
+// The part of the segment (two ends) where f <= 0.
+Region garderSegment(const Region& s, const std::vector<double>& c) {
+  if (s.size() != 2) return {};
+  const double fa = produit(c, s[0]), fb = produit(c, s[1]);
+  if (fa > 0 && fb > 0) return {};
+  if (fa <= 0 && fb <= 0) return s;
+  const Barycentre i = intersection(s[0], s[1], fa, fb);
+  return fa <= 0 ? Region{s[0], i} : Region{i, s[1]};
+}
+
+}  // namespace
+
+Polygone couperDemiPlan(const Polygone& p, double a, double b, double c) {
+  Polygone r = garder(p, [&](const Point& s) { return a * s.x + b * s.y + c; });
+  if (r.size() < 3) r.clear();
+  return r;
+}
+
+Polygone couperCadre(const Polygone& p, const Cadre& k) {
+  Polygone r = couperDemiPlan(p, -1, 0, k.xmin);
+  r = couperDemiPlan(r, 1, 0, -k.xmax);
+  r = couperDemiPlan(r, 0, -1, k.ymin);
+  return couperDemiPlan(r, 0, 1, -k.ymax);
+}
+
+double aire(const Polygone& p) {
+  double s = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Point& a = p[i];
+    const Point& b = p[(i + 1) % p.size()];
+    s += a.x * b.y - a.y * b.x;
+  }
+  return std::fabs(s) / 2;
+}
+
+Point centre(const Polygone& p) {
+  Point c;
+  if (p.empty()) return c;
+  for (const Point& s : p) {
+    c.x += s.x;
+    c.y += s.y;
+  }
+  return {c.x / p.size(), c.y / p.size()};
+}
+
+bool colineaires(Point u, Point v) { return u.x * v.y - u.y * v.x == 0; }
+
+Point sortieDuCadre(Point p, Point d, const Cadre& k) {
+  double t = INFINITY;
+  if (d.x > 0) t = std::fmin(t, (k.xmax - p.x) / d.x);
+  if (d.x < 0) t = std::fmin(t, (k.xmin - p.x) / d.x);
+  if (d.y > 0) t = std::fmin(t, (k.ymax - p.y) / d.y);
+  if (d.y < 0) t = std::fmin(t, (k.ymin - p.y) / d.y);
+  if (!std::isfinite(t)) return p;
+  return {p.x + t * d.x, p.y + t * d.y};
+}
+
+Polygone cone(Point u, Point v, const Cadre& k) {
+  // The origin and an arc far beyond the rectangle, from u round to v the
+  // short way: the chords of the arc stay outside the rectangle.
+  const double rayon = 4 * (std::fabs(k.xmax - k.xmin) + std::fabs(k.ymax - k.ymin));
+  double a = std::atan2(u.y, u.x);
+  double b = std::atan2(v.y, v.x);
+  double ecart = b - a;
+  while (ecart > M_PI) ecart -= 2 * M_PI;
+  while (ecart < -M_PI) ecart += 2 * M_PI;
+  Polygone p{{0, 0}};
+  const int pas = 16;
+  for (int i = 0; i <= pas; ++i) {
+    const double t = a + ecart * i / pas;
+    p.push_back({rayon * std::cos(t), rayon * std::sin(t)});
+  }
+  (void)b;
+  return couperCadre(p, k);
+}
+
+std::vector<Region> regionsMeilleureReponse(const std::vector<std::vector<double>>& pertes, int d) {
+  Region simplexe;
+  for (int i = 0; i < d; ++i) {
+    Barycentre sommet(d, 0.0);
+    sommet[i] = 1;
+    simplexe.push_back(sommet);
+  }
+  const std::size_t k = pertes.size();
+  std::vector<Region> regions;
+  for (std::size_t r = 0; r < k; ++r) {
+    Region region = simplexe;
+    for (std::size_t s = 0; s < k && !region.empty(); ++s) {
+      if (s == r) continue;
+      // Strategy r is at least as good as s where (pertes[r] - pertes[s]) x <= 0.
+      std::vector<double> c(d);
+      bool identiques = true;
+      for (int i = 0; i < d; ++i) {
+        c[i] = pertes[r][i] - pertes[s][i];
+        identiques = identiques && c[i] == 0;
+      }
+      if (identiques) {
+        if (s < r) region.clear();  // the lower of two equal strategies takes it all
+        continue;
+      }
+      if (d == 2) {
+        region = garderSegment(region, c);
+      } else {
+        region = garder(region, [&](const Barycentre& x) { return produit(c, x); });
+        if (region.size() < 3) region.clear();
+      }
+    }
+    regions.push_back(region);
+  }
+  return regions;
+}

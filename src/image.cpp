@@ -1,0 +1,654 @@
+#include "image.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string_view>
+#include <utility>
+
+#include "geometrie.h"
+
+// ------------------------------------------------------------ the witness
+
+void TemoinImage::departLemkeHowson(const Systeme& s, int numero, int ligne, int colonne,
+                                    int /*lo*/, int /*hi*/) {
+  if (numero == 1) abandonnee_ = colonne - s.n;
+  base_ = s.base;
+  // The trace relabels a start's row only after its state: the picture does it at once.
+  if (ligne >= 0) base_[ligne] = colonne;
+  nom_ = numero == 1 ? "I" : "II";
+}
+
+void TemoinImage::avantPivot(const Systeme& s, int iteration, int /*ligne*/, int /*entrant*/,
+                             int /*sortant*/) {
+  base_ = s.base;
+  nom_ = std::to_string(iteration);
+}
+
+void TemoinImage::apresPivot(const Systeme& s) { etats_.push_back({nom_, s.q, base_}); }
+
+void TemoinImage::fin(const Systeme& s, Fin fin, int entrant, int /*pivots*/) {
+  issue_ = fin;
+  entrant_ = entrant;
+  colonne_.clear();
+  if (entrant >= 0 && entrant <= 2 * s.n)
+    for (int r = 0; r < s.n; ++r) colonne_.push_back(s.T[r][entrant]);
+}
+
+bool imageLCPPossible(int n) { return n == 2; }
+bool imageJeuPossible(int m, int n) { return m >= 2 && m <= 3 && n >= 2 && n <= 3; }
+
+// ------------------------------------------------------------ SVG text
+
+namespace {
+
+// v in fixed notation with at most `decimales` decimals, trailing zeros cut
+// ("2", "-0.5"), never "-0".
+std::string nombre(double v, int decimales) {
+  char t[400];
+  const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::fixed, decimales);
+  std::string s(t, r.ptr);
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  if (s == "-0") s = "0";
+  return s;
+}
+
+// A pixel coordinate.
+std::string px(double v) { return nombre(v, 2); }
+// A coordinate of the problem's plane: ten significant digits.
+std::string reel(double v) {
+  if (v == 0) return "0";
+  char t[64];
+  const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::general, 10);
+  return std::string(t, r.ptr);
+}
+// A value for a reader.
+std::string valeur(double v) { return nombre(v, 4); }
+
+std::string echapper(std::string_view t) {
+  std::string r;
+  for (char c : t) {
+    if (c == '&') r += "&amp;";
+    else if (c == '<') r += "&lt;";
+    else if (c == '>') r += "&gt;";
+    else if (c == '"') r += "&quot;";
+    else r += c;
+  }
+  return r;
+}
+
+std::string vecteur(const Vd& v) {
+  std::string t = "(";
+  for (std::size_t i = 0; i < v.size(); ++i) t += (i ? ", " : "") + valeur(v[i]);
+  return t + ")";
+}
+
+std::string matrice(const Mat& M, int r, int c) {
+  std::string t = "(";
+  for (int i = 0; i < r; ++i) t += (i ? ", " : "") + vecteur(Vd(M[i].begin(), M[i].begin() + c));
+  return t + ")";
+}
+
+// The colours of the cones and of the regions of strategies 0, 1, 2, 3.
+const char* const kCouleurs[] = {"#4e79a7", "#f28e2b", "#59a14f", "#e15759"};
+const char* const kCouleurChemin = "#c0392b";
+
+// An SVG document under construction: shapes in the order drawn, then every
+// text above them.
+class Dessin {
+ public:
+  Dessin(double largeur, double hauteur, const std::string& titre) {
+    s_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    s_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(largeur) + "\" height=\"" +
+          px(hauteur) + "\" viewBox=\"0 0 " + px(largeur) + " " + px(hauteur) +
+          "\" font-family=\"sans-serif\" font-size=\"13\">\n";
+    s_ += "<title>" + echapper(titre) + "</title>\n";
+    s_ += "<rect x=\"0\" y=\"0\" width=\"" + px(largeur) + "\" height=\"" + px(hauteur) +
+          "\" fill=\"white\"/>\n";
+    texte(20, 28, titre, " font-size=\"16\" font-weight=\"bold\"");
+  }
+  // Raw markup.
+  void brut(const std::string& t) { s_ += t; }
+  // Text at (x, y) in pixels, with more attributes (each with its leading blank).
+  void texte(double x, double y, const std::string& t, const std::string& attributs = "") {
+    textes_ += "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\"" + attributs + ">" + echapper(t) +
+          "</text>\n";
+  }
+  // The finished document.
+  std::string fin() { return s_ + textes_ + "</svg>\n"; }
+
+ private:
+  std::string s_;
+  std::string textes_;
+};
+
+// The points attribute of a polygon or a polyline, by `ecrire` per coordinate.
+template <class Ecrire>
+std::string points(const Polygone& p, Ecrire ecrire) {
+  std::string t;
+  for (std::size_t i = 0; i < p.size(); ++i)
+    t += (i ? " " : "") + ecrire(p[i].x) + "," + ecrire(p[i].y);
+  return t;
+}
+
+// Labels of points that fall on the same pixel, joined: "II, 1".
+class Etiquettes {
+ public:
+  void ajouter(Point p, const std::string& nom) {
+    const std::pair<long, long> cle{std::lround(p.x), std::lround(p.y)};
+    auto [it, nouveau] = index_.try_emplace(cle, liste_.size());
+    if (nouveau)
+      liste_.push_back({p, nom});
+    else
+      liste_[it->second].second += ", " + nom;
+  }
+  // Draws each label at its point moved by (dx, dy), and further down when
+  // it would cover one drawn before.
+  void dessiner(Dessin& d, double dx, double dy, const std::string& attributs) const {
+    std::vector<Point> places;
+    for (const auto& [p, nom] : liste_) {
+      Point a{p.x + dx, p.y + dy};
+      for (bool libre = false; !libre;) {
+        libre = true;
+        for (const Point& b : places)
+          if (std::fabs(a.x - b.x) < 90 && std::fabs(a.y - b.y) < 15) {
+            a.y = b.y + 16;
+            libre = false;
+          }
+      }
+      places.push_back(a);
+      d.texte(a.x, a.y, nom, attributs);
+    }
+  }
+
+ private:
+  std::map<std::pair<long, long>, std::size_t> index_;
+  std::vector<std::pair<Point, std::string>> liste_;
+};
+
+// The legend: lines from (x, y) down, titles in bold.
+class Legende {
+ public:
+  Legende(double x, double y) : x_(x), y_(y) {}
+  void titre(const std::string& t) { lignes_.push_back({t, true}); }
+  void ligne(const std::string& t) { lignes_.push_back({t, false}); }
+  void vide() { lignes_.push_back({"", false}); }
+  double bas() const { return y_ + kPas * lignes_.size(); }
+  void dessiner(Dessin& d) const {
+    double y = y_;
+    for (const auto& [t, gras] : lignes_) {
+      if (!t.empty()) d.texte(x_, y, t, gras ? " font-weight=\"bold\"" : "");
+      y += kPas;
+    }
+  }
+
+ private:
+  static constexpr double kPas = 18;
+  double x_, y_;
+  std::vector<std::pair<std::string, bool>> lignes_;
+};
+
+const char* nomIssue(Fin f) {
+  switch (f) {
+    case Fin::Rayon: return "rayon";
+    case Fin::LimitePivots: return "limite de pivots atteinte";
+    default: return "";
+  }
+}
+
+// The base as a set of names: "{z_art, w_1}".
+std::string nomsDeBase(const Base& base, int n) {
+  std::string t = "{";
+  for (std::size_t r = 0; r < base.size(); ++r) t += (r ? ", " : "") + nomVariable(base[r], n);
+  return t + "}";
+}
+
+// The values of w and z (n entries each) in a state.
+void separer(const EtatDuChemin& e, int n, Vd& w, Vd& z) {
+  w.assign(n, 0.0);
+  z.assign(n, 0.0);
+  for (int r = 0; r < n; ++r) {
+    const int v = e.base[r];
+    if (v < n) w[v] = e.q[r];
+    else if (v < 2 * n) z[v - n] = e.q[r];
+  }
+}
+
+// ------------------------------------------------------------ the LCP
+
+// The plane of the right-hand side, mapped onto a square of pixels.
+struct Repere {
+  Cadre cadre;
+  double echelle = 1, gauche = 0, haut = 0;
+  Point pixel(Point p) const {
+    return {gauche + echelle * (p.x - cadre.xmin), haut + echelle * (cadre.ymax - p.y)};
+  }
+  // The group that draws the plane's coordinates where they belong.
+  std::string transformation() const {
+    return "matrix(" + reel(echelle) + " 0 0 " + reel(-echelle) + " " +
+           reel(gauche - echelle * cadre.xmin) + " " + reel(haut + echelle * cadre.ymax) + ")";
+  }
+  // A length of so many pixels in the plane's units.
+  std::string pixels(double n) const { return reel(n / echelle); }
+};
+
+// The smallest square frame around the points, with a margin, drawn in the
+// square of `cote` pixels at (gauche, haut).
+Repere repereAutour(const std::vector<Point>& pts, double gauche, double haut, double cote) {
+  Cadre c{pts[0].x, pts[0].x, pts[0].y, pts[0].y};
+  for (const Point& p : pts) {
+    c.xmin = std::fmin(c.xmin, p.x);
+    c.xmax = std::fmax(c.xmax, p.x);
+    c.ymin = std::fmin(c.ymin, p.y);
+    c.ymax = std::fmax(c.ymax, p.y);
+  }
+  double largeur = std::fmax(c.xmax - c.xmin, c.ymax - c.ymin);
+  if (!(largeur > 0)) largeur = 1;
+  largeur *= 1.3;
+  const double cx = (c.xmin + c.xmax) / 2, cy = (c.ymin + c.ymax) / 2;
+  Repere r;
+  r.cadre = {cx - largeur / 2, cx + largeur / 2, cy - largeur / 2, cy + largeur / 2};
+  r.echelle = cote / largeur;
+  r.gauche = gauche;
+  r.haut = haut;
+  return r;
+}
+
+// A segment of the plane with an arrow head at b, in the plane's group.
+std::string fleche(const Repere& r, Point a, Point b, const std::string& couleur,
+                   double epaisseur, const std::string& plus = "") {
+  std::string t = "<line x1=\"" + reel(a.x) + "\" y1=\"" + reel(a.y) + "\" x2=\"" + reel(b.x) +
+                  "\" y2=\"" + reel(b.y) + "\" stroke=\"" + couleur + "\" stroke-width=\"" +
+                  r.pixels(epaisseur) + "\"" + plus + "/>\n";
+  const double lx = b.x - a.x, ly = b.y - a.y, l = std::hypot(lx, ly);
+  if (!(l > 0)) return t;
+  const double h = 10 / r.echelle, ux = lx / l, uy = ly / l;
+  const Polygone tete{{b.x, b.y},
+                      {b.x - h * ux - 0.4 * h * uy, b.y - h * uy + 0.4 * h * ux},
+                      {b.x - h * ux + 0.4 * h * uy, b.y - h * uy - 0.4 * h * ux}};
+  return t + "<polygon points=\"" + points(tete, reel) + "\" fill=\"" + couleur + "\"/>\n";
+}
+
+}  // namespace
+
+std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
+  constexpr int n = 2;
+  const Point Q{q[0], q[1]}, d{1, 1};
+  const Point colonnes[2][2] = {{{1, 0}, {0, 1}}, {{-M[0][0], -M[1][0]}, {-M[0][1], -M[1][1]}}};
+
+  // The path: q + z_art d in every state, z_art = 0 once it has left.
+  struct Etape {
+    std::string nom;
+    double z0;
+    Point p;
+  };
+  std::vector<Etape> chemin;
+  for (const EtatDuChemin& e : temoin.etats()) {
+    double z0 = 0;
+    for (int r = 0; r < n; ++r)
+      if (e.base[r] == 2 * n) z0 = e.q[r];
+    chemin.push_back({e.nom, z0, {Q.x + z0 * d.x, Q.y + z0 * d.y}});
+  }
+
+  std::vector<Point> pts{{0, 0}, Q, {Q.x + d.x, Q.y + d.y}, colonnes[0][0], colonnes[0][1],
+                         colonnes[1][0], colonnes[1][1]};
+  for (const Etape& e : chemin) pts.push_back(e.p);
+  const Repere r = repereAutour(pts, 20, 50, 520);
+  const Cadre& k = r.cadre;
+
+  // The final base's cone: the basic member of each pair.
+  int solution[2] = {0, 0};  // 0: w_i, 1: z_i
+  if (temoin.issue() == Fin::Resolu && !temoin.etats().empty())
+    for (int v : temoin.etats().back().base)
+      if (v >= n && v < 2 * n) solution[v - n] = 1;
+  const bool resolu = temoin.issue() == Fin::Resolu || temoin.issue() == Fin::SansPivot;
+
+  Dessin dessin(920, 590, "LCP d'ordre 2 : cônes complémentaires et chemin de Lemke");
+  Etiquettes noms;
+  dessin.brut("<g id=\"plan\" transform=\"" + r.transformation() + "\">\n");
+  // The four complementary cones, a degenerate one as its two rays.
+  for (int a = 0; a < 2; ++a)
+    for (int b = 0; b < 2; ++b) {
+      const Point u = colonnes[a][0], v = colonnes[b][1];
+      const std::string nom = std::string("{") + (a ? "z_0" : "w_0") + ", " + (b ? "z_1" : "w_1") + "}";
+      const char* couleur = kCouleurs[2 * a + b];
+      const bool final = resolu && solution[0] == a && solution[1] == b;
+      if (!colineaires(u, v)) {
+        const Polygone c = cone(u, v, k);
+        dessin.brut("<polygon class=\"cone\" id=\"cone-" + std::to_string(a) + std::to_string(b) +
+                    "\" points=\"" + points(c, reel) + "\" fill=\"" + couleur +
+                    "\" fill-opacity=\"" + (final ? "0.45" : "0.2") + "\"/>\n");
+        noms.ajouter(r.pixel(centre(c)), final ? nom + " : la solution" : nom);
+      } else {
+        dessin.brut("<g class=\"cone-degenere\" id=\"cone-" + std::to_string(a) +
+                    std::to_string(b) + "\">\n");
+        for (Point w : {u, v}) {
+          if (w.x == 0 && w.y == 0) continue;
+          const Point bout = sortieDuCadre({0, 0}, w, k);
+          dessin.brut("<line x1=\"0\" y1=\"0\" x2=\"" + reel(bout.x) +
+                      "\" y2=\"" + reel(bout.y) + "\" stroke=\"" + couleur + "\" stroke-width=\"" +
+                      r.pixels(final ? 6 : 4) + "\" stroke-opacity=\"0.6\"/>\n");
+        }
+        dessin.brut("</g>\n");
+        const Point w = (u.x != 0 || u.y != 0) ? u : v;
+        const Point bout = sortieDuCadre({0, 0}, w, k);
+        noms.ajouter(r.pixel({0.7 * bout.x, 0.7 * bout.y}), nom + " (dégénéré)");
+      }
+    }
+  // The axes.
+  dessin.brut("<line x1=\"" + reel(k.xmin) + "\" y1=\"0\" x2=\"" + reel(k.xmax) +
+              "\" y2=\"0\" stroke=\"#888\" stroke-width=\"" + r.pixels(1) + "\"/>\n");
+  dessin.brut("<line x1=\"0\" y1=\"" + reel(k.ymin) + "\" x2=\"0\" y2=\"" + reel(k.ymax) +
+              "\" stroke=\"#888\" stroke-width=\"" + r.pixels(1) + "\"/>\n");
+  // The covering ray of z_art from q, and d.
+  const Point loin = sortieDuCadre(Q, d, k);
+  dessin.brut("<line x1=\"" + reel(Q.x) + "\" y1=\"" + reel(Q.y) + "\" x2=\"" + reel(loin.x) +
+              "\" y2=\"" + reel(loin.y) + "\" stroke=\"#999\" stroke-width=\"" + r.pixels(1) +
+              "\" stroke-dasharray=\"" + r.pixels(5) + "," + r.pixels(4) + "\"/>\n");
+  dessin.brut(fleche(r, Q, {Q.x + d.x, Q.y + d.y}, "#777", 1.5));
+  // The columns of I and -M.
+  const char* nomsColonnes[2][2] = {{"w_0", "w_1"}, {"z_0", "z_1"}};
+  std::vector<std::string> nulles;
+  for (int a = 0; a < 2; ++a)
+    for (int i = 0; i < 2; ++i) {
+      const Point v = colonnes[a][i];
+      const Point pv = r.pixel(v);
+      if (v.x == 0 && v.y == 0) {  // told by the legend
+        nulles.push_back(nomsColonnes[a][i]);
+        continue;
+      }
+      dessin.brut(fleche(r, {0, 0}, v, a ? "#5b2c83" : "#222", 2));
+      const double l = std::hypot(pv.x - r.pixel({0, 0}).x, pv.y - r.pixel({0, 0}).y);
+      const double ux = (pv.x - r.pixel({0, 0}).x) / l, uy = (pv.y - r.pixel({0, 0}).y) / l;
+      dessin.texte(pv.x + 12 * ux - 10, pv.y + 12 * uy + 5, nomsColonnes[a][i],
+                   std::string(" font-weight=\"bold\" fill=\"") + (a ? "#5b2c83" : "#222") + "\"");
+    }
+  // The path of Lemke's method, and its ray.
+  if (!chemin.empty()) {
+    Polygone trajet;
+    for (const Etape& e : chemin) trajet.push_back(e.p);
+    if (temoin.issue() == Fin::Resolu) trajet.push_back(Q);
+    dessin.brut("<polyline class=\"trajet\" points=\"" + points(trajet, reel) +
+                "\" fill=\"none\" stroke=\"" + kCouleurChemin + "\" stroke-width=\"" +
+                r.pixels(2.5) + "\"/>\n");
+    const Vd& colonne = temoin.colonneEntrante();
+    if (temoin.issue() == Fin::Rayon && colonne.size() == n) {
+      // Along the ray z_art grows by -colonne[r] per unit of the entering variable.
+      const EtatDuChemin& dernier = temoin.etats().back();
+      for (int ligne = 0; ligne < n; ++ligne) {
+        if (dernier.base[ligne] != 2 * n) continue;
+        if (!(-colonne[ligne] > 0)) {  // z_art stays: the point moves no more
+          const Point p = r.pixel(chemin.back().p);
+          noms.ajouter({p.x + 44, p.y + 16}, "rayon : le point ne bouge plus");
+          continue;
+        }
+        {
+          const Point depart = chemin.back().p;
+          const Point bout = sortieDuCadre(depart, d, k);
+          dessin.brut(fleche(r, depart, bout, kCouleurChemin, 2.5,
+                             " class=\"rayon\" stroke-dasharray=\"" + r.pixels(8) + "," +
+                                 r.pixels(4) + "\""));
+          noms.ajouter(r.pixel({(depart.x + bout.x) / 2, (depart.y + bout.y) / 2}), "rayon");
+        }
+      }
+    }
+    for (const Etape& e : chemin)
+      dessin.brut("<circle class=\"chemin\" id=\"iteration-" + e.nom + "\" cx=\"" + reel(e.p.x) +
+                  "\" cy=\"" + reel(e.p.y) + "\" r=\"" + r.pixels(4.5) + "\" fill=\"" +
+                  kCouleurChemin + "\"><title>itération " + e.nom + " : z_art = " +
+                  valeur(e.z0) + "</title></circle>\n");
+  }
+  dessin.brut("<circle class=\"q\" cx=\"" + reel(Q.x) + "\" cy=\"" + reel(Q.y) + "\" r=\"" +
+              r.pixels(3.5) + "\" fill=\"black\"/>\n");
+  dessin.brut("</g>\n");
+
+  noms.dessiner(dessin, -30, 4, " fill=\"#333\" font-style=\"italic\"");
+  const Point pq = r.pixel(Q);
+  dessin.texte(pq.x - 16, pq.y + 18, "q", " font-weight=\"bold\" font-size=\"15\"");
+  const Point pd = r.pixel({Q.x + d.x, Q.y + d.y});
+  dessin.texte(pd.x + 4, pd.y + 16, "d", " fill=\"#555\" font-weight=\"bold\"");
+  dessin.texte(r.pixel({k.xmax, 0}).x - 80, r.pixel({k.xmax, 0}).y + 14, "composante 0",
+               " fill=\"#777\" font-size=\"11\"");
+  dessin.texte(r.pixel({0, k.ymax}).x + 6, r.pixel({0, k.ymax}).y + 14, "composante 1",
+               " fill=\"#777\" font-size=\"11\"");
+  Etiquettes numeros;
+  for (const Etape& e : chemin) numeros.ajouter(r.pixel(e.p), e.nom);
+  numeros.dessiner(dessin, 9, -7, std::string(" fill=\"") + kCouleurChemin + "\" font-weight=\"bold\"");
+
+  Legende l(570, 60);
+  l.titre("Le problème");
+  l.ligne("w - M z = q, w ≥ 0, z ≥ 0, w_i z_i = 0");
+  l.ligne("M = " + matrice(M, n, n));
+  l.ligne("q = " + vecteur(q));
+  l.vide();
+  l.titre("Les vecteurs et les cônes");
+  l.ligne("w_i : colonne i de I ; z_j : colonne j de -M");
+  l.ligne("cône {a, b} : les combinaisons positives de a, b");
+  l.ligne("d = (1, 1) : direction de z_art (z0 de la trace)");
+  for (const std::string& nulle : nulles)
+    l.ligne(nulle + " = 0 : sa colonne de M est nulle, ses cônes sont des demi-droites");
+  l.vide();
+  l.titre("Le chemin : q + z_art d, par itération");
+  for (const Etape& e : chemin)
+    l.ligne(e.nom + " : z_art = " + valeur(e.z0) + ", base " +
+            nomsDeBase(temoin.etats()[&e - chemin.data()].base, n));
+  if (chemin.empty()) l.ligne("aucun pivot : q ≥ 0");
+  l.vide();
+  l.titre("La réponse");
+  Vd w(n, 0.0), z(n, 0.0);
+  if (temoin.issue() == Fin::SansPivot) {
+    w = q;
+  } else if (!temoin.etats().empty()) {
+    separer(temoin.etats().back(), n, w, z);
+  }
+  if (resolu) {
+    l.ligne("w = " + vecteur(w) + ", z = " + vecteur(z));
+    l.ligne(std::string("q dans le cône {") + (solution[0] ? "z_0" : "w_0") + ", " +
+            (solution[1] ? "z_1" : "w_1") + "}");
+  } else {
+    std::string raison = nomIssue(temoin.issue());
+    if (temoin.issue() == Fin::Rayon && temoin.entrant() >= 0)
+      raison += " : " + nomVariable(temoin.entrant(), n) + " entre sans borne";
+    l.ligne("pas de solution (" + raison + ")");
+  }
+  l.dessiner(dessin);
+  return dessin.fin();
+}
+
+// ------------------------------------------------------------ the game
+
+namespace {
+
+// One player's simplex in the picture: its vertices in pixels, its own
+// labels (from `premiere`) and the best-response regions of the other's.
+struct Simplexe {
+  int d = 0;
+  std::vector<Point> sommets;
+  int premiere = 0;       // label of this player's strategy 0
+  int premiereAutre = 0;  // label of the other player's strategy 0
+  std::vector<std::vector<double>> pertes;  // the other's losses, one row per strategy
+
+  Point pixel(const Barycentre& x) const {
+    Point p;
+    for (int i = 0; i < d; ++i) {
+      p.x += x[i] * sommets[i].x;
+      p.y += x[i] * sommets[i].y;
+    }
+    return p;
+  }
+};
+
+Simplexe simplexe(int d, double gauche, double haut) {
+  Simplexe s;
+  s.d = d;
+  constexpr double cote = 300;
+  if (d == 2) {
+    s.sommets = {{gauche, haut + 150}, {gauche + cote, haut + 150}};
+  } else {
+    const double bas = haut + 280;
+    s.sommets = {{gauche, bas}, {gauche + cote, bas}, {gauche + cote / 2, bas - cote * std::sqrt(3.0) / 2}};
+  }
+  return s;
+}
+
+// A player's part of z, normalised; empty when it is all zero.
+Vd strategie(const Vd& z, int debut, int taille) {
+  Vd x(z.begin() + debut, z.begin() + debut + taille);
+  double somme = 0;
+  for (double v : x) somme += v;
+  if (!(somme > 0)) return {};
+  for (double& v : x) v /= somme;
+  return x;
+}
+
+void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
+                      const std::vector<std::pair<std::string, Vd>>& chemin, const Vd* equilibre) {
+  dessin.brut("<g class=\"joueur\" id=\"" + id + "\">\n");
+  const std::vector<Region> regions = regionsMeilleureReponse(s.pertes, s.d);
+  const Point milieu = s.d == 2 ? s.pixel({0.5, 0.5}) : s.pixel({1 / 3.0, 1 / 3.0, 1 / 3.0});
+  Polygone bord(s.sommets.begin(), s.sommets.end());
+  for (std::size_t k = 0; k < regions.size(); ++k) {
+    if (regions[k].empty()) continue;
+    Polygone p;
+    for (const Barycentre& x : regions[k]) p.push_back(s.pixel(x));
+    const std::string etiquette = std::to_string(s.premiereAutre + static_cast<int>(k));
+    const char* couleur = kCouleurs[k % 4];
+    const std::string debut = "<" + std::string(s.d == 2 ? "polyline" : "polygon") +
+                              " class=\"region\" id=\"" + id + "-region-" + etiquette +
+                              "\" points=\"" + points(p, px) + "\"";
+    if (s.d == 2)
+      dessin.brut(debut + " fill=\"none\" stroke=\"" + couleur +
+                  "\" stroke-width=\"18\" stroke-opacity=\"0.45\"/>\n");
+    else
+      dessin.brut(debut + " fill=\"" + couleur + "\" fill-opacity=\"0.3\" stroke=\"" + couleur +
+                  "\" stroke-width=\"1\"/>\n");
+    const Point c = centre(p);
+    dessin.texte(c.x - 4, s.d == 2 ? c.y - 16 : c.y + 5, etiquette,
+                 std::string(" font-weight=\"bold\" font-size=\"15\" fill=\"") + couleur + "\"");
+  }
+  dessin.brut("<" + std::string(s.d == 2 ? "polyline" : "polygon") +
+              " class=\"simplexe\" points=\"" + points(bord, px) +
+              "\" fill=\"none\" stroke=\"#222\" stroke-width=\"1.5\"/>\n");
+  // The vertices (pure strategies) and the faces (a strategy not played).
+  for (int i = 0; i < s.d; ++i) {
+    const Point v = s.sommets[i];
+    const double ux = v.x - milieu.x, uy = v.y - milieu.y, l = std::hypot(ux, uy);
+    const double dy = s.d == 2 ? 34 : uy < 0 ? -20 : 20;  // above the top corner, below the others
+    dessin.texte(v.x + (s.d == 2 ? 0 : 20 * ux / l) - 30, v.y + dy, "stratégie " + std::to_string(i),
+                 " fill=\"#555\" font-size=\"11\"");
+    Point face;
+    if (s.d == 2) {
+      face = {s.sommets[1 - i].x - 8, s.sommets[1 - i].y + 52};
+    } else {
+      const Point a = s.sommets[(i + 1) % 3], b = s.sommets[(i + 2) % 3];
+      const Point m{(a.x + b.x) / 2, (a.y + b.y) / 2};
+      const double fx = m.x - milieu.x, fy = m.y - milieu.y, f = std::hypot(fx, fy);
+      face = {m.x + 18 * fx / f - 8, m.y + 18 * fy / f + 5};
+    }
+    dessin.texte(face.x, face.y, "[" + std::to_string(s.premiere + i) + "]",
+                 " fill=\"#222\" font-size=\"13\"");
+  }
+  // The path, then the equilibrium.
+  Polygone trajet;
+  Etiquettes numeros;
+  std::string cercles;
+  for (const auto& [nom, x] : chemin) {
+    if (x.empty()) continue;
+    const Point p = s.pixel(x);
+    trajet.push_back(p);
+    numeros.ajouter(p, nom);
+    cercles += "<circle class=\"chemin\" id=\"" + id + "-" + nom + "\" cx=\"" + px(p.x) +
+               "\" cy=\"" + px(p.y) + "\" r=\"4.5\" fill=\"" + kCouleurChemin + "\"><title>" +
+               nom + " : " + vecteur(x) + "</title></circle>\n";
+  }
+  if (trajet.size() > 1)
+    dessin.brut("<polyline class=\"trajet\" points=\"" + points(trajet, px) +
+                "\" fill=\"none\" stroke=\"" + kCouleurChemin + "\" stroke-width=\"2.5\"/>\n");
+  dessin.brut(cercles);
+  if (equilibre && !equilibre->empty()) {
+    const Point p = s.pixel(*equilibre);
+    dessin.brut("<circle class=\"equilibre\" cx=\"" + px(p.x) + "\" cy=\"" + px(p.y) +
+                "\" r=\"10\" fill=\"none\" stroke=\"#111\" stroke-width=\"2\"/>\n");
+  }
+  numeros.dessiner(dessin, 8, -8, std::string(" fill=\"") + kCouleurChemin + "\" font-weight=\"bold\"");
+  dessin.brut("</g>\n");
+}
+
+}  // namespace
+
+std::string imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin) {
+  const int N = m + n;
+  Simplexe s1 = simplexe(m, 70, 100), s2 = simplexe(n, 490, 100);
+  s1.premiere = 0;
+  s1.premiereAutre = m;
+  for (int j = 0; j < n; ++j) {
+    s1.pertes.emplace_back();
+    for (int i = 0; i < m; ++i) s1.pertes.back().push_back(B[i][j]);
+  }
+  s2.premiere = m;
+  s2.premiereAutre = 0;
+  for (int i = 0; i < m; ++i) s2.pertes.emplace_back(A[i].begin(), A[i].begin() + n);
+
+  std::vector<std::pair<std::string, Vd>> chemin1, chemin2;
+  for (const EtatDuChemin& e : temoin.etats()) {
+    Vd w, z;
+    separer(e, N, w, z);
+    chemin1.push_back({e.nom, strategie(z, 0, m)});
+    chemin2.push_back({e.nom, strategie(z, m, n)});
+  }
+  const bool resolu = temoin.issue() == Fin::Resolu && !chemin1.empty();
+  Vd x = resolu ? chemin1.back().second : Vd(), y = resolu ? chemin2.back().second : Vd();
+
+  Legende l(20, 440);
+  l.titre("Le jeu : pertes A du joueur 1 (lignes), B du joueur 2 (colonnes), chacun minimise la sienne");
+  l.ligne("A = " + matrice(A, m, n) + "    B = " + matrice(B, m, n));
+  l.ligne("Étiquettes : 0 à " + std::to_string(m - 1) + " les stratégies du joueur 1, " +
+          std::to_string(m) + " à " + std::to_string(N - 1) + " celles du joueur 2.");
+  l.ligne("[k] : face du simplexe où k n'est pas jouée ; k en couleur : région où k est la meilleure réponse.");
+  const int k = temoin.etiquetteAbandonnee();
+  if (k >= 0)
+    l.ligne("Étiquette abandonnée : " + std::to_string(k) + " (stratégie " +
+            std::to_string(k < m ? k : k - m) + " du joueur " + (k < m ? "1" : "2") + ").");
+  l.vide();
+  l.titre("Le chemin de Lemke-Howson (stratégies normalisées ; I, II : les deux départs)");
+  for (std::size_t i = 0; i < chemin1.size(); ++i)
+    l.ligne(chemin1[i].first + " : x = " + (chemin1[i].second.empty() ? "0" : vecteur(chemin1[i].second)) +
+            ", y = " + (chemin2[i].second.empty() ? "0" : vecteur(chemin2[i].second)));
+  l.vide();
+  l.titre("La réponse");
+  if (resolu)
+    l.ligne("Équilibre (cercle noir) : x = " + vecteur(x) + ", y = " + vecteur(y));
+  else
+    l.ligne(std::string("Pas d'équilibre trouvé (") + nomIssue(temoin.issue()) + ")");
+
+  Dessin dessin(860, l.bas() + 10,
+                "Jeu " + std::to_string(m) + " × " + std::to_string(n) +
+                    " : régions de meilleure réponse et chemin de Lemke-Howson");
+  dessin.texte(70, 62, "Joueur 1 (x), régions des réponses du joueur 2", " font-weight=\"bold\"");
+  dessin.texte(490, 62, "Joueur 2 (y), régions des réponses du joueur 1", " font-weight=\"bold\"");
+  dessinerSimplexe(dessin, s1, "joueur1", chemin1, resolu ? &x : nullptr);
+  dessinerSimplexe(dessin, s2, "joueur2", chemin2, resolu ? &y : nullptr);
+  l.dessiner(dessin);
+  return dessin.fin();
+}
+
+// ------------------------------------------------------------ the file
+
+void enregistrerImage(Sortie& out, const std::string& chemin, const std::string& svg) {
+  std::FILE* f = std::fopen(chemin.c_str(), "wb");
+  bool ecrit = f != nullptr && std::fwrite(svg.data(), 1, svg.size(), f) == svg.size();
+  if (f != nullptr && std::fclose(f) != 0) ecrit = false;
+  if (!ecrit) {
+    out.texte(kPrefixeImage);
+    out.texte("le fichier " + chemin + " ne peut etre ecrit\n");
+  }
+}
+
+void signalerSansImage(Sortie& out, const std::string& raison) {
+  out.texte(kPrefixeImage);
+  out.texte("pas d'image, " + raison + "\n");
+}

@@ -1,0 +1,73 @@
+// Pictures of a run as self-contained SVG: for an LCP of order 2, the
+// complementary cones and the path of Lemke's method; for a game whose
+// players have two or three strategies each, the best-response regions of
+// both simplices and the Lemke-Howson path. A witness records the run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "alglin.h"
+#include "lemke.h"
+#include "sortie.h"
+
+// The beginning of the one line a run with --svg adds when it writes no picture.
+inline constexpr const char* kPrefixeImage = "**Image : ";
+
+// The state after one pivot: its name (the iteration number of the trace,
+// "I" and "II" for a game's two starts), the right-hand side and the base,
+// relabelled (the base names the entering variable in the pivot's row).
+struct EtatDuChemin {
+  std::string nom;
+  Vd q;
+  Base base;
+};
+
+// Records every state a method goes through, and how it ends.
+class TemoinImage : public Temoin {
+ public:
+  void departLemkeHowson(const Systeme& s, int numero, int ligne, int colonne, int lo,
+                         int hi) override;
+  void avantPivot(const Systeme& s, int iteration, int ligne, int entrant, int sortant) override;
+  void apresPivot(const Systeme& s) override;
+  void fin(const Systeme& s, Fin fin, int entrant, int pivots) override;
+
+  // The states in the order of the pivots.
+  const std::vector<EtatDuChemin>& etats() const { return etats_; }
+  // How the method ended (SansPivot until it has).
+  Fin issue() const { return issue_; }
+  // The variable that was to enter when the method ended, or -1.
+  int entrant() const { return entrant_; }
+  // The column of that variable in the last tableau (empty if none): along
+  // a ray, the basic variable of row r falls by colonne[r] per unit of it.
+  const Vd& colonneEntrante() const { return colonne_; }
+  // The label a game's path drops (the pair of its first entering column), or -1.
+  int etiquetteAbandonnee() const { return abandonnee_; }
+
+ private:
+  std::vector<EtatDuChemin> etats_;
+  std::string nom_;
+  Base base_;
+  Fin issue_ = Fin::SansPivot;
+  int entrant_ = -1;
+  Vd colonne_;
+  int abandonnee_ = -1;
+};
+
+// Whether an LCP of order n has a picture (n = 2).
+bool imageLCPPossible(int n);
+// Whether a game of m × n has a picture (each player has 2 or 3 strategies).
+bool imageJeuPossible(int m, int n);
+
+// The SVG picture of the LCP (M, q) of order 2, q as read, solved as the
+// witness recorded.
+std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin);
+// The SVG picture of the game of the m × n loss matrices A and B, solved as
+// the witness recorded.
+std::string imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin);
+
+// Writes `svg` into the file `chemin`; when it cannot, writes one line
+// beginning with kPrefixeImage to `out` that says why.
+void enregistrerImage(Sortie& out, const std::string& chemin, const std::string& svg);
+// Writes the line of a run that has no picture, `raison` saying why.
+void signalerSansImage(Sortie& out, const std::string& raison);

@@ -1,0 +1,79 @@
+// The pictures' geometry: the cones of two vectors clipped to a frame and the
+// best-response regions of a simplex, by their areas.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geometrie.h"
+
+namespace {
+
+// The area of a region of the triangle in the chart (x_1, x_2), where the
+// whole triangle has area 1/2; the length along x_1 for a segment.
+double mesure(const Region& r, int d) {
+  if (r.empty()) return 0;
+  if (d == 2) return std::fabs(r[1][1] - r[0][1]);
+  Polygone p;
+  for (const Barycentre& x : r) p.push_back({x[1], x[2]});
+  return aire(p);
+}
+
+struct CasRegions {
+  const char* nom;
+  std::vector<std::vector<double>> pertes;
+  int d;
+  std::vector<double> mesures;  // of each strategy's region
+};
+
+class Regions : public testing::TestWithParam<CasRegions> {};
+
+TEST_P(Regions, ChaqueStrategieASaPart) {
+  const CasRegions& c = GetParam();
+  const std::vector<Region> r = regionsMeilleureReponse(c.pertes, c.d);
+  ASSERT_EQ(r.size(), c.mesures.size());
+  for (std::size_t k = 0; k < r.size(); ++k) EXPECT_NEAR(mesure(r[k], c.d), c.mesures[k], 1e-12) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Regions,
+    testing::Values(
+        CasRegions{"Identiques", {{1, 2, 3}, {1, 2, 3}}, 3, {0.5, 0}},
+        CasRegions{"IdentiquesApresUneAutre", {{5, 5, 5}, {1, 2, 3}, {1, 2, 3}}, 3, {0, 0.5, 0}},
+        CasRegions{"Dominee", {{2, 2, 2}, {1, 1, 1}}, 3, {0, 0.5}},
+        CasRegions{"MoitieDuSegment", {{1, 0}, {0, 1}}, 2, {0.5, 0.5}},
+        CasRegions{"TroisTiersDuSegment", {{0, 3}, {1, 1}, {3, 0}}, 2, {1 / 3.0, 1 / 3.0, 1 / 3.0}},
+        CasRegions{"TroisTiersDuTriangle", {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}}, 3,
+                   {1 / 6.0, 1 / 6.0, 1 / 6.0}}),
+    [](const testing::TestParamInfo<CasRegions>& i) { return std::string(i.param.nom); });
+
+struct CasCone {
+  const char* nom;
+  Point u, v;
+  double aire;  // in the frame [-1, 1] × [-1, 1]
+};
+
+class Cones : public testing::TestWithParam<CasCone> {};
+
+TEST_P(Cones, AireDansLeCadre) {
+  const CasCone& c = GetParam();
+  EXPECT_NEAR(aire(cone(c.u, c.v, {-1, 1, -1, 1})), c.aire, 1e-9);
+  EXPECT_NEAR(aire(cone(c.v, c.u, {-1, 1, -1, 1})), c.aire, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Cones,
+    testing::Values(CasCone{"Quadrant", {1, 0}, {0, 1}, 1},
+                    CasCone{"TroisHuitiemes", {1, 0}, {-1, 1}, 1.5},
+                    CasCone{"Longueurs", {0, 5}, {-0.1, 0}, 1},
+                    CasCone{"Diagonales", {1, 1}, {1, -1}, 1}),
+    [](const testing::TestParamInfo<CasCone>& i) { return std::string(i.param.nom); });
+
+TEST(Colineaires, ZeroEtMemesDirections) {
+  EXPECT_TRUE(colineaires({1, 2}, {-2, -4}));
+  EXPECT_TRUE(colineaires({0, 0}, {3, 1}));
+  EXPECT_FALSE(colineaires({1, 2}, {2, 1}));
+}
+
+}  // namespace

@@ -1,0 +1,770 @@
+// The pictures of --svg, checked against the built program's own trace: the
+// file is well-formed XML, the path's points are the states the trace shows,
+// the best-response regions tile each simplex and carry the right labels,
+// librsvg renders it without complaint, and a problem without a picture
+// changes the run by one line only. The guide's pictures are the program's.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ------------------------------------------------------------ a small XML reader
+
+struct Element {
+  std::string nom;
+  std::map<std::string, std::string> attributs;
+  std::vector<std::unique_ptr<Element>> enfants;
+  std::string texte;
+
+  std::string attribut(const std::string& a) const {
+    auto it = attributs.find(a);
+    return it == attributs.end() ? "" : it->second;
+  }
+  bool aLaClasse(const std::string& c) const {
+    std::istringstream s(attribut("class"));
+    for (std::string mot; s >> mot;)
+      if (mot == c) return true;
+    return false;
+  }
+  // Every descendant (itself included) of class c, in document order.
+  void chercher(const std::string& c, std::vector<const Element*>& r) const {
+    if (aLaClasse(c)) r.push_back(this);
+    for (const auto& e : enfants) e->chercher(c, r);
+  }
+  std::vector<const Element*> deClasse(const std::string& c) const {
+    std::vector<const Element*> r;
+    chercher(c, r);
+    return r;
+  }
+  const Element* parId(const std::string& id) const {
+    if (attribut("id") == id) return this;
+    for (const auto& e : enfants)
+      if (const Element* t = e->parId(id)) return t;
+    return nullptr;
+  }
+};
+
+// A well-formedness parser for the XML the program writes: a declaration,
+// comments, elements, attributes in quotes, text and the five entities.
+// Returns the root, or null with `erreur` set.
+class LecteurXml {
+ public:
+  explicit LecteurXml(const std::string& t) : t_(t) {}
+
+  std::unique_ptr<Element> lire(std::string& erreur) {
+    try {
+      passerProlog();
+      auto racine = element();
+      passerBlancsEtCommentaires();
+      if (i_ != t_.size()) echec("du texte apres l'element racine");
+      return racine;
+    } catch (const std::runtime_error& e) {
+      erreur = e.what();
+      return nullptr;
+    }
+  }
+
+ private:
+  [[noreturn]] void echec(const std::string& quoi) {
+    throw std::runtime_error(quoi + " a l'octet " + std::to_string(i_));
+  }
+  bool devant(const char* s) const { return t_.compare(i_, std::strlen(s), s) == 0; }
+  void attendre(const char* s) {
+    if (!devant(s)) echec(std::string("attendu ") + s);
+    i_ += std::strlen(s);
+  }
+  void passerBlancs() {
+    while (i_ < t_.size() && std::isspace(static_cast<unsigned char>(t_[i_]))) ++i_;
+  }
+  void passerBlancsEtCommentaires() {
+    for (;;) {
+      passerBlancs();
+      if (!devant("<!--")) return;
+      const auto fin = t_.find("-->", i_);
+      if (fin == std::string::npos) echec("commentaire non ferme");
+      i_ = fin + 3;
+    }
+  }
+  void passerProlog() {
+    if (devant("<?xml")) {
+      const auto fin = t_.find("?>", i_);
+      if (fin == std::string::npos) echec("declaration non fermee");
+      i_ = fin + 2;
+    }
+    passerBlancsEtCommentaires();
+  }
+  std::string nom() {
+    const std::size_t debut = i_;
+    while (i_ < t_.size() && (std::isalnum(static_cast<unsigned char>(t_[i_])) ||
+                              t_[i_] == '-' || t_[i_] == '_' || t_[i_] == ':' || t_[i_] == '.'))
+      ++i_;
+    if (i_ == debut) echec("nom attendu");
+    return t_.substr(debut, i_ - debut);
+  }
+  std::string entites(const std::string& brut) {
+    std::string r;
+    for (std::size_t k = 0; k < brut.size(); ++k) {
+      if (brut[k] == '<') echec("'<' dans du texte");
+      if (brut[k] != '&') {
+        r += brut[k];
+        continue;
+      }
+      static const std::pair<const char*, char> kEntites[] = {
+          {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+      bool connue = false;
+      for (const auto& [e, c] : kEntites)
+        if (brut.compare(k, std::strlen(e), e) == 0) {
+          r += c;
+          k += std::strlen(e) - 1;
+          connue = true;
+          break;
+        }
+      if (!connue) echec("entite inconnue");
+    }
+    return r;
+  }
+  std::unique_ptr<Element> element() {
+    attendre("<");
+    auto e = std::make_unique<Element>();
+    e->nom = nom();
+    for (;;) {
+      passerBlancs();
+      if (devant("/>")) {
+        i_ += 2;
+        return e;
+      }
+      if (devant(">")) {
+        ++i_;
+        break;
+      }
+      const std::string a = nom();
+      passerBlancs();
+      attendre("=");
+      passerBlancs();
+      if (i_ >= t_.size() || (t_[i_] != '"' && t_[i_] != '\'')) echec("guillemet attendu");
+      const char q = t_[i_++];
+      const auto fin = t_.find(q, i_);
+      if (fin == std::string::npos) echec("valeur non fermee");
+      if (e->attributs.count(a)) echec("attribut repete " + a);
+      e->attributs[a] = entites(t_.substr(i_, fin - i_));
+      i_ = fin + 1;
+    }
+    for (;;) {
+      const auto lt = t_.find('<', i_);
+      if (lt == std::string::npos) echec("element " + e->nom + " non ferme");
+      e->texte += entites(t_.substr(i_, lt - i_));
+      i_ = lt;
+      if (devant("<!--")) {
+        passerBlancsEtCommentaires();
+      } else if (devant("</")) {
+        i_ += 2;
+        if (nom() != e->nom) echec("fermeture de " + e->nom + " attendue");
+        passerBlancs();
+        attendre(">");
+        return e;
+      } else {
+        e->enfants.push_back(element());
+      }
+    }
+  }
+
+  const std::string& t_;
+  std::size_t i_ = 0;
+};
+
+// ------------------------------------------------------------ running the program
+
+std::string lire(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+struct Execution {
+  std::string sortie;
+  int statut = -1;
+};
+
+// A fresh directory, removed with its contents at the end of the scope.
+class Dossier {
+ public:
+  Dossier() {
+    char modele[] = "/tmp/lemke-image-XXXXXX";
+    if (mkdtemp(modele) != nullptr) chemin_ = modele;
+  }
+  ~Dossier() {
+    std::error_code ignore;
+    if (!chemin_.empty()) fs::remove_all(chemin_, ignore);
+  }
+  const fs::path& chemin() const { return chemin_; }
+
+ private:
+  fs::path chemin_;
+};
+
+int statutDe(int brut) { return WIFEXITED(brut) ? WEXITSTATUS(brut) : -1; }
+
+// The program on the file `probleme` with the extra arguments, run in `ici`.
+Execution lancer(const fs::path& ici, const fs::path& probleme, const std::string& arguments) {
+  const std::string commande = "cd '" + ici.string() + "' && '" LEMKE_PROGRAMME "' --no-pause " +
+                               arguments + " '" + probleme.string() +
+                               "' </dev/null >sortie.txt 2>&1";
+  Execution e;
+  e.statut = statutDe(std::system(commande.c_str()));
+  e.sortie = lire(ici / "sortie.txt");
+  return e;
+}
+
+fs::path exemple(const std::string& nom) { return fs::path(LEMKE_EXEMPLES) / nom / "inputs.dat"; }
+
+std::vector<std::string> lignes(const std::string& t) {
+  std::vector<std::string> l;
+  std::istringstream s(t);
+  for (std::string x; std::getline(s, x);) l.push_back(x);
+  return l;
+}
+
+// ------------------------------------------------------------ the trace's states
+
+using Vecteur = std::vector<double>;
+using Matrice = std::vector<Vecteur>;
+
+// A state after a pivot as the trace shows it, with the row of a starting
+// pivot relabelled (the trace shows the base of before that relabelling).
+struct Etat {
+  std::string nom;
+  Vecteur q;
+  std::vector<int> base;
+};
+
+struct Trace {
+  std::vector<Etat> etats;
+  Vecteur qLu;
+  Matrice M, A, B;
+  int m = 0, n = 0;  // a game's sizes
+  Vecteur x, y;      // a game's answer
+};
+
+// The "i  v" lines from index k on.
+Vecteur valeursIndexees(const std::vector<std::string>& l, std::size_t& k) {
+  static const std::regex ligne(R"(^(\d+)  (-?[0-9.]+|-?nan|-?inf)$)");
+  Vecteur v;
+  std::smatch t;
+  while (k < l.size() && std::regex_match(l[k], t, ligne)) {
+    v.push_back(std::stod(t[2]));
+    ++k;
+  }
+  return v;
+}
+
+// The rows of numbers from index k on (empty lines between them skipped), up
+// to the next line of text.
+Matrice lignesDeNombres(const std::vector<std::string>& l, std::size_t k) {
+  Matrice M;
+  for (; k < l.size() && (l[k].empty() || std::isdigit(static_cast<unsigned char>(l[k][0])) ||
+                          l[k][0] == '-');
+       ++k) {
+    if (l[k].empty()) continue;
+    std::istringstream s(l[k]);
+    Vecteur r;
+    for (double v; s >> v;) r.push_back(v);
+    M.push_back(r);
+  }
+  return M;
+}
+
+Trace lireTrace(const std::string& sortie) {
+  static const std::regex init(R"(Init : Pivot ligne (\d+) colonne (\d+))");
+  static const std::regex init2(R"(Init II : Pivot ligne (\d+) colonne (\d+))");
+  static const std::regex iteration(R"(Iteration (\d+) de lemke : Pivot ligne)");
+  static const std::regex parametres(R"(\*\*Parametres dim \d+ ligne A (\d+) colonnes A (\d+))");
+  const std::vector<std::string> l = lignes(sortie);
+  Trace t;
+  std::string nom;
+  int ligneDepart = -1, colonneDepart = -1;
+  std::smatch c;
+  for (std::size_t k = 0; k < l.size(); ++k) {
+    if (l[k] == "*******Affichage du probleme la matrice") t.M = lignesDeNombres(l, k + 1);
+    if (l[k] == "*******Affichage matrice des pertes du joueur 1 (val positive)")
+      t.A = lignesDeNombres(l, k + 1);
+    if (l[k] == "*******Affichage matrice des pertes du joueur 2 (val positive)")
+      t.B = lignesDeNombres(l, k + 1);
+    if (l[k] == "*******Affichage du probleme le vecteur") {
+      std::size_t j = k + 1;
+      t.qLu = valeursIndexees(l, j);
+    }
+    if (std::regex_search(l[k], c, parametres)) {
+      t.m = std::stoi(c[1]);
+      t.n = std::stoi(c[2]);
+    }
+    if (std::regex_search(l[k], c, init2)) {
+      nom = "II";
+      ligneDepart = std::stoi(c[1]);
+      colonneDepart = std::stoi(c[2]);
+    } else if (std::regex_search(l[k], c, init)) {
+      nom = "I";
+      ligneDepart = std::stoi(c[1]);
+      colonneDepart = std::stoi(c[2]);
+    } else if (std::regex_search(l[k], c, iteration)) {
+      nom = c[1];
+      ligneDepart = -1;
+    }
+    if (l[k] == "#vecteur q") {
+      std::size_t j = k + 1;
+      Etat e{nom, valeursIndexees(l, j), {}};
+      if (j < l.size() && l[j] == "#base ") {
+        ++j;
+        for (double v : valeursIndexees(l, j)) e.base.push_back(static_cast<int>(v));
+      }
+      if (ligneDepart >= 0) e.base[ligneDepart] = colonneDepart;
+      t.etats.push_back(e);
+      k = j - 1;
+    }
+    if (l[k] == "Solution x") {
+      std::size_t j = k + 1;
+      t.x = valeursIndexees(l, j);
+    }
+    if (l[k] == "Solution y") {
+      std::size_t j = k + 1;
+      t.y = valeursIndexees(l, j);
+    }
+  }
+  return t;
+}
+
+// The value of each variable 0 … 2N in a state.
+Vecteur variables(const Etat& e) {
+  const std::size_t N = e.q.size();
+  Vecteur v(2 * N + 1, 0.0);
+  for (std::size_t r = 0; r < N; ++r) v[e.base[r]] = e.q[r];
+  return v;
+}
+
+// ------------------------------------------------------------ geometry of the picture
+
+struct Point {
+  double x, y;
+};
+using Polygone = std::vector<Point>;
+
+Polygone lirePoints(const std::string& s) {
+  Polygone p;
+  std::string t = s;
+  std::replace(t.begin(), t.end(), ',', ' ');
+  std::istringstream f(t);
+  for (double x, y; f >> x >> y;) p.push_back({x, y});
+  return p;
+}
+
+double aire(const Polygone& p) {
+  double s = 0;
+  for (std::size_t i = 0; i < p.size(); ++i)
+    s += p[i].x * p[(i + 1) % p.size()].y - p[i].y * p[(i + 1) % p.size()].x;
+  return std::fabs(s) / 2;
+}
+
+double longueur(const Polygone& p) { return std::hypot(p[1].x - p[0].x, p[1].y - p[0].y); }
+
+// The barycentric coordinates of p in the simplex of 2 or 3 vertices.
+Vecteur barycentre(const Polygone& s, Point p) {
+  if (s.size() == 2) {
+    const double dx = s[1].x - s[0].x, dy = s[1].y - s[0].y;
+    const double t = ((p.x - s[0].x) * dx + (p.y - s[0].y) * dy) / (dx * dx + dy * dy);
+    return {1 - t, t};
+  }
+  const double det = (s[1].x - s[0].x) * (s[2].y - s[0].y) - (s[2].x - s[0].x) * (s[1].y - s[0].y);
+  const double b1 = ((p.x - s[0].x) * (s[2].y - s[0].y) - (s[2].x - s[0].x) * (p.y - s[0].y)) / det;
+  const double b2 = ((s[1].x - s[0].x) * (p.y - s[0].y) - (p.x - s[0].x) * (s[1].y - s[0].y)) / det;
+  return {1 - b1 - b2, b1, b2};
+}
+
+// The distance by which p lies inside the convex polygon (negative outside);
+// for a segment, inside its extent along it.
+double profondeur(const Polygone& p, Point x) {
+  if (p.size() == 2) {
+    const double l = longueur(p);
+    const double t = ((x.x - p[0].x) * (p[1].x - p[0].x) + (x.y - p[0].y) * (p[1].y - p[0].y)) / l;
+    return std::min(t, l - t);
+  }
+  double signe = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Point a = p[i], b = p[(i + 1) % p.size()];
+    signe += a.x * b.y - a.y * b.x;
+  }
+  double d = INFINITY;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Point a = p[i], b = p[(i + 1) % p.size()];
+    const double l = std::hypot(b.x - a.x, b.y - a.y);
+    if (l == 0) continue;
+    const double c = ((b.x - a.x) * (x.y - a.y) - (b.y - a.y) * (x.x - a.x)) / l;
+    d = std::min(d, signe > 0 ? c : -c);
+  }
+  return d;
+}
+
+Point centre(const Element& cercle) {
+  return {std::stod(cercle.attribut("cx")), std::stod(cercle.attribut("cy"))};
+}
+
+// Values printed with ten decimals, pictures in pixels to two: a hundredth of
+// a pixel over a simplex of 300 pixels.
+constexpr double kToleranceStrategie = 1e-4;
+
+// ------------------------------------------------------------ the table
+
+// An example of the gallery, by the name of its folder.
+struct CasImage {
+  const char* exemple;
+};
+void PrintTo(const CasImage& c, std::ostream* o) { *o << c.exemple; }
+
+std::string nomDuCas(const testing::TestParamInfo<CasImage>& i) {
+  std::string n = i.param.exemple;
+  std::replace(n.begin(), n.end(), '-', '_');
+  return n;
+}
+
+const CasImage kLCP[] = {{"flcp-walkthrough"}, {"flcp-2x2"}, {"flcp-no-pivot-needed"},
+                         {"flcp-no-solution-ray"}};
+const CasImage kJeux[] = {{"game-matching-pennies"},     {"game-battle-of-the-sexes"},
+                          {"game-chicken-negative-losses"}, {"game-prisoners-dilemma"},
+                          {"bimatrix-2x3"},              {"game-3x2-three-equilibria"},
+                          {"game-3x3-mixed"},            {"game-rock-paper-scissors"},
+                          {"game-degenerate-cycling"}};
+
+std::vector<CasImage> tousLesCas() {
+  std::vector<CasImage> c(std::begin(kLCP), std::end(kLCP));
+  c.insert(c.end(), std::begin(kJeux), std::end(kJeux));
+  return c;
+}
+
+// The example run with --svg, its picture read and its trace.
+class Image : public testing::TestWithParam<CasImage> {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(dossier_.chemin().empty());
+    execution_ = lancer(dossier_.chemin(), exemple(GetParam().exemple), "--svg image.svg");
+    ASSERT_EQ(execution_.statut, 0) << execution_.sortie;
+    svg_ = lire(dossier_.chemin() / "image.svg");
+    std::string erreur;
+    racine_ = LecteurXml(svg_).lire(erreur);
+    ASSERT_NE(racine_, nullptr) << erreur;
+    trace_ = lireTrace(execution_.sortie);
+  }
+
+  Dossier dossier_;
+  Execution execution_;
+  std::string svg_;
+  std::unique_ptr<Element> racine_;
+  Trace trace_;
+};
+
+TEST_P(Image, EstUnSvgAutonome) {
+  EXPECT_EQ(racine_->nom, "svg");
+  EXPECT_EQ(racine_->attribut("xmlns"), "http://www.w3.org/2000/svg");
+  for (const char* interdit : {"<script", "href", "@import", "url(", "<image", "<foreignObject"})
+    EXPECT_EQ(svg_.find(interdit), std::string::npos) << interdit;
+  // The run is the same as without the picture.
+  Dossier ailleurs;
+  const Execution simple = lancer(ailleurs.chemin(), exemple(GetParam().exemple), "");
+  EXPECT_EQ(execution_.sortie, simple.sortie);
+}
+
+class ImageJeu : public Image {};
+class ImageLCP : public Image {};
+
+// Each player's points are the normalised strategies of the trace's states
+// (none while a player plays nothing), and the equilibrium its answer.
+TEST_P(ImageJeu, LeCheminEstCeluiDeLaTrace) {
+  {
+    const int m = trace_.m, n = trace_.n;
+    ASSERT_GT(m, 0);
+    for (int joueur = 1; joueur <= 2; ++joueur) {
+      SCOPED_TRACE("joueur " + std::to_string(joueur));
+      const std::string id = "joueur" + std::to_string(joueur);
+      const Element* g = racine_->parId(id);
+      ASSERT_NE(g, nullptr);
+      const std::vector<const Element*> simplexes = g->deClasse("simplexe");
+      ASSERT_EQ(simplexes.size(), 1u);
+      const Polygone s = lirePoints(simplexes[0]->attribut("points"));
+      ASSERT_EQ(static_cast<int>(s.size()), joueur == 1 ? m : n);
+      std::vector<const Element*> cercles = g->deClasse("chemin");
+      std::size_t k = 0;
+      for (const Etat& e : trace_.etats) {
+        const Vecteur v = variables(e);
+        const int N = m + n, debut = N + (joueur == 1 ? 0 : m), taille = joueur == 1 ? m : n;
+        Vecteur x(v.begin() + debut, v.begin() + debut + taille);
+        double somme = 0;
+        for (double a : x) somme += a;
+        if (somme <= 0) continue;  // this player plays nothing yet: no point
+        ASSERT_LT(k, cercles.size()) << "etat " << e.nom;
+        EXPECT_EQ(cercles[k]->attribut("id"), id + "-" + e.nom);
+        const Vecteur b = barycentre(s, centre(*cercles[k]));
+        for (int i = 0; i < taille; ++i) EXPECT_NEAR(b[i], x[i] / somme, kToleranceStrategie) << e.nom;
+        ++k;
+      }
+      EXPECT_EQ(k, cercles.size());
+      // The equilibrium is the answer the program writes.
+      const Vecteur& reponse = joueur == 1 ? trace_.x : trace_.y;
+      const std::vector<const Element*> equilibres = g->deClasse("equilibre");
+      ASSERT_EQ(equilibres.size(), reponse.empty() ? 0u : 1u);
+      if (!reponse.empty()) {
+        const Vecteur b = barycentre(s, centre(*equilibres[0]));
+        for (std::size_t i = 0; i < reponse.size(); ++i) EXPECT_NEAR(b[i], reponse[i], kToleranceStrategie);
+      }
+    }
+  }
+}
+
+// The points are q + z_art (1, 1) in every state of the trace, and q itself.
+TEST_P(ImageLCP, LeCheminEstCeluiDeLaTrace) {
+  {
+    const Element* plan = racine_->parId("plan");
+    ASSERT_NE(plan, nullptr);
+    const std::vector<const Element*> cercles = plan->deClasse("chemin");
+    ASSERT_EQ(cercles.size(), trace_.etats.size());
+    ASSERT_EQ(trace_.qLu.size(), 2u);
+    for (std::size_t k = 0; k < cercles.size(); ++k) {
+      const Etat& e = trace_.etats[k];
+      const double z0 = variables(e)[4];
+      EXPECT_EQ(cercles[k]->attribut("id"), "iteration-" + e.nom);
+      const Point p = centre(*cercles[k]);
+      EXPECT_NEAR(p.x, trace_.qLu[0] + z0, 1e-8 * (1 + std::fabs(p.x))) << e.nom;
+      EXPECT_NEAR(p.y, trace_.qLu[1] + z0, 1e-8 * (1 + std::fabs(p.y))) << e.nom;
+    }
+    const std::vector<const Element*> q = plan->deClasse("q");
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_NEAR(centre(*q[0]).x, trace_.qLu[0], 1e-9);
+    EXPECT_NEAR(centre(*q[0]).y, trace_.qLu[1], 1e-9);
+  }
+}
+
+// Every vertex of a cone's polygon is a non-negative combination of the two
+// columns that name it (the identity's and -M's).
+TEST_P(ImageLCP, LesConesSontEngendresParLeursColonnes) {
+  ASSERT_EQ(trace_.M.size(), 2u);
+  const Matrice& M = trace_.M;
+  const Point colonnes[2][2] = {{{1, 0}, {0, 1}}, {{-M[0][0], -M[1][0]}, {-M[0][1], -M[1][1]}}};
+  int vus = 0;
+  for (const Element* c : racine_->deClasse("cone")) {
+    const std::string id = c->attribut("id");
+    ASSERT_EQ(id.size(), 7u) << id;
+    const Point u = colonnes[id[5] - '0'][0], v = colonnes[id[6] - '0'][1];
+    const double det = u.x * v.y - u.y * v.x;
+    ASSERT_NE(det, 0) << id;
+    const Polygone p = lirePoints(c->attribut("points"));
+    EXPECT_GT(aire(p), 0) << id;
+    for (const Point& s : p) {
+      const double a = (s.x * v.y - s.y * v.x) / det, b = (u.x * s.y - u.y * s.x) / det;
+      EXPECT_GE(a, -1e-7 * (1 + std::fabs(b))) << id;
+      EXPECT_GE(b, -1e-7 * (1 + std::fabs(a))) << id;
+    }
+    ++vus;
+  }
+  // The four complementary cones, a degenerate one as a group of rays.
+  EXPECT_EQ(vus + racine_->deClasse("cone-degenere").size(), 4u);
+}
+
+// The regions lie in their simplex and cover it once: their areas (lengths
+// for a segment) add up to the simplex's, and every point of a grid lies in
+// one region, strictly inside at most one. At a region's inner points its
+// label is a best response (the least loss) of the other player.
+TEST_P(ImageJeu, LesRegionsPavantLeSimplexe) {
+  const int m = trace_.m, n = trace_.n;
+  ASSERT_EQ(static_cast<int>(trace_.A.size()), m);
+  ASSERT_EQ(static_cast<int>(trace_.B.size()), m);
+  for (int joueur = 1; joueur <= 2; ++joueur) {
+    SCOPED_TRACE("joueur " + std::to_string(joueur));
+    const std::string id = "joueur" + std::to_string(joueur);
+    const Element* g = racine_->parId(id);
+    ASSERT_NE(g, nullptr);
+    const Polygone s = lirePoints(g->deClasse("simplexe").at(0)->attribut("points"));
+    const double total = s.size() == 2 ? longueur(s) : aire(s);
+    double somme = 0;
+    std::vector<std::pair<int, Polygone>> regions;
+    for (const Element* r : g->deClasse("region")) {
+      const std::string rid = r->attribut("id");
+      const std::string prefixe = id + "-region-";
+      ASSERT_EQ(rid.rfind(prefixe, 0), 0u) << rid;
+      const Polygone p = lirePoints(r->attribut("points"));
+      for (const Point& v : p) EXPECT_GE(profondeur(s, v), -0.01) << rid;
+      somme += s.size() == 2 ? longueur(p) : aire(p);
+      regions.push_back({std::stoi(rid.substr(prefixe.size())), p});
+    }
+    EXPECT_NEAR(somme, total, 1e-4 * total);
+    // The other player's losses against a point of this simplex.
+    auto pertes = [&](const Vecteur& x) {
+      Vecteur l;
+      if (joueur == 1)
+        for (int j = 0; j < n; ++j) {
+          double v = 0;
+          for (int i = 0; i < m; ++i) v += trace_.B[i][j] * x[i];
+          l.push_back(v);
+        }
+      else
+        for (int i = 0; i < m; ++i) {
+          double v = 0;
+          for (int j = 0; j < n; ++j) v += trace_.A[i][j] * x[j];
+          l.push_back(v);
+        }
+      return l;
+    };
+    const int premiereAutre = joueur == 1 ? m : 0;
+    constexpr int kPas = 24;
+    for (int a = 1; a < kPas; ++a)
+      for (int b = 0; b < (s.size() == 2 ? 1 : kPas - a); ++b) {
+        const Vecteur x = s.size() == 2 ? Vecteur{1.0 - a / double(kPas), a / double(kPas)}
+                                        : Vecteur{1.0 - (a + b + 0.5) / kPas, a / double(kPas),
+                                                  (b + 0.5) / kPas};
+        Point p{0, 0};
+        for (std::size_t i = 0; i < s.size(); ++i) {
+          p.x += x[i] * s[i].x;
+          p.y += x[i] * s[i].y;
+        }
+        int dedans = 0, auBord = 0;
+        for (const auto& [etiquette, r] : regions) {
+          const double d = profondeur(r, p);
+          if (d > 0.05) {
+            ++dedans;
+            const Vecteur l = pertes(x);
+            EXPECT_LE(l[etiquette - premiereAutre], *std::min_element(l.begin(), l.end()) + 1e-9)
+                << "etiquette " << etiquette;
+          }
+          if (d > -0.05) ++auBord;
+        }
+        EXPECT_LE(dedans, 1) << p.x << "," << p.y;
+        EXPECT_GE(auBord, 1) << p.x << "," << p.y;
+      }
+  }
+}
+
+// librsvg draws it, without a warning, and the drawing is far from blank: a
+// blank page of the same size compresses to a small fraction of its PNG.
+TEST_P(Image, SeDessine) {
+  if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "rsvg-convert est absent (paquet Debian librsvg2-bin)";
+  const fs::path ici = dossier_.chemin();
+  const std::string largeur = racine_->attribut("width"), hauteur = racine_->attribut("height");
+  std::ofstream(ici / "blanc.svg")
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << largeur << "\" height=\""
+      << hauteur << "\"><rect width=\"100%\" height=\"100%\" fill=\"white\"/></svg>\n";
+  const std::string commande = "cd '" + ici.string() +
+                               "' && rsvg-convert -o image.png image.svg 2>rsvg.txt"
+                               " && rsvg-convert -o blanc.png blanc.svg";
+  ASSERT_EQ(statutDe(std::system(commande.c_str())), 0) << lire(ici / "rsvg.txt");
+  EXPECT_EQ(lire(ici / "rsvg.txt"), "");
+  ASSERT_TRUE(fs::exists(ici / "image.png"));
+  EXPECT_GT(fs::file_size(ici / "image.png"), 5 * fs::file_size(ici / "blanc.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Galerie, Image, testing::ValuesIn(tousLesCas()), nomDuCas);
+INSTANTIATE_TEST_SUITE_P(Galerie, ImageLCP, testing::ValuesIn(kLCP), nomDuCas);
+INSTANTIATE_TEST_SUITE_P(Galerie, ImageJeu, testing::ValuesIn(kJeux), nomDuCas);
+
+// ------------------------------------------------------------ runs without a picture
+
+struct CasSansImage {
+  const char* nom;
+  const char* contenu;   // the problem file, or null for an example
+  const char* exemple;
+  const char* fichier;   // where --svg writes
+};
+
+std::string nomSansImage(const testing::TestParamInfo<CasSansImage>& i) { return i.param.nom; }
+void PrintTo(const CasSansImage& c, std::ostream* o) { *o << c.nom; }
+
+class SansImage : public testing::TestWithParam<CasSansImage> {};
+
+// No file, one line beginning "**Image : " at the end of the run, and
+// without that line the run is the one without --svg.
+TEST_P(SansImage, UneLigneEtRienDAutre) {
+  const CasSansImage& c = GetParam();
+  Dossier ici;
+  fs::path probleme = c.contenu ? ici.chemin() / "probleme.dat" : exemple(c.exemple);
+  if (c.contenu) std::ofstream(probleme, std::ios::binary) << c.contenu;
+  const Execution avec = lancer(ici.chemin(), probleme, std::string("--svg ") + c.fichier);
+  const Execution sans = lancer(ici.chemin(), probleme, "");
+  EXPECT_FALSE(fs::exists(ici.chemin() / c.fichier));
+  EXPECT_EQ(avec.statut, sans.statut);
+  std::vector<std::string> l = lignes(avec.sortie);
+  const auto image = std::find_if(l.begin(), l.end(), [](const std::string& x) {
+    return x.rfind("**Image : ", 0) == 0;
+  });
+  ASSERT_NE(image, l.end()) << avec.sortie;
+  EXPECT_EQ(std::count_if(l.begin(), l.end(),
+                          [](const std::string& x) { return x.find("**Image") != std::string::npos; }),
+            1);
+  const std::size_t debut = avec.sortie.find("**Image : ");
+  const std::size_t fin = avec.sortie.find('\n', debut);
+  std::string retiree = avec.sortie;
+  retiree.erase(debut, fin - debut + 1);
+  // A message without its own line break gets one before the picture's line.
+  if (sans.sortie.size() + 1 == retiree.size() && retiree.back() == '\n') retiree.pop_back();
+  EXPECT_EQ(retiree, sans.sortie);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SansImage,
+    testing::Values(
+        CasSansImage{"LcpOrdre3", nullptr, "flcp-cycling", "image.svg"},
+        CasSansImage{"LcpOrdre4", nullptr, "flcp-quadratic-program", "image.svg"},
+        CasSansImage{"LcpOrdre1", "#type: flcp\n1\n\nM\n1\n\nq\n-2\n", nullptr, "image.svg"},
+        CasSansImage{"Jeu4x2",
+                     "#type: bimatrix\n4\n2\n\nA\n1 2\n2 1\n3 3\n4 4\n\nB\n2 1\n1 2\n1 1\n1 1\n",
+                     nullptr, "image.svg"},
+        CasSansImage{"Jeu1x2", "#type: bimatrix\n1\n2\n\nA\n1 2\n\nB\n2 1\n", nullptr,
+                     "image.svg"},
+        CasSansImage{"FichierIllisible", "#type: flcp\nx\n", nullptr, "image.svg"},
+        CasSansImage{"ModeleInconnu", "#type: autre\n2\n", nullptr, "image.svg"},
+        CasSansImage{"SansEntete", "rien\n", nullptr, "image.svg"},
+        CasSansImage{"DossierAbsent", nullptr, "flcp-walkthrough", "absent/image.svg"},
+        CasSansImage{"JeuDossierAbsent", nullptr, "game-matching-pennies", "absent/image.svg"}),
+    nomSansImage);
+
+// ------------------------------------------------------------ the guide's pictures
+
+struct CasGuide {
+  const char* exemple;
+  const char* image;  // under docs/
+};
+
+void PrintTo(const CasGuide& c, std::ostream* o) { *o << c.image; }
+
+class ImagesDuGuide : public testing::TestWithParam<CasGuide> {};
+
+// The checked-in picture is the one the program draws now (rebuild them with
+// `cmake --build build --target images-guide`), and the guide shows it.
+TEST_P(ImagesDuGuide, SontAJour) {
+  Dossier ici;
+  const Execution e = lancer(ici.chemin(), exemple(GetParam().exemple), "--svg image.svg");
+  ASSERT_EQ(e.statut, 0);
+  const fs::path docs = fs::path(LEMKE_GUIDE).parent_path();
+  EXPECT_TRUE(lire(ici.chemin() / "image.svg") == lire(docs / GetParam().image))
+      << "docs/" << GetParam().image << " est perime : cmake --build build --target images-guide";
+  EXPECT_NE(lire(LEMKE_GUIDE).find(std::string("](") + GetParam().image + ")"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guide, ImagesDuGuide,
+                         testing::Values(CasGuide{"flcp-walkthrough", "images/flcp-walkthrough.svg"},
+                                         CasGuide{"game-matching-pennies",
+                                                  "images/game-matching-pennies.svg"}));
+
+}  // namespace
