@@ -111,10 +111,11 @@ void Lecture_flcp(benchmark::State& etat) {
   texte += "\n";
   for (auto _ : etat) {
     Fichier f(fmemopen(texte.data(), texte.size(), "r"));
+    Flux flux(f.get());
     Sortie out;
     Mat M;
     Vd q;
-    benchmark::DoNotOptimize(fSaisieFCLP(out, f.get(), n, M, q));
+    benchmark::DoNotOptimize(fSaisieFCLP(out, flux, n, M, q));
   }
   etat.SetItemsProcessed(etat.iterations() * (n * n + n));
   etat.SetBytesProcessed(etat.iterations() * static_cast<std::int64_t>(texte.size()));

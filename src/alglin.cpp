@@ -32,10 +32,7 @@ __attribute__((flatten)) void ecrireLignes(Sortie& out, const Mat& M, int r, int
                   std::string_view finLigne) {
   for (int i = 0; i < r; ++i) {
     const Vd& ligne = M[i];
-    for (int j = 0; j < c; ++j) {
-      out.reel(ligne[j], decimales);
-      out.texte("   ");
-    }
+    for (int j = 0; j < c; ++j) out.reelPuis(ligne[j], decimales, "   ");
     out.texte(finLigne);
   }
 }

@@ -57,6 +57,23 @@ class Sortie {
       vider();
     plein_ += formatage::ecrireFixe(tampon_.data() + plein_, v, decimales, largeur);
   }
+  // Writes v as reel(v, decimales) does, then the short text `apres` (at most
+  // kApresMax characters): the matrix displays' one call per value.
+  static constexpr std::size_t kApresMax = 16;
+  void reelPuis(double v, int decimales, std::string_view apres) {
+    if (muette_) return;
+    if (decimales < 0 || decimales > formatage::kDecimalesMax || apres.size() > kApresMax)
+        [[unlikely]] {
+      reel(v, decimales);
+      texte(apres);
+      return;
+    }
+    if (tampon_.size() - plein_ < formatage::kLongueurMax + 1 + kApresMax) [[unlikely]]
+      vider();
+    plein_ += formatage::ecrireFixe(tampon_.data() + plein_, v, decimales, 1);
+    std::memcpy(tampon_.data() + plein_, apres.data(), apres.size());
+    plein_ += apres.size();
+  }
   // Writes printf-style text; for the trace's one-off lines.
   void formate(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // Hands everything buffered to the destination and flushes a stream.
