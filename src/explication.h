@@ -10,9 +10,12 @@
 // start, each pivot (why the variable enters, the ratio test, which variable
 // leaves), the value of z0, and the ending in words. For a game of m rows for
 // player 1 (m = 0 for an LCP), strategies are named beside the variables.
+// Under the lexicographic rule, ties are named with the column that broke
+// them.
 class Explication : public Temoin {
  public:
-  Explication(Sortie& out, int m, bool jeu) : out_(out), m_(m), jeu_(jeu) {}
+  Explication(Sortie& out, int m, bool jeu, RegleDePivot regle = RegleDePivot::PlusBasse)
+      : out_(out), m_(m), jeu_(jeu), regle_(regle) {}
 
   void departLemke(const Systeme& s, int ligne) override;
   void departLemkeHowson(const Systeme& s, int numero, int ligne, int colonne, int lo,
@@ -26,10 +29,14 @@ class Explication : public Temoin {
   std::string nom(int k, int N) const;
   void colonnes(const Systeme& s);
   void testDuRapport(const Systeme& s, int entrant, int choisie);
+  std::string departageLexico(const Systeme& s, int choisie, double d, const std::vector<int>& lignes,
+                              const std::vector<double>& diviseurs) const;
 
   Sortie& out_;
   int m_;
   bool jeu_;
+  RegleDePivot regle_;
+  bool depuisEquilibre_ = false;  // the path leaves an equilibrium, not the artificial start
 };
 
 // The closing check of an LCP answer against the problem as read (M, q):

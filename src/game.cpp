@@ -31,26 +31,31 @@ double valeursDeTravailJeu(int m, int n) {
   return N * N + N * (2 * N + 1) + 2.0 * m * n;
 }
 
-int game(Sortie& out, int m, int n, const Mat& A0, const Mat& B0, Vd& x, Vd& y,
-         Temoin* temoin) {
+Mat matriceDuJeu(Sortie& out, int m, int n, const Mat& A0, const Mat& B0) {
   Mat decaleeA, decaleeB;
   const Mat& A = pertesPositives(out, A0, m, n, 1, decaleeA);
   const Mat& B = pertesPositives(out, B0, m, n, 2, decaleeB);
-
   const int N = m + n;
-  Vd z(N, 0.0), w(N, 0.0), q(N, -1.0);
   Mat M(N, Vd(N, 0.0));
   for (int i = 0; i < m; ++i)
     for (int j = 0; j < n; ++j) M[i][m + j] = A[i][j];
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < m; ++j) M[m + i][j] = B[j][i];
+  return M;
+}
+
+int game(Sortie& out, int m, int n, const Mat& A0, const Mat& B0, Vd& x, Vd& y,
+         Temoin* temoin, RegleDePivot regle, int etiquette) {
+  const Mat M = matriceDuJeu(out, m, n, A0, B0);
+  const int N = m + n;
+  Vd z(N, 0.0), w(N, 0.0), q(N, -1.0);
 
   out.texte("\n#######Affichage du probleme la matrice des pertes (val absolue)\n");
   verifMat2D(out, M, N, N);
   out.texte("\n#######Affichage du probleme le vecteur\n");
   verifVd(out, q, N);
   out.texte("\n#######Entree dans la resolution\n");
-  const int resultat = lcp_bi(out, M, q, w, z, N, m, n, temoin);
+  const int resultat = lcp_bi(out, M, q, w, z, N, m, n, temoin, regle, etiquette);
   out.texte("\n#######Fin resolution retour dans bimatrix\n\n");
   if (resultat != -1) {
     out.texte("\n#######Solution au pb lcp: z\n");

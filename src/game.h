@@ -14,6 +14,12 @@
 // order m + n and its tableau (the memory the driver checks before it solves).
 double valeursDeTravailJeu(int m, int n);
 
-// A witness, when given, is told of every step of the method.
+// A witness, when given, is told of every step of the method; `regle`
+// chooses the rows and `etiquette` is the label dropped (-1: the usual one).
 int game(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y,
-         Temoin* temoin = nullptr);
+         Temoin* temoin = nullptr, RegleDePivot regle = RegleDePivot::PlusBasse,
+         int etiquette = -1);
+
+// The game's M = [[0, A], [B^T, 0]] of order m + n, the losses A and B (m × n)
+// first made positive as game does (and announced likewise).
+Mat matriceDuJeu(Sortie& out, int m, int n, const Mat& A, const Mat& B);

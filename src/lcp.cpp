@@ -18,12 +18,13 @@ double valeursDeTravailLCP(int n) {
   return ordre * ordre + ordre * (2 * ordre + 1);
 }
 
-namespace {
-
-// The system of the LCP (M, q) of order n before any pivot; q is moved in.
-Systeme systemeInitial(const Mat& M, Vd& q, int n) {
-  return Systeme{constructionMat(M, n), std::move(q), Base(n > 0 ? n : 0, 0), n};
+Systeme systemeInitial(const Mat& M, const Vd& q, int n) {
+  Base base(n > 0 ? n : 0, 0);
+  for (int i = 0; i < n; ++i) base[i] = i;
+  return Systeme{constructionMat(M, n), q, std::move(base), n};
 }
+
+namespace {
 
 // Reads w and z off the final base: row k's value q[k] belongs to the
 // variable base[k], every other variable is 0.
@@ -40,13 +41,14 @@ void separerSolution(const Vd& q, const Base& base, int n, Vd& w, Vd& z) {
 
 }  // namespace
 
-int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n, Temoin* temoin) {
+int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n, Temoin* temoin,
+        RegleDePivot regle) {
   Systeme s = systemeInitial(M, q, n);
   out.texte("****Methode Lemke I augmentee ");
   out.texte("\n\n**lcp creation matrice et verif\n");
   verifMat2D(out, s.T, n, n > 0 ? 2 * n + 1 : 0);  // no width to compute without rows
   out.texte("\n\n**Entree dans lemke\n");
-  const Fin fin = methodeLemke(out, s, temoin);
+  const Fin fin = methodeLemke(out, s, temoin, regle);
   q = std::move(s.q);
   if (fin == Fin::Rayon || fin == Fin::LimitePivots) {
     out.texte("\n\n**Sortie lemke Pas de solutions\n");
@@ -61,13 +63,13 @@ int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n, Temoin* temoin) {
 }
 
 int lcp_bi(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int N, int m, int n,
-           Temoin* temoin) {
+           Temoin* temoin, RegleDePivot regle, int etiquette) {
   Systeme s = systemeInitial(M, q, N);
   out.texte("\n\n*****Dans lcp pour bimatrix game  creation matrice et verif\n");
   verifMat2D(out, s.T, N, 2 * N + 1);
   out.texte("\n\n*****Dans lcp Entree dans lemke-howson pour bimatrix\n");
   out.formate("**Parametres dim %d ligne A %d colonnes A %d \n", N, m, n);
-  const Fin fin = methodeLemkeHowson(out, s, m, temoin);
+  const Fin fin = methodeLemkeHowson(out, s, m, temoin, regle, etiquette);
   q = std::move(s.q);
   if (fin != Fin::Resolu) {
     out.texte(kPasDeSolutionJeu);

@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "equilibres.h"
 #include "explication.h"
 #include "game.h"
 #include "lcp.h"
+#include "lignecommande.h"
 #include "plateforme.h"
 
 namespace {
@@ -36,6 +38,10 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int
   if (!lireEntete(fichier.get(), motCle)) {
     out.texte("Erreur lecture du nom methode");
     return -1;
+  }
+  if (motCle == "flcp" && (reglages.etiquette >= 0 || reglages.tous)) {
+    out.texte("**Erreur --label et --all ne s'appliquent qu'a un jeu bimatriciel\n");
+    return kStatutLigneDeCommande;
   }
   try {
     if (motCle == "flcp") return doFLCP(out, std::move(fichier), reglages);
@@ -77,7 +83,17 @@ int doBiM(Sortie& out, Fichier fichier, const Reglages& reglages) {
   std::optional<ProblemeJeu> p = lireProblemeJeu(out, fichier.get());
   fichier.reset();
   if (!p || !tientEnMemoire(out, valeursDeTravailJeu(p->m, p->n))) return -1;
+  if (reglages.etiquette >= p->m + p->n) {
+    out.formate("**Erreur --label %d : les etiquettes du jeu vont de 0 a %d (0 a %d pour le joueur 1, "
+                "%d a %d pour le joueur 2)\n",
+                reglages.etiquette, p->m + p->n - 1, p->m - 1, p->m, p->m + p->n - 1);
+    return kStatutLigneDeCommande;
+  }
   out.texte("*****Lecture correcte\n****Entree dans calcul\n");
+  if (reglages.tous) {
+    calculTousBiM(out, p->m, p->n, p->A, p->B, reglages);
+    return 0;
+  }
   Vd x(p->m, 0.0), y(p->n, 0.0);
   calculBiM(out, p->m, p->n, p->A, p->B, x, y, reglages);
   return 0;
@@ -109,11 +125,11 @@ void calculFCLP(Sortie& out, int n, const Mat& M, Vd& q, Vd& w, Vd& z, const Reg
   verifVd(out, q, n);
   out.texte("\nEntree dans la resolution\n");
   const Vd qLu = q;
-  Explication explication(out, 0, false);
+  Explication explication(out, 0, false, reglages.regle);
   int resultat;
   {
     Silence silence(out, reglages.silencieux);
-    resultat = lcp(out, M, q, w, z, n, reglages.expliquer ? &explication : nullptr);
+    resultat = lcp(out, M, q, w, z, n, reglages.expliquer ? &explication : nullptr, reglages.regle);
   }
   if (resultat == -1) {
     out.texte("Pas de solution");
@@ -133,11 +149,12 @@ void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd&
   verifMat2D(out, A, m, n);
   out.texte("\n*******Affichage matrice des pertes du joueur 2 (val positive)\n");
   verifMat2D(out, B, m, n);
-  Explication explication(out, m, true);
+  Explication explication(out, m, true, reglages.regle);
   int resultat;
   {
     Silence silence(out, reglages.silencieux);
-    resultat = game(out, m, n, A, B, x, y, reglages.expliquer ? &explication : nullptr);
+    resultat = game(out, m, n, A, B, x, y, reglages.expliquer ? &explication : nullptr,
+                    reglages.regle, reglages.etiquette);
   }
   if (resultat == -1) {
     if (reglages.silencieux) out.texte(kPasDeSolutionJeu);  // the one line of the trace that tells
@@ -151,4 +168,25 @@ void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd&
   normaliseVecteur(y, n);
   verifVd(out, y, n);
   if (reglages.expliquer) expliquerVerificationJeu(out, A, B, x, y, m, n);
+}
+
+void calculTousBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, const Reglages& reglages) {
+  out.texte("\n*******Affichage matrice des pertes du joueur 1 (val positive)\n");
+  verifMat2D(out, A, m, n);
+  out.texte("\n*******Affichage matrice des pertes du joueur 2 (val positive)\n");
+  verifMat2D(out, B, m, n);
+  Explication explication(out, m, true, reglages.regle);
+  EquilibresDe<double> trouves;
+  {
+    Silence silence(out, reglages.silencieux);
+    const int N = m + n;
+    const Mat M = matriceDuJeu(out, m, n, A, B);
+    const Systeme initial = systemeInitial(M, Vd(N, -1.0), N);
+    trouves = tousLesEquilibres(out, initial, m, A, B, reglages.regle,
+                                reglages.expliquer ? &explication : nullptr);
+  }
+  ecrireEquilibres(out, trouves);
+  if (reglages.expliquer)
+    for (const EquilibreDe<double>& e : trouves.equilibres)
+      expliquerVerificationJeu(out, A, B, e.x, e.y, m, n);
 }

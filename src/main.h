@@ -36,3 +36,8 @@ void calculFCLP(Sortie& out, int n, const Mat& M, Vd& q, Vd& w, Vd& z,
 // explained as calculFCLP.
 void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y,
                const Reglages& reglages = {});
+// Displays the game's loss matrices, then follows every Lemke-Howson path
+// (each one's trace unless the run is quiet) and lists every equilibrium
+// they reach, with the number found.
+void calculTousBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B,
+                   const Reglages& reglages = {});

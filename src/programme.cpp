@@ -26,7 +26,9 @@ int main(int argc, char** argv) {
   Fichier fichier(std::fopen(reglages.fichier.c_str(), "rb"));
   const int erreurOuverture = errno;
   const int statut = executerProbleme(out, std::move(fichier), reglages, erreurOuverture);
-  if (reglages.pause) {
+  // A setting refused once the problem was read ends at once, as a command
+  // line that is not understood does.
+  if (reglages.pause && statut != kStatutLigneDeCommande) {
     controleFin(out);
   } else {
     out.vider();
