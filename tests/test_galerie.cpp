@@ -16,6 +16,8 @@
 //   <!-- input: <name> -->             is a problem file of the guide itself;
 //   <!-- output: <name> -->            must appear in the output of that file;
 //   <!-- file: examples/<name>/inputs.dat -->  must appear in that file.
+// An output marker may add the program's options after the name, as in
+//   <!-- output: examples/<name> --lexico --explain -->
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -63,14 +65,15 @@ struct Execution {
   int statut = -1;
 };
 
-// The program's output and exit status with `contenu` as ./inputs.dat.
-Execution lancer(const std::string& contenu) {
+// The program's output and exit status with `contenu` as ./inputs.dat and
+// the command line's `options`.
+Execution lancer(const std::string& contenu, const std::string& options = "") {
   char modele[] = "/tmp/lemke-galerie-XXXXXX";
   if (mkdtemp(modele) == nullptr) return {};
   const fs::path dossier = modele;
   std::ofstream(dossier / "inputs.dat", std::ios::binary) << contenu;
-  const std::string commande = "cd '" + dossier.string() + "' && '" LEMKE_PROGRAMME
-                               "' </dev/null >sortie.txt 2>&1";
+  const std::string commande = "cd '" + dossier.string() + "' && '" LEMKE_PROGRAMME "' " +
+                               options + " </dev/null >sortie.txt 2>&1";
   const int brut = std::system(commande.c_str());
   Execution e;
   e.sortie = lire(dossier / "sortie.txt");
@@ -317,6 +320,7 @@ TEST(Galerie, NoteJamaisLue) {
 struct Bloc {
   std::string genre;  // "output", "input" or "file"
   std::string cible;  // what follows it in the marker
+  std::string options;  // the options of an output's run
   Lignes lignes;
   std::size_t ligneGuide;  // line of the marker, from 1
 };
@@ -324,12 +328,12 @@ struct Bloc {
 // The marked fenced blocks of the guide, in order.
 std::vector<Bloc> blocsDuGuide() {
   const Lignes G = decouper(lire(LEMKE_GUIDE));
-  const std::regex marque("<!-- (output|input|file): (\\S+) -->");
+  const std::regex marque("<!-- (output|input|file): (\\S+)((?: --?[a-z][-a-z]*(?: [0-9]+)?)*) -->");
   std::vector<Bloc> blocs;
   for (std::size_t i = 0; i < G.size(); ++i) {
     std::smatch m;
     if (!std::regex_match(G[i], m, marque)) continue;
-    Bloc b{m[1], m[2], {}, i + 1};
+    Bloc b{m[1], m[2], m[3], {}, i + 1};
     std::size_t j = i + 1;
     if (j >= G.size() || G[j].rfind("```", 0) != 0) {
       ADD_FAILURE() << "docs/guide.md:" << i + 1 << ": the marker is not followed by a fence";
@@ -360,7 +364,7 @@ std::string joindre(const Lignes& l) {
 TEST(Guide, ExtraitsConformes) {
   const std::vector<Bloc> blocs = blocsDuGuide();
   std::map<std::string, std::string> entrees;  // the guide's own problem files
-  std::map<std::string, Lignes> sorties;       // outputs already computed
+  std::map<std::string, Lignes> sorties;       // outputs already computed, by target and options
   int extraits = 0;
   for (const Bloc& b : blocs) {
     SCOPED_TRACE("docs/guide.md:" + std::to_string(b.ligneGuide) + " (" + b.genre + ": " +
@@ -373,7 +377,8 @@ TEST(Guide, ExtraitsConformes) {
           << "the file shown is not in " << b.cible;
     } else {
       ++extraits;
-      if (!sorties.count(b.cible)) {
+      const std::string execution = b.cible + b.options;
+      if (!sorties.count(execution)) {
         std::string contenu;
         if (b.cible.rfind("examples/", 0) == 0) {
           const fs::path fichier = fs::path(LEMKE_EXEMPLES).parent_path() / b.cible / "inputs.dat";
@@ -388,9 +393,9 @@ TEST(Guide, ExtraitsConformes) {
           ADD_FAILURE() << "no input block of that name before it";
           continue;
         }
-        sorties[b.cible] = decouper(lancer(contenu).sortie);
+        sorties[execution] = decouper(lancer(contenu, b.options).sortie);
       }
-      EXPECT_TRUE(contientLignes(sorties[b.cible], b.lignes))
+      EXPECT_TRUE(contientLignes(sorties[execution], b.lignes))
           << "this excerpt is not in the program's output:\n"
           << joindre(b.lignes);
     }
