@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 if ! command -v cmake >/dev/null || ! command -v g++ >/dev/null \
    || [ ! -d /usr/src/googletest ]; then
   if [ "$(id -u)" = 0 ]; then
-    apt-get update -qq && apt-get install -y -qq cmake g++ libgtest-dev >/dev/null
+    apt-get update -qq && apt-get install -y -qq cmake g++ libgtest-dev lrslib >/dev/null
   fi
 fi
 
