@@ -170,7 +170,7 @@ void ecrireEquilibres(Sortie& out, const EquilibresDe<double>& e) {
   }
   if (!retours.empty()) out.texte("\nRetour au depart artificiel :\n" + retours);
   if (!limites.empty())
-    out.texte("\nChemins arretes par la limite de pivots (jeu degenere : essayer --lexico) :\n" +
+    out.texte("\nChemins arretes par la limite de pivots (jeu degenere, ou chemin trop long : essayer --lexico) :\n" +
               limites);
   out.texte("\nNombre d'equilibres trouves : " + std::to_string(e.equilibres.size()) + "\n");
 }

@@ -183,7 +183,7 @@ TEST(OptionAll, TroisEquilibresEtLeursChemins) {
 TEST(OptionAll, LimiteDePivotsSignalee) {
   const std::string jeu = exemple("game-degenerate-cycling");
   const Execution sans = lancer(jeu, "--no-pause --all --quiet");
-  EXPECT_NE(sans.sortie.find("\nChemins arretes par la limite de pivots (jeu degenere : essayer "
+  EXPECT_NE(sans.sortie.find("\nChemins arretes par la limite de pivots (jeu degenere, ou chemin trop long : essayer "
                              "--lexico) :\n"),
             std::string::npos);
   const Execution avec = lancer(jeu, "--no-pause --all --quiet --lexico");
