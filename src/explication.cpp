@@ -6,6 +6,7 @@
 
 #include "controle.h"
 #include "exact.h"
+#include "lexicographique.h"
 
 namespace {
 
@@ -77,6 +78,26 @@ void ExplicationDe<Nombre>::colonnes(const Systeme& s) {
         "w = q, z = 0.");
 }
 
+// "(a egalite avec les lignes 1 2 : ...)": how the lexicographic rule put row
+// `choisie` (divided by d) before each tied row (divided by its divisor).
+template <class Nombre>
+std::string ExplicationDe<Nombre>::departageLexico(const Systeme& s, int choisie, const Nombre& d,
+                                              const std::vector<int>& lignes,
+                                              const std::vector<Nombre>& diviseurs) const {
+  std::string t = " (a egalite avec les lignes";
+  for (int k : lignes) t += " " + std::to_string(k);
+  t += " : regle lexicographique, les lignes divisees par leur coefficient sont comparees sur les "
+       "colonnes w_0, w_1, ... de la base de depart ; la ligne " +
+       std::to_string(choisie) + " l'emporte";
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    int colonne = -1;
+    comparerLexico(s, choisie, d, lignes[i], diviseurs[i], &colonne);
+    t += std::string(i == 0 ? "" : ",") + " sur la ligne " + std::to_string(lignes[i]) +
+         " a la colonne " + (colonne >= 0 && colonne < s.n ? nomVariable(colonne, s.n) : "?");
+  }
+  return t + ")";
+}
+
 template <class Nombre>
 void ExplicationDe<Nombre>::departLemke(const Systeme& s, int r) {
   if (s.n < 1) return;
@@ -86,11 +107,22 @@ void ExplicationDe<Nombre>::departLemke(const Systeme& s, int r) {
     return;
   }
   std::string egalites;
-  for (int i = r + 1; i < s.n; ++i)
-    if (s.q[i] == s.q[r]) egalites += " " + std::to_string(i);
+  if (regle_ == RegleDePivot::Lexicographique) {
+    std::vector<int> lignes;
+    std::vector<Nombre> diviseurs;
+    for (int i = 0; i < s.n; ++i)
+      if (i != r && s.q[i] == s.q[r] && s.T[i][2 * s.n] < 0) {
+        lignes.push_back(i);
+        diviseurs.push_back(-s.T[i][2 * s.n]);
+      }
+    if (!lignes.empty()) egalites = departageLexico(s, r, -s.T[r][2 * s.n], lignes, diviseurs);
+  } else {
+    for (int i = r + 1; i < s.n; ++i)
+      if (s.q[i] == s.q[r]) egalites += " " + std::to_string(i);
+    if (!egalites.empty()) egalites = " (a egalite avec les lignes" + egalites + " : la plus basse l'emporte)";
+  }
   ligne("q_" + std::to_string(r) + " = " + nombre(s.q[r]) +
-        " est le plus negatif" +
-        (egalites.empty() ? "" : " (a egalite avec les lignes" + egalites + " : la plus basse l'emporte)") +
+        " est le plus negatif" + egalites +
         " : z_art entre a la ligne " + std::to_string(r) +
         ", ce qui rend tout q positif ou nul, et " + nomVariable(r, s.n) + " sort.");
   ligne("Ensuite la base reste presque complementaire : la variable qui entre est toujours le "
@@ -101,6 +133,17 @@ template <class Nombre>
 void ExplicationDe<Nombre>::departLemkeHowson(const Systeme& s, int numero, int r, int colonne, int lo,
                                     int hi) {
   const int N = s.n;
+  if (numero == 0) {
+    depuisEquilibre_ = true;
+    ligne("On part d'un equilibre et on abandonne l'etiquette " +
+          std::to_string(colonne < N ? colonne : colonne - N) + " : " + nom(colonne, N) +
+          ", hors de la base, entre.");
+    if (r == -1)
+      ligne("Aucune ligne ne borne " + nom(colonne, N) +
+            " : ce chemin ramene au depart artificiel.");
+    return;
+  }
+  depuisEquilibre_ = false;
   if (numero == 1) {
     colonnes(s);
     ligne("On abandonne l'etiquette de " + nom(colonne, N) + " : cette variable entre en premier.");
@@ -110,11 +153,23 @@ void ExplicationDe<Nombre>::departLemkeHowson(const Systeme& s, int numero, int 
           " ne convient au depart : la methode s'arrete.");
     return;
   }
+  std::string egalites;
+  if (regle_ == RegleDePivot::Lexicographique) {
+    std::vector<int> lignes;
+    std::vector<Nombre> diviseurs;
+    for (int i = lo; i < hi; ++i)
+      if (i != r && s.T[i][colonne] < 0 &&
+          s.q[i] / s.T[i][colonne] == s.q[r] / s.T[r][colonne]) {
+        lignes.push_back(i);
+        diviseurs.push_back(s.T[i][colonne]);
+      }
+    if (!lignes.empty()) egalites = departageLexico(s, r, s.T[r][colonne], lignes, diviseurs);
+  }
   ligne(std::string(numero == 1 ? "Premier" : "Second") + " depart : parmi les lignes " +
         std::to_string(lo) + " a " + std::to_string(hi - 1) + " (" +
         (lo == 0 ? "joueur 1" : "joueur 2") + "), la plus petite perte contre " + nom(colonne, N) +
-        " est a la ligne " + std::to_string(r) + " (" + nombre(-s.T[r][colonne]) + ") : " +
-        nom(colonne, N) + " entre, " + nom(s.base[r], N) + " sort.");
+        " est a la ligne " + std::to_string(r) + " (" + nombre(-s.T[r][colonne]) + ")" + egalites +
+        " : " + nom(colonne, N) + " entre, " + nom(s.base[r], N) + " sort.");
 }
 
 template <class Nombre>
@@ -137,7 +192,16 @@ void ExplicationDe<Nombre>::testDuRapport(const Systeme& s, int entrant, int cho
     if (k != choisie && s.T[k][entrant] > 0 && s.q[k] / s.T[k][entrant] == choisi)
       egalites += " " + std::to_string(k);
   std::string regle;
-  if (!egalites.empty()) {
+  if (!egalites.empty() && regle_ == RegleDePivot::Lexicographique) {
+    std::vector<int> lignes;
+    std::vector<Nombre> diviseurs;
+    for (int k = 0; k < s.n; ++k)
+      if (k != choisie && s.T[k][entrant] > 0 && s.q[k] / s.T[k][entrant] == choisi) {
+        lignes.push_back(k);
+        diviseurs.push_back(s.T[k][entrant]);
+      }
+    regle = departageLexico(s, choisie, s.T[choisie][entrant], lignes, diviseurs);
+  } else if (!egalites.empty()) {
     const bool artificielle = !jeu_ && s.base[choisie] == 2 * s.n;
     regle = " (a egalite avec les lignes" + egalites +
             (artificielle ? " : la ligne de z_art est preferee)" : " : la plus basse l'emporte)");
@@ -149,8 +213,11 @@ template <class Nombre>
 void ExplicationDe<Nombre>::avantPivot(const Systeme& s, int iteration, int r, int entrant, int sortant) {
   const int N = s.n;
   if (!jeu_ && iteration == 0) return;  // the start has been told
-  ligne("Iteration " + std::to_string(iteration) + " : entre " + nom(entrant, N) +
-        ", le complement de " + nom(complement(entrant, N), N) + " qui vient de sortir.");
+  if (depuisEquilibre_ && iteration == 1)
+    ligne("Iteration 1 : entre " + nom(entrant, N) + ", de la paire de l'etiquette abandonnee.");
+  else
+    ligne("Iteration " + std::to_string(iteration) + " : entre " + nom(entrant, N) +
+          ", le complement de " + nom(complement(entrant, N), N) + " qui vient de sortir.");
   // The base already names the entering variable in row r; the ratio test
   // was made on the state as it stands.
   SystemeDe<Nombre> avant = s;
@@ -183,15 +250,21 @@ void ExplicationDe<Nombre>::fin(const Systeme& s, Fin fin, int entrant, int pivo
                        "solution (w_i z_i = 0 pour tout i).");
       break;
     case Fin::Rayon:
+      if (depuisEquilibre_) {
+        ligne("Fin apres " + std::to_string(pivots) + " pivots : rien ne borne " +
+              nom(entrant, N) + " ; ce chemin ramene au depart artificiel.");
+        break;
+      }
       ligne("Fin apres " + std::to_string(pivots) + " pivots : la colonne " +
             std::to_string(entrant) + " de " + nom(entrant, N) +
             ", qui devait entrer, n'a aucun coefficient positif ; rien ne borne sa croissance "
             "(un rayon, comme une colonne non bornee du simplexe) : pas de solution trouvee.");
       break;
     case Fin::LimitePivots:
-      ligne("Fin : la limite de " + std::to_string(pivots) +
-            " pivots est atteinte sans solution (le probleme est degenere et les pivots "
-            "tournent en rond).");
+      ligne("Fin : la limite de " + std::to_string(pivots) + " pivots est atteinte sans solution (" +
+            (regle_ == RegleDePivot::Lexicographique
+                 ? "aucune base ne revient : le chemin est plus long que la limite)."
+                 : "le probleme est degenere et les pivots tournent en rond ; essayer --lexico)."));
       break;
   }
 }

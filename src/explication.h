@@ -2,6 +2,8 @@
 // kPrefixeExplication, between the lines of the plain trace.
 #pragma once
 
+#include <vector>
+
 #include "lemke.h"
 #include "reglages.h"
 #include "sortie.h"
@@ -10,11 +12,14 @@
 // start, each pivot (why the variable enters, the ratio test, which variable
 // leaves), the value of z0, and the ending in words. For a game of m rows for
 // player 1 (m = 0 for an LCP), strategies are named beside the variables.
+// Under the lexicographic rule, ties are named with the column that broke
+// them.
 template <class Nombre>
 class ExplicationDe : public TemoinDe<Nombre> {
  public:
   using Systeme = SystemeDe<Nombre>;
-  ExplicationDe(Sortie& out, int m, bool jeu) : out_(out), m_(m), jeu_(jeu) {}
+  ExplicationDe(Sortie& out, int m, bool jeu, RegleDePivot regle = RegleDePivot::PlusBasse)
+      : out_(out), m_(m), jeu_(jeu), regle_(regle) {}
 
   void departLemke(const Systeme& s, int ligne) override;
   void departLemkeHowson(const Systeme& s, int numero, int ligne, int colonne, int lo,
@@ -28,10 +33,15 @@ class ExplicationDe : public TemoinDe<Nombre> {
   std::string nom(int k, int N) const;
   void colonnes(const Systeme& s);
   void testDuRapport(const Systeme& s, int entrant, int choisie);
+  std::string departageLexico(const Systeme& s, int choisie, const Nombre& d,
+                              const std::vector<int>& lignes,
+                              const std::vector<Nombre>& diviseurs) const;
 
   Sortie& out_;
   int m_;
   bool jeu_;
+  RegleDePivot regle_;
+  bool depuisEquilibre_ = false;  // the path leaves an equilibrium, not the artificial start
 };
 using Explication = ExplicationDe<double>;
 

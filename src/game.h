@@ -16,10 +16,20 @@ double valeursDeTravailJeu(int m, int n);
 
 // A witness, when given, is told of every step of the method.
 // game for any number type (double, and exact rationals).
+// `regle` chooses the rows and `etiquette` is the label dropped (-1: the
+// usual one).
 template <class Nombre>
 int resoudreJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A,
                 const MatriceDe<Nombre>& B, VecteurDe<Nombre>& x, VecteurDe<Nombre>& y,
-                TemoinDe<Nombre>* temoin);
+                TemoinDe<Nombre>* temoin, RegleDePivot regle = RegleDePivot::PlusBasse,
+                int etiquette = -1);
+
+// The game's M = [[0, A], [B^T, 0]] of order m + n, the losses A and B (m × n)
+// first made positive as game does (and announced likewise).
+template <class Nombre>
+MatriceDe<Nombre> matriceDuJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A,
+                               const MatriceDe<Nombre>& B);
 
 int game(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y,
-         Temoin* temoin = nullptr);
+         Temoin* temoin = nullptr, RegleDePivot regle = RegleDePivot::PlusBasse,
+         int etiquette = -1);

@@ -19,12 +19,6 @@ MatriceDe<Nombre> construireTableau(const MatriceDe<Nombre>& M, int n) {
   return T;
 }
 
-// The system of the LCP (M, q) of order n before any pivot; q is moved in.
-template <class Nombre>
-SystemeDe<Nombre> systemeInitial(const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q, int n) {
-  return SystemeDe<Nombre>{construireTableau(M, n), std::move(q), Base(n > 0 ? n : 0, 0), n};
-}
-
 // Reads w and z off the final base: row k's value q[k] belongs to the
 // variable base[k], every other variable is 0.
 template <class Nombre>
@@ -44,6 +38,13 @@ void separerSolution(const VecteurDe<Nombre>& q, const Base& base, int n, Vecteu
 
 Tableau constructionMat(const Mat& M, int n) { return construireTableau(M, n); }
 
+template <class Nombre>
+SystemeDe<Nombre> systemeInitial(const MatriceDe<Nombre>& M, const VecteurDe<Nombre>& q, int n) {
+  Base base(n > 0 ? n : 0, 0);
+  for (int i = 0; i < n; ++i) base[i] = i;
+  return SystemeDe<Nombre>{construireTableau(M, n), q, std::move(base), n};
+}
+
 double valeursDeTravailLCP(int n) {
   const double ordre = n > 0 ? n : 0;
   return ordre * ordre + ordre * (2 * ordre + 1);
@@ -51,13 +52,14 @@ double valeursDeTravailLCP(int n) {
 
 template <class Nombre>
 int resoudreLCP(Sortie& out, const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q,
-                VecteurDe<Nombre>& w, VecteurDe<Nombre>& z, int n, TemoinDe<Nombre>* temoin) {
+                VecteurDe<Nombre>& w, VecteurDe<Nombre>& z, int n, TemoinDe<Nombre>* temoin,
+                RegleDePivot regle) {
   SystemeDe<Nombre> s = systemeInitial(M, q, n);
   out.texte("****Methode Lemke I augmentee ");
   out.texte("\n\n**lcp creation matrice et verif\n");
   verifMat2D(out, s.T, n, n > 0 ? 2 * n + 1 : 0);  // no width to compute without rows
   out.texte("\n\n**Entree dans lemke\n");
-  const Fin fin = methodeLemke(out, s, temoin);
+  const Fin fin = methodeLemke(out, s, temoin, regle);
   q = std::move(s.q);
   if (fin == Fin::Rayon || fin == Fin::LimitePivots) {
     out.texte("\n\n**Sortie lemke Pas de solutions\n");
@@ -74,13 +76,13 @@ int resoudreLCP(Sortie& out, const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q,
 template <class Nombre>
 int resoudreLCPDuJeu(Sortie& out, const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q,
                      VecteurDe<Nombre>& w, VecteurDe<Nombre>& z, int N, int m, int n,
-                     TemoinDe<Nombre>* temoin) {
+                     TemoinDe<Nombre>* temoin, RegleDePivot regle, int etiquette) {
   SystemeDe<Nombre> s = systemeInitial(M, q, N);
   out.texte("\n\n*****Dans lcp pour bimatrix game  creation matrice et verif\n");
   verifMat2D(out, s.T, N, 2 * N + 1);
   out.texte("\n\n*****Dans lcp Entree dans lemke-howson pour bimatrix\n");
   out.formate("**Parametres dim %d ligne A %d colonnes A %d \n", N, m, n);
-  const Fin fin = methodeLemkeHowson(out, s, m, temoin);
+  const Fin fin = methodeLemkeHowson(out, s, m, temoin, regle, etiquette);
   q = std::move(s.q);
   if (fin != Fin::Resolu) {
     out.texte(kPasDeSolutionJeu);
@@ -98,18 +100,23 @@ int resoudreLCPDuJeu(Sortie& out, const MatriceDe<Nombre>& M, VecteurDe<Nombre>&
   return 1;
 }
 
-int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n, Temoin* temoin) {
-  return resoudreLCP(out, M, q, w, z, n, temoin);
+int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n, Temoin* temoin,
+        RegleDePivot regle) {
+  return resoudreLCP(out, M, q, w, z, n, temoin, regle);
 }
 
 int lcp_bi(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int N, int m, int n,
-           Temoin* temoin) {
-  return resoudreLCPDuJeu(out, M, q, w, z, N, m, n, temoin);
+           Temoin* temoin, RegleDePivot regle, int etiquette) {
+  return resoudreLCPDuJeu(out, M, q, w, z, N, m, n, temoin, regle, etiquette);
 }
 
-template int resoudreLCP(Sortie&, const Mat&, Vd&, Vd&, Vd&, int, Temoin*);
-template int resoudreLCPDuJeu(Sortie&, const Mat&, Vd&, Vd&, Vd&, int, int, int, Temoin*);
+template Systeme systemeInitial(const Mat&, const Vd&, int);
+template SystemeDe<Rationnel> systemeInitial(const MatriceExact&, const VecteurExact&, int);
+template int resoudreLCP(Sortie&, const Mat&, Vd&, Vd&, Vd&, int, Temoin*, RegleDePivot);
+template int resoudreLCPDuJeu(Sortie&, const Mat&, Vd&, Vd&, Vd&, int, int, int, Temoin*,
+                              RegleDePivot, int);
 template int resoudreLCP(Sortie&, const MatriceExact&, VecteurExact&, VecteurExact&,
-                         VecteurExact&, int, TemoinDe<Rationnel>*);
+                         VecteurExact&, int, TemoinDe<Rationnel>*, RegleDePivot);
 template int resoudreLCPDuJeu(Sortie&, const MatriceExact&, VecteurExact&, VecteurExact&,
-                              VecteurExact&, int, int, int, TemoinDe<Rationnel>*);
+                              VecteurExact&, int, int, int, TemoinDe<Rationnel>*, RegleDePivot,
+                              int);

@@ -1,6 +1,7 @@
 #include "lemke.h"
 
 #include "exact.h"
+#include "lexicographique.h"
 
 #include <string_view>
 #include <utility>
@@ -100,7 +101,9 @@ int selectionPivotLexico2(const Vd& q, const Tableau& T, int n, int col) {
   return parcoursDesRapports(q, T, n, col, minimum);
 }
 
-int limitePivots(int n) { return 2 * n + 11; }
+int limitePivots(int n, RegleDePivot regle) {
+  return regle == RegleDePivot::Lexicographique ? 100 * (n + 1) : 2 * n + 11;
+}
 
 // ------------------------------------------ row choices, any number type
 
@@ -224,12 +227,28 @@ void baseIdentite(SystemeDe<Nombre>& s) {
   for (int i = 0; i < s.n; ++i) s.base[i] = i;
 }
 
+// The ratio test of the rule: the plain one prefers `preferee` on ties (when
+// >= 0), the lexicographic one needs no preference.
+template <class Nombre>
+int rapportSelon(RegleDePivot regle, const SystemeDe<Nombre>& s, int col, int preferee = -1) {
+  return regle == RegleDePivot::Lexicographique ? testDuRapportLexico(s, col)
+                                                : testDuRapport(s, col, preferee);
+}
+
+// The start rule of the rule: the largest entry of column col in rows lo … hi-1.
+template <class Nombre>
+int departSelon(RegleDePivot regle, const SystemeDe<Nombre>& s, int col, int lo, int hi) {
+  return regle == RegleDePivot::Lexicographique ? departLexico(s, col, lo, hi)
+                                                : plusGrandeEntree(s.T, col, lo, hi);
+}
+
 }  // namespace
 
 // ---------------------------------------------------- Lemke's method
 
 template <class Nombre>
-Fin methodeLemke(Sortie& out, SystemeDe<Nombre>& s, TemoinDe<Nombre>* observateur) {
+Fin methodeLemke(Sortie& out, SystemeDe<Nombre>& s, TemoinDe<Nombre>* observateur,
+                 RegleDePivot regle) {
   TemoinDe<Nombre> personne;  // stands in when no one watches
   TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
   const int n = s.n;
@@ -241,7 +260,8 @@ Fin methodeLemke(Sortie& out, SystemeDe<Nombre>& s, TemoinDe<Nombre>* observateu
   const int z0 = 2 * n;
   baseIdentite(s);
   // z0 enters in the row of the most negative q_i, which makes q >= 0.
-  int r = ligneLaPlusNegative(s.q, n);
+  int r = regle == RegleDePivot::Lexicographique ? premiereLigneLexico(s)
+                                                 : ligneLaPlusNegative(s.q, n);
   ecrireInit(out, r, r == -1 ? Nombre(0) : s.T[r][z0]);
   temoin.departLemke(s, r);
   if (r == -1) {  // w = q, z = 0 already solves it
@@ -265,11 +285,11 @@ Fin methodeLemke(Sortie& out, SystemeDe<Nombre>& s, TemoinDe<Nombre>* observateu
     // The complement of the variable that has just left enters next.
     entrant = complement(sortant, n);
     z0Sorti = sortant == z0;
-    r = testDuRapport(s, entrant, r0);
+    r = rapportSelon(regle, s, entrant, r0);
     if (r == -1 || z0Sorti) break;
     sortant = s.base[r];
     s.base[r] = entrant;
-    if (++j >= limitePivots(n)) break;
+    if (++j >= limitePivots(n, regle)) break;
   }
   ecrireSortie(out, r, sortant, z0Sorti);
   const Fin fin = z0Sorti ? Fin::Resolu : r == -1 ? Fin::Rayon : Fin::LimitePivots;
@@ -311,33 +331,38 @@ void ecrireEtatBoucle(Sortie& out, const SystemeDe<Nombre>& s) {
   ecrireEtat(out, "\n##Verif Mat et vecteur\n", "\n#vecteur q\n", s);
 }
 
-// The two starting pivots from column `depart` (player 2's strategy): player
-// 1's best reply to it in rows 0 … m-1, then player 2's best reply to that in
-// rows m … N-1. Each is confined to its player's rows, and each relabels the
-// base after its state is written. Returns false, after the exit line, when a
-// start rule finds no row; otherwise `pas` holds the variable that entered
-// second and the one that left in its row.
+// The rows of one player: lo … hi-1.
+struct Rangees {
+  int lo, hi;
+};
+
+// The two starting pivots from column `depart` (a strategy of the player of
+// rows `autres`): the other player's best reply to it in the rows `premieres`,
+// then the best reply to that in the rows `autres`. Each is confined to its
+// player's rows, and each relabels the base after its state is written.
+// Returns false, after the exit line, when a start rule finds no row;
+// otherwise `pas` holds the variable that entered second and the one that
+// left in its row.
 template <class Nombre>
-bool pivotsDeDepart(Sortie& out, SystemeDe<Nombre>& s, int m, int depart, Pas& pas,
-                    TemoinDe<Nombre>& temoin) {
-  const int N = s.n;
-  const int p = plusGrandeEntree(s.T, depart, 0, m);
-  temoin.departLemkeHowson(s, 1, p, depart, 0, m);
+bool pivotsDeDepart(Sortie& out, SystemeDe<Nombre>& s, Rangees premieres, Rangees autres,
+                    int depart, Pas& pas, TemoinDe<Nombre>& temoin, RegleDePivot regle) {
+  const int p = departSelon(regle, s, depart, premieres.lo, premieres.hi);
+  temoin.departLemkeHowson(s, 1, p, depart, premieres.lo, premieres.hi);
   out.formate("\n##DANS LEMKE Init : Pivot ligne %d colonne %d\n", p, depart);
   if (p == -1) {
     ecrireSortie(out, -1, -1, false);
     temoin.fin(s, Fin::Rayon, depart, 0);
     return false;
   }
-  pivoter(s, p, depart, 0, m);
+  pivoter(s, p, depart, premieres.lo, premieres.hi);
   ecrireEtatDepart(out, s);
   temoin.apresPivot(s);
   const int sortiPremier = s.base[p];
   s.base[p] = depart;
 
-  const int f = complement(sortiPremier, N);
-  const int r = plusGrandeEntree(s.T, f, m, N);
-  temoin.departLemkeHowson(s, 2, r, f, m, N);
+  const int f = complement(sortiPremier, s.n);
+  const int r = departSelon(regle, s, f, autres.lo, autres.hi);
+  temoin.departLemkeHowson(s, 2, r, f, autres.lo, autres.hi);
   out.formate("\n##DANS LEMKE Init II : Pivot ligne %d colonne %d et premiere entree %d\n", r, f,
               f);
   if (r == -1) {
@@ -345,7 +370,7 @@ bool pivotsDeDepart(Sortie& out, SystemeDe<Nombre>& s, int m, int depart, Pas& p
     temoin.fin(s, Fin::Rayon, f, 1);
     return false;
   }
-  pivoter(s, r, f, m, N);
+  pivoter(s, r, f, autres.lo, autres.hi);
   ecrireEtatDepart(out, s);
   temoin.apresPivot(s);
   pas.entrant = f;
@@ -354,18 +379,19 @@ bool pivotsDeDepart(Sortie& out, SystemeDe<Nombre>& s, int m, int depart, Pas& p
   return true;
 }
 
-// The complementary loop: each pivot brings in the complement of the
-// variable that left before, in the row of the minimum-ratio test, until a
-// member of the pair `k` leaves (the base is then complementary), no row
-// bounds the entering variable, or the pivot limit.
+// The complementary loop from the pivot that `pas` names (its row -1 when
+// none bounds the entering variable; the base already names the entering
+// variable in that row): each pivot brings in the complement of the variable
+// that left before, in the row of the minimum-ratio test, until a member of
+// the pair `k` leaves (the base is then complementary), no row bounds the
+// entering variable, or the pivot limit. `avant` pivots were made before it.
 template <class Nombre>
 Fin boucleComplementaire(Sortie& out, SystemeDe<Nombre>& s, int k, Pas& pas,
-                         TemoinDe<Nombre>& temoin) {
+                         TemoinDe<Nombre>& temoin, RegleDePivot regle, int avant) {
   const int N = s.n;
-  pas.ligne = testDuRapport(s, pas.entrant);
   bool complementaire = false;
   int pivots = 0;
-  while (pas.ligne != -1 && !complementaire && pivots < limitePivots(N)) {
+  while (pas.ligne != -1 && !complementaire && pivots < limitePivots(N, regle)) {
     ++pivots;
     temoin.avantPivot(s, pivots, pas.ligne, pas.entrant, pas.sortant);
     out.formate("\n\n##DANS LEMKE\t Iteration %d de lemke : Pivot ligne %d colonne %d", pivots,
@@ -375,7 +401,7 @@ Fin boucleComplementaire(Sortie& out, SystemeDe<Nombre>& s, int k, Pas& pas,
     temoin.apresPivot(s);
     pas.entrant = complement(pas.sortant, N);
     complementaire = pas.sortant == k || pas.sortant == N + k;
-    pas.ligne = testDuRapport(s, pas.entrant);
+    pas.ligne = rapportSelon(regle, s, pas.entrant);
     if (pas.ligne != -1 && !complementaire) {
       pas.sortant = s.base[pas.ligne];
       s.base[pas.ligne] = pas.entrant;
@@ -383,24 +409,54 @@ Fin boucleComplementaire(Sortie& out, SystemeDe<Nombre>& s, int k, Pas& pas,
   }
   ecrireSortie(out, pas.ligne, pas.sortant, complementaire);
   const Fin fin = complementaire ? Fin::Resolu : pas.ligne == -1 ? Fin::Rayon : Fin::LimitePivots;
-  temoin.fin(s, fin, pas.entrant, pivots + 2);
+  temoin.fin(s, fin, pas.entrant, pivots + avant);
   return fin;
 }
 
 }  // namespace
 
 template <class Nombre>
-Fin methodeLemkeHowson(Sortie& out, SystemeDe<Nombre>& s, int m, TemoinDe<Nombre>* observateur) {
+Fin methodeLemkeHowson(Sortie& out, SystemeDe<Nombre>& s, int m, TemoinDe<Nombre>* observateur,
+                       RegleDePivot regle, int etiquette) {
   TemoinDe<Nombre> personne;  // stands in when no one watches
   TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
   const int N = s.n;
   baseIdentite(s);
-  // Player 2's second strategy starts, or its only one.
-  const int depart = N - m >= 2 ? N + m + 1 : N + m;
+  // Player 2's second strategy starts unless told otherwise, or its only one.
+  const int k = etiquette >= 0 ? etiquette : etiquetteParDefaut(m, N - m);
+  const Rangees joueur1{0, m}, joueur2{m, N};
+  const bool deJoueur2 = k >= m;
   Pas pas;
-  if (!pivotsDeDepart(out, s, m, depart, pas, temoin)) return Fin::Rayon;
+  if (!pivotsDeDepart(out, s, deJoueur2 ? joueur1 : joueur2, deJoueur2 ? joueur2 : joueur1, N + k,
+                      pas, temoin, regle))
+    return Fin::Rayon;
+  // The column that has just become basic: the test gives the second start's
+  // row again, and the first loop pivot changes no value.
+  pas.ligne = rapportSelon(regle, s, pas.entrant);
   // The one pair (w_k, z_k) that can have both members basic.
-  return boucleComplementaire(out, s, depart - N, pas, temoin);
+  return boucleComplementaire(out, s, k, pas, temoin, regle, 2);
+}
+
+template <class Nombre>
+Fin methodeLemkeHowsonDepuis(Sortie& out, SystemeDe<Nombre>& s, int etiquette,
+                             TemoinDe<Nombre>* observateur, RegleDePivot regle) {
+  TemoinDe<Nombre> personne;  // stands in when no one watches
+  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
+  const int N = s.n;
+  // The member of the pair that is not basic enters.
+  bool wBasique = false;
+  for (int r = 0; r < N; ++r) wBasique = wBasique || s.base[r] == etiquette;
+  Pas pas;
+  pas.entrant = wBasique ? N + etiquette : etiquette;
+  pas.ligne = rapportSelon(regle, s, pas.entrant);
+  temoin.departLemkeHowson(s, 0, pas.ligne, pas.entrant, 0, N);
+  out.formate("\n##DANS LEMKE Depart d'un equilibre : etiquette %d, entree %d\n", etiquette,
+              pas.entrant);
+  if (pas.ligne != -1) {
+    pas.sortant = s.base[pas.ligne];
+    s.base[pas.ligne] = pas.entrant;
+  }
+  return boucleComplementaire(out, s, etiquette, pas, temoin, regle, 0);
 }
 
 int lemke_Bi(Sortie& out, Tableau& T, Vd& q, int N, Base& base, int m) {
@@ -417,13 +473,17 @@ template int ligneLaPlusNegative(const Vd&, int);
 template int plusGrandeEntree(const Tableau&, int, int, int);
 template int testDuRapport(const Systeme&, int, int);
 template void pivoter(Systeme&, int, int, int, int);
-template Fin methodeLemke(Sortie&, Systeme&, Temoin*);
-template Fin methodeLemkeHowson(Sortie&, Systeme&, int, Temoin*);
+template Fin methodeLemke(Sortie&, Systeme&, Temoin*, RegleDePivot);
+template Fin methodeLemkeHowson(Sortie&, Systeme&, int, Temoin*, RegleDePivot, int);
+template Fin methodeLemkeHowsonDepuis(Sortie&, Systeme&, int, Temoin*, RegleDePivot);
 
 // And for exact rationals.
 template int ligneLaPlusNegative(const VecteurExact&, int);
 template int plusGrandeEntree(const MatriceExact&, int, int, int);
 template int testDuRapport(const SystemeDe<Rationnel>&, int, int);
 template void pivoter(SystemeDe<Rationnel>&, int, int, int, int);
-template Fin methodeLemke(Sortie&, SystemeDe<Rationnel>&, TemoinDe<Rationnel>*);
-template Fin methodeLemkeHowson(Sortie&, SystemeDe<Rationnel>&, int, TemoinDe<Rationnel>*);
+template Fin methodeLemke(Sortie&, SystemeDe<Rationnel>&, TemoinDe<Rationnel>*, RegleDePivot);
+template Fin methodeLemkeHowson(Sortie&, SystemeDe<Rationnel>&, int, TemoinDe<Rationnel>*,
+                                RegleDePivot, int);
+template Fin methodeLemkeHowsonDepuis(Sortie&, SystemeDe<Rationnel>&, int, TemoinDe<Rationnel>*,
+                                      RegleDePivot);

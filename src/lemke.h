@@ -33,6 +33,12 @@ struct SystemeDe {
 };
 using Systeme = SystemeDe<double>;
 
+// How the methods choose their rows.
+enum class RegleDePivot {
+  PlusBasse,        // ties go to the lowest row (in Lemke's ratio test, to z0's row first)
+  Lexicographique,  // ties broken by the lexicographic rules of lexicographique.h
+};
+
 // How a method ended.
 enum class Fin {
   SansPivot,     // nothing to do: no q_i < 0, or no rows
@@ -53,7 +59,9 @@ class TemoinDe {
   // negative q_i), or finds nothing to do (ligne = -1).
   virtual void departLemke(const Systeme& /*s*/, int /*ligne*/) {}
   // The Lemke-Howson method is about to make its starting pivot `numero`
-  // (1 or 2) at `ligne`, `colonne`, in the rows lo … hi-1.
+  // (1 or 2) at `ligne`, `colonne`, in the rows lo … hi-1; or (numero 0) it
+  // leaves a complementary base by bringing in `colonne`, whose pair is the
+  // label dropped, at `ligne` (-1 when no row bounds it), lo = 0, hi = N.
   virtual void departLemkeHowson(const Systeme& /*s*/, int /*numero*/, int /*ligne*/,
                                  int /*colonne*/, int /*lo*/, int /*hi*/) {}
   // A loop pivot is about to be made: `entrant` enters at `ligne`, where
@@ -116,8 +124,10 @@ class TemoinsDe : public TemoinDe<Nombre> {
 using Temoins = TemoinsDe<double>;
 
 // The most pivots a method's complementary loop makes on n rows before it
-// gives up, cycling being possible on degenerate problems: 2n + 11.
-int limitePivots(int n);
+// gives up, cycling being possible on degenerate problems: 2n + 11. Under the
+// lexicographic rule no base repeats, and the limit, 100 (n + 1), only
+// bounds very long paths (and rounding in doubles).
+int limitePivots(int n, RegleDePivot regle = RegleDePivot::PlusBasse);
 
 // The complement of variable k among N pairs: k + N for a w, k - N otherwise
 // (which maps z0, variable 2N, to N).
@@ -167,14 +177,35 @@ int selectionPivotLexico(const Vd& q, const Tableau& T, int n, int col, int pref
 int selectionPivotLexico2(const Vd& q, const Tableau& T, int n, int col);
 
 // Lemke's method with one artificial variable z0 (column 2n) on the system of
-// an LCP as constructionMat builds it, writing every pivot to `out`. Sets the
-// base (identity first) and leaves the final tableau, q and base in `s`.
+// an LCP as constructionMat builds it, writing every pivot to `out`, its rows
+// chosen by `regle`. Sets the base (identity first) and leaves the final
+// tableau, q and base in `s`.
 template <class Nombre>
-Fin methodeLemke(Sortie& out, SystemeDe<Nombre>& s, TemoinDe<Nombre>* temoin = nullptr);
+Fin methodeLemke(Sortie& out, SystemeDe<Nombre>& s, TemoinDe<Nombre>* temoin = nullptr,
+                 RegleDePivot regle = RegleDePivot::PlusBasse);
+
+// The label the Lemke-Howson method drops unless told otherwise, in a game of
+// m × n strategies: player 2's second strategy m + 1, or m when n = 1.
+inline int etiquetteParDefaut(int m, int n) { return n >= 2 ? m + 1 : m; }
+
 // The Lemke-Howson method on the system of a bimatrix game (rows 0 … m-1 are
-// player 1's, the others player 2's), writing every pivot. Never SansPivot.
+// player 1's, the others player 2's), writing every pivot, its rows chosen by
+// `regle`. It drops `etiquette` (0 … N-1, the index of z_k; -1 for
+// etiquetteParDefaut): z_k enters first in the other player's rows, then the
+// complement of the variable that left there enters in the player's own
+// rows. Never SansPivot.
 template <class Nombre>
-Fin methodeLemkeHowson(Sortie& out, SystemeDe<Nombre>& s, int m, TemoinDe<Nombre>* temoin = nullptr);
+Fin methodeLemkeHowson(Sortie& out, SystemeDe<Nombre>& s, int m, TemoinDe<Nombre>* temoin = nullptr,
+                       RegleDePivot regle = RegleDePivot::PlusBasse, int etiquette = -1);
+// The Lemke-Howson path that leaves the complementary base of `s` (an
+// equilibrium) by dropping `etiquette` (0 … N-1): the member of that pair
+// that is not basic enters, then the complementary loop, writing every
+// pivot. Resolu on another complementary base (or the same one), Rayon when
+// the path runs to the artificial start, LimitePivots.
+template <class Nombre>
+Fin methodeLemkeHowsonDepuis(Sortie& out, SystemeDe<Nombre>& s, int etiquette,
+                             TemoinDe<Nombre>* temoin = nullptr,
+                             RegleDePivot regle = RegleDePivot::PlusBasse);
 
 // methodeLemke on T, q (n rows) and base, changed in place. Returns 0 when no
 // pivot is needed, 2n when z0 left the base, -1 on a ray or the pivot limit.

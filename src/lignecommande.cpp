@@ -16,6 +16,9 @@ enum OptionLongue : int {
   kCheck,
   kExact,
   kSvg,
+  kLexico,
+  kLabel,
+  kAll,
 };
 
 // Every option: getopt_long's table, then its line of the usage text.
@@ -42,7 +45,26 @@ const Option kOptions[] = {
     {"svg", required_argument, kSvg,
      "      --svg FICHIER l'image du chemin dans FICHIER (LCP d'ordre 2, jeux de 2 ou 3 strategies\n"
      "                    par joueur) ; sinon une ligne \"**Image : \" a la fin dit pourquoi\n"},
+    {"lexico", no_argument, kLexico,
+     "      --lexico      test du rapport lexicographique : les problemes degeneres aboutissent\n"},
+    {"label", required_argument, kLabel,
+     "      --label K     jeu : le chemin part de l'etiquette K (0 a m-1 joueur 1, m a m+n-1 joueur 2)\n"},
+    {"all", no_argument, kAll,
+     "      --all         jeu : tous les equilibres atteints par les chemins de Lemke-Howson\n"},
 };
+
+// A label: a whole number from 0, written in decimal digits only.
+bool lireEtiquette(const char* texte, int& k) {
+  if (*texte == '\0') return false;
+  long valeur = 0;
+  for (const char* c = texte; *c; ++c) {
+    if (*c < '0' || *c > '9') return false;
+    valeur = valeur * 10 + (*c - '0');
+    if (valeur > 1000000000L) return false;
+  }
+  k = static_cast<int>(valeur);
+  return true;
+}
 
 }  // namespace
 
@@ -71,12 +93,20 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
       case kCheck: r.verifier = true; break;
       case kExact: r.exact = true; break;
       case kSvg: r.image = optarg; break;
+      case kLexico: r.regle = RegleDePivot::Lexicographique; break;
+      case kLabel:
+        if (!lireEtiquette(optarg, r.etiquette))
+          return erreur(std::string("--label attend un entier positif ou nul, pas ") + optarg);
+        break;
+      case kAll: r.tous = true; break;
       case ':': return erreur(std::string("il manque la valeur de ") + argv[optind - 1]);
       default:
         if (optopt != 0) return erreur(std::string("option inconnue -") + static_cast<char>(optopt));
         return erreur(std::string("option inconnue ") + argv[optind - 1]);
     }
   }
+  if (r.tous && r.etiquette >= 0)
+    return erreur("--all part deja de toutes les etiquettes, sans --label");
   if (argc - optind > 1) return erreur(std::string("un seul fichier, pas aussi ") + argv[optind + 1]);
   if (argc - optind == 1) r.fichier = argv[optind];
   return ligne;
@@ -93,7 +123,8 @@ std::string texteAide() {
       "  0    le probleme a ete lu et resolu (avec ou sans solution), ou son modele est inconnu ;\n"
       "       avec --check : rien a signaler\n"
       "  1    avec --check : quelque chose est signale\n"
-      "  2    la ligne de commande n'est pas comprise\n"
+      "  2    la ligne de commande n'est pas comprise, ou --label K ne convient pas au probleme lu\n"
+      "       (K hors du jeu, ou --label ou --all sur un flcp), sans pause\n"
       "  255  le fichier ne peut etre ouvert ou lu, ou le probleme ne tient pas en memoire\n";
   return texte;
 }

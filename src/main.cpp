@@ -8,11 +8,13 @@
 #include <utility>
 
 #include "doute.h"
+#include "equilibres.h"
 #include "exact.h"
 #include "explication.h"
 #include "game.h"
 #include "image.h"
 #include "lcp.h"
+#include "lignecommande.h"
 #include "plateforme.h"
 
 namespace {
@@ -60,6 +62,10 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int
   if (!lireModele(out, flux, fichier.get(), motCle)) {
     if (!reglages.image.empty()) out.texte("\n");  // that detail ends without a line break
     return sansImage(-1);
+  }
+  if (motCle == "flcp" && (reglages.etiquette >= 0 || reglages.tous)) {
+    out.texte("**Erreur --label et --all ne s'appliquent qu'a un jeu bimatriciel\n");
+    return kStatutLigneDeCommande;
   }
   try {
     if (motCle == "flcp") return doFLCP(out, std::move(fichier), flux, reglages);
@@ -116,9 +122,19 @@ int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
     if (!reglages.image.empty()) signalerSansImage(out, "aucun probleme n'a ete resolu");
     return -1;
   }
+  if (reglages.etiquette >= p->m + p->n) {
+    out.formate("**Erreur --label %d : les etiquettes du jeu vont de 0 a %d (0 a %d pour le joueur 1, "
+                "%d a %d pour le joueur 2)\n",
+                reglages.etiquette, p->m + p->n - 1, p->m - 1, p->m, p->m + p->n - 1);
+    return kStatutLigneDeCommande;
+  }
   out.texte("*****Lecture correcte\n****Entree dans calcul\n");
   if (reglages.exact) {
     calculBiMExact(out, *p, reglages);
+    return 0;
+  }
+  if (reglages.tous) {
+    calculTousBiM(out, p->m, p->n, p->A, p->B, reglages);
     return 0;
   }
   Vd x(p->m, 0.0), y(p->n, 0.0);
@@ -221,7 +237,7 @@ void calculLCP(Sortie& out, int n, const MatriceDe<Nombre>& M, VecteurDe<Nombre>
   verifVd(out, q, n);
   out.texte("\nEntree dans la resolution\n");
   const VecteurDe<Nombre> qLu = q;
-  ExplicationDe<Nombre> explication(out, 0, false);
+  ExplicationDe<Nombre> explication(out, 0, false, reglages.regle);
   SurveillancePivots pivots;
   TemoinDeFin<Nombre> fin;
   TemoinsDe<Nombre> temoins;
@@ -235,7 +251,7 @@ void calculLCP(Sortie& out, int n, const MatriceDe<Nombre>& M, VecteurDe<Nombre>
   int resultat;
   {
     Silence silence(out, reglages.silencieux);
-    resultat = resoudreLCP(out, M, q, w, z, n, temoins.siPresents());
+    resultat = resoudreLCP(out, M, q, w, z, n, temoins.siPresents(), reglages.regle);
   }
   if (resultat == -1) {
     out.texte("Pas de solution");
@@ -265,7 +281,7 @@ void calculJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A, const Matr
   verifMat2D(out, A, m, n);
   out.texte("\n*******Affichage matrice des pertes du joueur 2 (val positive)\n");
   verifMat2D(out, B, m, n);
-  ExplicationDe<Nombre> explication(out, m, true);
+  ExplicationDe<Nombre> explication(out, m, true, reglages.regle);
   SurveillancePivots pivots;
   TemoinsDe<Nombre> temoins;
   temoins.ajouter(surveillance(pivots, &temoins));
@@ -277,7 +293,8 @@ void calculJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A, const Matr
   int resultat;
   {
     Silence silence(out, reglages.silencieux);
-    resultat = resoudreJeu(out, m, n, A, B, x, y, temoins.siPresents());
+    resultat = resoudreJeu(out, m, n, A, B, x, y, temoins.siPresents(), reglages.regle,
+                           reglages.etiquette);
   }
   if (resultat == -1) {
     if (reglages.silencieux) out.texte(kPasDeSolutionJeu);  // the one line of the trace that tells
@@ -300,6 +317,30 @@ void calculJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A, const Matr
   }
 }
 
+// calculTousBiM for any number type.
+template <class Nombre>
+void calculTous(Sortie& out, int m, int n, const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,
+                const Reglages& reglages) {
+  out.texte("\n*******Affichage matrice des pertes du joueur 1 (val positive)\n");
+  verifMat2D(out, A, m, n);
+  out.texte("\n*******Affichage matrice des pertes du joueur 2 (val positive)\n");
+  verifMat2D(out, B, m, n);
+  ExplicationDe<Nombre> explication(out, m, true, reglages.regle);
+  EquilibresDe<Nombre> trouves;
+  {
+    Silence silence(out, reglages.silencieux);
+    const int N = m + n;
+    const MatriceDe<Nombre> M = matriceDuJeu(out, m, n, A, B);
+    const SystemeDe<Nombre> initial = systemeInitial(M, VecteurDe<Nombre>(N, Nombre(-1)), N);
+    trouves = tousLesEquilibres(out, initial, m, A, B, reglages.regle,
+                                reglages.expliquer ? &explication : nullptr);
+  }
+  ecrireEquilibres(out, trouves);
+  if (reglages.expliquer)
+    for (const EquilibreDe<Nombre>& e : trouves.equilibres)
+      expliquerVerificationJeu(out, A, B, e.x, e.y, m, n);
+}
+
 // The exact values of a block's numbers, from the characters the file gives.
 MatriceExact exacte(const Mat& M, const MatriceDe<std::string>& textes) {
   MatriceExact E(M.size());
@@ -320,6 +361,10 @@ void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd&
   calculJeu(out, m, n, A, B, x, y, reglages);
 }
 
+void calculTousBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, const Reglages& reglages) {
+  calculTous(out, m, n, A, B, reglages);
+}
+
 void calculFCLPExact(Sortie& out, const ProblemeLCP& p, const Reglages& reglages) {
   const MatriceExact M = exacte(p.M, p.texteM);
   VecteurExact q;
@@ -331,6 +376,10 @@ void calculFCLPExact(Sortie& out, const ProblemeLCP& p, const Reglages& reglages
 
 void calculBiMExact(Sortie& out, const ProblemeJeu& p, const Reglages& reglages) {
   const MatriceExact A = exacte(p.A, p.texteA), B = exacte(p.B, p.texteB);
+  if (reglages.tous) {
+    calculTous(out, p.m, p.n, A, B, reglages);
+    return;
+  }
   VecteurExact x(p.m, Rationnel(0)), y(p.n, Rationnel(0));
   calculJeu(out, p.m, p.n, A, B, x, y, reglages);
 }

@@ -42,3 +42,8 @@ void calculBiMExact(Sortie& out, const ProblemeJeu& p, const Reglages& reglages)
 // explained as calculFCLP.
 void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y,
                const Reglages& reglages = {});
+// Displays the game's loss matrices, then follows every Lemke-Howson path
+// (each one's trace unless the run is quiet) and lists every equilibrium
+// they reach, with the number found.
+void calculTousBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B,
+                   const Reglages& reglages = {});

@@ -32,7 +32,9 @@ int main(int argc, char** argv) {
     return statut;
   }
   const int statut = executerProbleme(out, std::move(fichier), reglages, erreurOuverture);
-  if (reglages.pause) {
+  // A setting refused once the problem was read ends at once, as a command
+  // line that is not understood does.
+  if (reglages.pause && statut != kStatutLigneDeCommande) {
     controleFin(out);
   } else {
     out.vider();

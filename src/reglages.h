@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "lemke.h"
+
 struct Reglages {
   // The problem file to read.
   std::string fichier = "./inputs.dat";
@@ -19,6 +21,14 @@ struct Reglages {
   bool verifier = false;
   // When not empty, the file that receives the SVG picture of the run.
   std::string image;
+  // How the methods choose their rows: the plain rules, or the lexicographic
+  // ones that end on degenerate problems.
+  RegleDePivot regle = RegleDePivot::PlusBasse;
+  // The label a game's Lemke-Howson path drops (0 … m+n-1), or -1 for the
+  // usual start.
+  int etiquette = -1;
+  // A game: every equilibrium the Lemke-Howson paths reach.
+  bool tous = false;
 };
 
 // The beginning of every line that --explain adds.
