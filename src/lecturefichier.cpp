@@ -227,8 +227,8 @@ std::string pourquoiPasDEnTete(std::string_view debut) {
 }  // namespace
 
 bool lireModele(Sortie& out, Flux& flux, std::FILE* fichier, std::string& motCle) {
+  errno = 0;  // before the first read, whose failure (a folder: EISDIR) the detail names
   const std::string debut = flux.apercu();
-  errno = 0;
   if (lireEntete(flux, motCle)) return true;
   out.texte("Erreur lecture du nom methode");
   out.texte("\n");

@@ -41,8 +41,9 @@ struct Execution {
   int statut = 0;
 };
 
-// The whole run of executerProbleme on `fichier` (null: no file could be opened).
-Execution executer(Fichier fichier);
+// The whole run of executerProbleme on `fichier` (null: no file could be
+// opened, `erreurOuverture` then the system's error number, 0 for none known).
+Execution executer(Fichier fichier, int erreurOuverture = 0);
 // The same with the bytes of `contenu` as the problem file.
 Execution executer(const std::string& contenu);
 
@@ -82,8 +83,11 @@ class ProgrammeLance {
  public:
   enum class Entree { aSaFin, tube };
 
-  // Starts the program; `inputs` becomes the folder's inputs.dat (no file when absent).
-  explicit ProgrammeLance(const std::optional<std::string>& inputs, Entree entree = Entree::aSaFin);
+  // Starts the program with `arguments` after its name; `inputs` becomes the
+  // folder's inputs.dat (no file when absent). Relative paths in the
+  // arguments are taken from that folder.
+  explicit ProgrammeLance(const std::optional<std::string>& inputs, Entree entree = Entree::aSaFin,
+                          const std::vector<std::string>& arguments = {});
   ProgrammeLance(const ProgrammeLance&) = delete;
   ProgrammeLance& operator=(const ProgrammeLance&) = delete;
   // Kills the program if it still runs, waits for it and removes the folder.
@@ -115,8 +119,9 @@ class ProgrammeLance {
 };
 
 // One whole run of the program with `inputs` as its inputs.dat (none when
-// absent) and standard input at its end.
-ExecutionProgramme lancerProgramme(const std::optional<std::string>& inputs);
+// absent), `arguments` after its name, and standard input at its end.
+ExecutionProgramme lancerProgramme(const std::optional<std::string>& inputs,
+                                   const std::vector<std::string>& arguments = {});
 
 // --- Files and lines. ---
 
