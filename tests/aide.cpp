@@ -39,21 +39,21 @@ std::string chiffres(const Mat& M) {
 
 // ------------------------------------------------------ runs in memory
 
-Execution executer(Fichier fichier, int erreurOuverture) {
+Execution executer(Fichier fichier, int erreurOuverture, const Reglages& reglages) {
   Execution e;
   {
     Sortie out(e.sortie);
-    e.statut = executerProbleme(out, std::move(fichier), Reglages(), erreurOuverture);
+    e.statut = executerProbleme(out, std::move(fichier), reglages, erreurOuverture);
   }
   return e;
 }
 
-Execution executer(const std::string& contenu) {
+Execution executer(const std::string& contenu, const Reglages& reglages) {
   std::string copie = contenu;  // fmemopen wants a writable buffer, alive until the file is closed
   // fmemopen refuses an empty buffer; /dev/null is an empty file.
   Fichier f(copie.empty() ? std::fopen("/dev/null", "r")
                           : fmemopen(copie.data(), copie.size(), "r"));
-  return executer(std::move(f));
+  return executer(std::move(f), 0, reglages);
 }
 
 // ------------------------------------------------- runs of the program
@@ -175,6 +175,10 @@ bool ProgrammeLance::ecrireEntree(std::string_view texte) {
 
 ExecutionProgramme ProgrammeLance::terminer() {
   fermer(entree_);
+  return attendreSaFin();
+}
+
+ExecutionProgramme ProgrammeLance::attendreSaFin() {
   while ((sortie_ >= 0 || erreurs_ >= 0) && lireUnPeu()) {
   }
   if (sortie_ >= 0 || erreurs_ >= 0) {

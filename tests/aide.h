@@ -18,6 +18,7 @@
 #include "alglin.h"
 #include "formatage.h"
 #include "lecturefichier.h"
+#include "reglages.h"
 
 // --- Sizes and failure messages. ---
 
@@ -42,10 +43,11 @@ struct Execution {
 };
 
 // The whole run of executerProbleme on `fichier` (null: no file could be
-// opened, `erreurOuverture` then the system's error number, 0 for none known).
-Execution executer(Fichier fichier, int erreurOuverture = 0);
+// opened, `erreurOuverture` then the system's error number, 0 for none known),
+// with the settings of `reglages` (the plain run by default).
+Execution executer(Fichier fichier, int erreurOuverture = 0, const Reglages& reglages = {});
 // The same with the bytes of `contenu` as the problem file.
-Execution executer(const std::string& contenu);
+Execution executer(const std::string& contenu, const Reglages& reglages = {});
 
 // The text that `ecrire` writes to an output (called once with a Sortie on a string).
 template <class F>
@@ -101,9 +103,11 @@ class ProgrammeLance {
   bool enCours();
   // Writes `texte` to its standard input (the pipe); false when that fails.
   bool ecrireEntree(std::string_view texte);
-  // Closes its standard input, reads its output to the end (or until a
-  // minute passes without any, when it is killed) and waits for it.
+  // Closes its standard input, then as attendreSaFin.
   ExecutionProgramme terminer();
+  // Reads its output to the end (or until a minute passes without any, when
+  // it is killed) and waits for it; its standard input, a pipe, stays open.
+  ExecutionProgramme attendreSaFin();
 
  private:
   // Reads from whichever stream has data; false when both have ended or
