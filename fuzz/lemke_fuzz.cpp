@@ -1,6 +1,7 @@
 // libFuzzer target: a whole run with arbitrary bytes as the problem file.
 // Whatever the bytes, the run must end with status 0 or -1, and a -1 must
-// come with a reading error message as the last thing written.
+// come with a reading error message and its line of detail as the last
+// things written.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,14 +13,25 @@
 
 namespace {
 
-// True when `texte` ends with one of the messages a failed run ends with.
-bool finitSurUneErreur(std::string_view texte) {
-  if (texte.ends_with("Erreur lecture du nom methode")) return true;
-  if (!texte.ends_with("\n")) return false;
-  texte.remove_suffix(1);
+// The last line of `texte` (its line feed, if any, left out); `texte` keeps
+// what stands before it, up to and with the line feed that ends it.
+std::string_view retirerDerniereLigne(std::string_view& texte) {
+  if (texte.ends_with("\n")) texte.remove_suffix(1);
   const std::size_t debut = texte.rfind('\n');
   const std::string_view derniere = debut == std::string_view::npos ? texte : texte.substr(debut + 1);
-  return derniere.starts_with("**Erreur");
+  texte.remove_suffix(debut == std::string_view::npos ? texte.size() : texte.size() - debut - 1);
+  return derniere;
+}
+
+// True when `texte` ends with one of the messages a failed run ends with,
+// then its one line of detail. The header's message has no line break: its
+// detail has none either.
+bool finitSurUneErreur(std::string_view texte) {
+  const bool entete = !texte.ends_with("\n");
+  const std::string_view detail = retirerDerniereLigne(texte);
+  if (!detail.starts_with(kPrefixeDetail)) return false;
+  if (entete) return texte == "Erreur lecture du nom methode\n";
+  return retirerDerniereLigne(texte).starts_with("**Erreur");
 }
 
 }  // namespace

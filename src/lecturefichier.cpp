@@ -21,6 +21,13 @@ bool queDesBlancs(std::string_view s) {
   return true;
 }
 
+// A hint when text left unread holds a comma: most likely a decimal comma.
+std::string indiceVirgule(std::string_view s) {
+  return s.find(',') != std::string_view::npos
+             ? " (une virgule decimale ? le separateur decimal est le point)"
+             : "";
+}
+
 }  // namespace
 
 std::string cite(std::string_view s) {
@@ -85,12 +92,13 @@ class Lecteur {
                  " ; la lecture continue a la colonne " + std::to_string(flux_.colonne()));
       return;
     }
-    if (!queDesBlancs(pris))
-      remarque(ligne, colonne,
-               std::string("texte ignore ") + quoi + " : " + cite(pris) +
-                   (pris.find(',') != std::string::npos
-                        ? " (une virgule decimale ? le separateur decimal est le point)"
-                        : ""));
+    if (!queDesBlancs(pris)) {
+      // The column of the text itself, past the blanks before it.
+      std::size_t blancs = 0;
+      while (estBlanc(pris[blancs])) ++blancs;
+      remarque(ligne, colonne + static_cast<long long>(blancs),
+               std::string("texte ignore ") + quoi + " : " + cite(pris) + indiceVirgule(pris));
+    }
     if (!queDesBlancs(reste))
       remarque(flux_.ligne(), flux_.colonne(),
                std::string("la ligne continue au-dela du saut de ligne ") + quoi + " : " +
@@ -104,12 +112,13 @@ class Lecteur {
       echec(message);
       return false;
     }
-    const long long ligne = flux_.ligne(), colonne = flux_.colonne();
     const std::string pris = sauterLigne(flux_);
     if (facon_.remarques && !(pris.size() > 0 && pris.back() == '\n') && !flux_.finAtteinte()) {
       const std::string reste = resteDeLaLigne();
+      std::size_t blancs = 0;  // the column of the text itself, past the blanks before it
+      while (blancs < reste.size() && estBlanc(reste[blancs])) ++blancs;
       if (!queDesBlancs(reste))
-        remarque(ligne, colonne,
+        remarque(flux_.ligne(), flux_.colonne() + static_cast<long long>(blancs),
                  std::string("la ligne du nom ") + quoi + " est plus longue que ce que le saut "
                  "de ligne prend (5 caracteres) : " + cite(reste) + " reste et sera lu ensuite");
     }
@@ -175,7 +184,7 @@ class Lecteur {
     if (n > 0 && facon_.remarques && !flux_.finAtteinte() && flux_.ligne() == finDernierNombre_)
       remarque(flux_.ligne(), flux_.colonne(),
                "texte jamais lu sur la ligne de la derniere valeur du vecteur : " +
-                   cite(resteDeLaLigne()));
+                   cite(resteDeLaLigne()) + indiceVirgule(resteDeLaLigne()));
     return true;
   }
 
@@ -227,8 +236,8 @@ std::string pourquoiPasDEnTete(std::string_view debut) {
 }  // namespace
 
 bool lireModele(Sortie& out, Flux& flux, std::FILE* fichier, std::string& motCle) {
+  errno = 0;  // before the first read, whose failure (a folder: EISDIR) the detail names
   const std::string debut = flux.apercu();
-  errno = 0;
   if (lireEntete(flux, motCle)) return true;
   out.texte("Erreur lecture du nom methode");
   out.texte("\n");

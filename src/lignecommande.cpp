@@ -100,9 +100,17 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
         break;
       case kAll: r.tous = true; break;
       case ':': return erreur(std::string("il manque la valeur de ") + argv[optind - 1]);
-      default:
-        if (optopt != 0) return erreur(std::string("option inconnue -") + static_cast<char>(optopt));
-        return erreur(std::string("option inconnue ") + argv[optind - 1]);
+      default: {
+        // A long option given a value it does not take has its own code in
+        // optopt; an unknown long option has 0; a short one, its letter.
+        const std::string mot = argv[optind - 1];
+        if (mot.starts_with("--")) {
+          if (optopt != 0)
+            return erreur("l'option " + mot.substr(0, mot.find('=')) + " ne prend pas de valeur");
+          return erreur("option inconnue " + mot);
+        }
+        return erreur(std::string("option inconnue -") + static_cast<char>(optopt));
+      }
     }
   }
   if (r.tous && r.etiquette >= 0)

@@ -20,7 +20,7 @@ struct Reglages {
   // Read the file and report what it most likely does not mean, without solving.
   bool verifier = false;
   // When not empty, the file that receives the SVG picture of the run.
-  std::string image;
+  std::string image = {};
   // How the methods choose their rows: the plain rules, or the lexicographic
   // ones that end on degenerate problems.
   RegleDePivot regle = RegleDePivot::PlusBasse;

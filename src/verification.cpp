@@ -23,6 +23,15 @@ int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int 
     return -1;
   }
   Flux flux(fichier.get());
+  // Where the keyword begins: past "#type:" and the blanks after it, as far
+  // as the first bytes show.
+  long long ligneMot = 1, colonneMot = 7;
+  const std::string debut = flux.apercu();
+  for (std::size_t i = 6;
+       i < debut.size() && debut[i] != '\0' && std::strchr(" \t\n\v\f\r", debut[i]); ++i) {
+    colonneMot = debut[i] == '\n' ? 1 : colonneMot + 1;
+    if (debut[i] == '\n') ++ligneMot;
+  }
   std::string motCle;
   if (!lireModele(out, flux, fichier.get(), motCle)) {
     out.texte("\n");
@@ -36,11 +45,13 @@ int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int 
     lu = motCle == "flcp" ? lireProblemeLCP(out, flux, facon).has_value()
                           : lireProblemeJeu(out, flux, facon).has_value();
   } else if (connu == "flcp" || connu == "bimatrix") {
-    remarques.push_back({1, 1, "le modele " + cite(motCle) + " n'est reconnu qu'ecrit " + connu +
-                                   " (les majuscules comptent)"});
+    remarques.push_back({ligneMot, colonneMot,
+                         "le modele " + cite(motCle) + " n'est reconnu qu'ecrit " + connu +
+                             " (les majuscules comptent)"});
   } else {
-    remarques.push_back({1, 1, "le modele " + cite(motCle) +
-                                   " n'est pas reconnu ; les modeles connus sont flcp et bimatrix"});
+    remarques.push_back({ligneMot, colonneMot,
+                         "le modele " + cite(motCle) +
+                             " n'est pas reconnu ; les modeles connus sont flcp et bimatrix"});
   }
   for (const Remarque& r : remarques)
     out.texte(reglages.fichier + ":" + std::to_string(r.ligne) + ":" + std::to_string(r.colonne) +

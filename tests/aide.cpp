@@ -39,21 +39,21 @@ std::string chiffres(const Mat& M) {
 
 // ------------------------------------------------------ runs in memory
 
-Execution executer(Fichier fichier) {
+Execution executer(Fichier fichier, int erreurOuverture, const Reglages& reglages) {
   Execution e;
   {
     Sortie out(e.sortie);
-    e.statut = executerProbleme(out, std::move(fichier));
+    e.statut = executerProbleme(out, std::move(fichier), reglages, erreurOuverture);
   }
   return e;
 }
 
-Execution executer(const std::string& contenu) {
+Execution executer(const std::string& contenu, const Reglages& reglages) {
   std::string copie = contenu;  // fmemopen wants a writable buffer, alive until the file is closed
   // fmemopen refuses an empty buffer; /dev/null is an empty file.
   Fichier f(copie.empty() ? std::fopen("/dev/null", "r")
                           : fmemopen(copie.data(), copie.size(), "r"));
-  return executer(std::move(f));
+  return executer(std::move(f), 0, reglages);
 }
 
 // ------------------------------------------------- runs of the program
@@ -69,7 +69,8 @@ void fermer(int& fd) {
 
 }  // namespace
 
-ProgrammeLance::ProgrammeLance(const std::optional<std::string>& inputs, Entree entree) {
+ProgrammeLance::ProgrammeLance(const std::optional<std::string>& inputs, Entree entree,
+                               const std::vector<std::string>& arguments) {
   std::string modele = (fs::temp_directory_path() / "lemke-test-XXXXXX").string();
   if (mkdtemp(modele.data()) == nullptr) return;
   dossier_ = modele;
@@ -81,6 +82,10 @@ ProgrammeLance::ProgrammeLance(const std::optional<std::string>& inputs, Entree 
     for (int fd : {tubeSortie[0], tubeSortie[1], tubeErreurs[0], tubeErreurs[1]}) close(fd);
     return;
   }
+  // argv, made before the fork: the child only calls what is safe after it.
+  std::vector<char*> argv{const_cast<char*>(LEMKE_PROGRAMME)};
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   pid_ = fork();
   if (pid_ == 0) {
     const int lecture = entree == Entree::tube ? tubeEntree[0] : open("/dev/null", O_RDONLY);
@@ -90,7 +95,7 @@ ProgrammeLance::ProgrammeLance(const std::optional<std::string>& inputs, Entree 
     for (int fd : {tubeEntree[0], tubeEntree[1], tubeSortie[0], tubeSortie[1], tubeErreurs[0],
                    tubeErreurs[1]})
       if (fd > 2) close(fd);
-    execl(LEMKE_PROGRAMME, LEMKE_PROGRAMME, static_cast<char*>(nullptr));
+    execv(LEMKE_PROGRAMME, argv.data());
     _exit(127);
   }
   for (int fd : {tubeEntree[0], tubeSortie[1], tubeErreurs[1]})
@@ -170,6 +175,10 @@ bool ProgrammeLance::ecrireEntree(std::string_view texte) {
 
 ExecutionProgramme ProgrammeLance::terminer() {
   fermer(entree_);
+  return attendreSaFin();
+}
+
+ExecutionProgramme ProgrammeLance::attendreSaFin() {
   while ((sortie_ >= 0 || erreurs_ >= 0) && lireUnPeu()) {
   }
   if (sortie_ >= 0 || erreurs_ >= 0) {
@@ -182,8 +191,9 @@ ExecutionProgramme ProgrammeLance::terminer() {
   return resultat_;
 }
 
-ExecutionProgramme lancerProgramme(const std::optional<std::string>& inputs) {
-  ProgrammeLance programme(inputs);
+ExecutionProgramme lancerProgramme(const std::optional<std::string>& inputs,
+                                   const std::vector<std::string>& arguments) {
+  ProgrammeLance programme(inputs, ProgrammeLance::Entree::aSaFin, arguments);
   return programme.terminer();
 }
 

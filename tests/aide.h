@@ -18,6 +18,7 @@
 #include "alglin.h"
 #include "formatage.h"
 #include "lecturefichier.h"
+#include "reglages.h"
 
 // --- Sizes and failure messages. ---
 
@@ -41,10 +42,12 @@ struct Execution {
   int statut = 0;
 };
 
-// The whole run of executerProbleme on `fichier` (null: no file could be opened).
-Execution executer(Fichier fichier);
+// The whole run of executerProbleme on `fichier` (null: no file could be
+// opened, `erreurOuverture` then the system's error number, 0 for none known),
+// with the settings of `reglages` (the plain run by default).
+Execution executer(Fichier fichier, int erreurOuverture = 0, const Reglages& reglages = {});
 // The same with the bytes of `contenu` as the problem file.
-Execution executer(const std::string& contenu);
+Execution executer(const std::string& contenu, const Reglages& reglages = {});
 
 // The text that `ecrire` writes to an output (called once with a Sortie on a string).
 template <class F>
@@ -82,8 +85,11 @@ class ProgrammeLance {
  public:
   enum class Entree { aSaFin, tube };
 
-  // Starts the program; `inputs` becomes the folder's inputs.dat (no file when absent).
-  explicit ProgrammeLance(const std::optional<std::string>& inputs, Entree entree = Entree::aSaFin);
+  // Starts the program with `arguments` after its name; `inputs` becomes the
+  // folder's inputs.dat (no file when absent). Relative paths in the
+  // arguments are taken from that folder.
+  explicit ProgrammeLance(const std::optional<std::string>& inputs, Entree entree = Entree::aSaFin,
+                          const std::vector<std::string>& arguments = {});
   ProgrammeLance(const ProgrammeLance&) = delete;
   ProgrammeLance& operator=(const ProgrammeLance&) = delete;
   // Kills the program if it still runs, waits for it and removes the folder.
@@ -97,9 +103,11 @@ class ProgrammeLance {
   bool enCours();
   // Writes `texte` to its standard input (the pipe); false when that fails.
   bool ecrireEntree(std::string_view texte);
-  // Closes its standard input, reads its output to the end (or until a
-  // minute passes without any, when it is killed) and waits for it.
+  // Closes its standard input, then as attendreSaFin.
   ExecutionProgramme terminer();
+  // Reads its output to the end (or until a minute passes without any, when
+  // it is killed) and waits for it; its standard input, a pipe, stays open.
+  ExecutionProgramme attendreSaFin();
 
  private:
   // Reads from whichever stream has data; false when both have ended or
@@ -115,8 +123,9 @@ class ProgrammeLance {
 };
 
 // One whole run of the program with `inputs` as its inputs.dat (none when
-// absent) and standard input at its end.
-ExecutionProgramme lancerProgramme(const std::optional<std::string>& inputs);
+// absent), `arguments` after its name, and standard input at its end.
+ExecutionProgramme lancerProgramme(const std::optional<std::string>& inputs,
+                                   const std::vector<std::string>& arguments = {});
 
 // --- Files and lines. ---
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -71,8 +72,9 @@ TEST_P(BoutEnBout, SortieEtStatut) {
   EXPECT_EQ(run.sortie, lire(source / "attendu.txt"));
   EXPECT_THAT(run.erreurs, IsEmpty());
 
-  // The program is the run in memory followed by the pause.
-  const Execution memoire = inputs ? executer(*inputs) : executer(Fichier());
+  // The program is the run in memory followed by the pause; the file that
+  // is not there could not be opened for want of it.
+  const Execution memoire = inputs ? executer(*inputs) : executer(Fichier(), ENOENT);
   EXPECT_EQ(memoire.statut, cas.statut);
   EXPECT_THAT(run.sortie, StartsWith(memoire.sortie));
 }

@@ -26,6 +26,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -280,7 +281,8 @@ struct Bloc {
 };
 
 // The marker "<!-- <genre>: <cible> -->" that makes up the whole line, with
-// genre output, input or file and a target without blanks.
+// genre output, input or file and a target without blanks; an output's
+// target may be followed by options of the program ("examples/x --explain").
 std::optional<std::pair<std::string, std::string>> marque(std::string_view ligne) {
   const std::string_view debut = "<!-- ", fin = " -->";
   if (!ligne.starts_with(debut) || !ligne.ends_with(fin) ||
@@ -292,7 +294,9 @@ std::optional<std::pair<std::string, std::string>> marque(std::string_view ligne
   const std::string_view genre = milieu.substr(0, deuxPoints);
   const std::string_view cible = milieu.substr(deuxPoints + 2);
   if (genre != "output" && genre != "input" && genre != "file") return std::nullopt;
-  if (cible.empty() || std::any_of(cible.begin(), cible.end(), [](char c) {
+  // Only an output's target may go on with the program's options.
+  const std::string_view nom = genre == "output" ? cible.substr(0, cible.find(' ')) : cible;
+  if (nom.empty() || std::any_of(nom.begin(), nom.end(), [](char c) {
         return std::isspace(static_cast<unsigned char>(c));
       }))
     return std::nullopt;
@@ -351,21 +355,27 @@ TEST(Guide, ExtraitsConformes) {
     } else {
       ++extraits;
       if (!sorties.count(b.cible)) {
+        // The target, then the options, one word each.
+        std::istringstream mots(b.cible);
+        std::string cible;
+        mots >> cible;
+        std::vector<std::string> options;
+        for (std::string o; mots >> o;) options.push_back(o);
         std::string contenu;
-        if (b.cible.starts_with("examples/")) {
-          const fs::path fichier = fs::path(LEMKE_EXEMPLES).parent_path() / b.cible / "inputs.dat";
+        if (cible.starts_with("examples/")) {
+          const fs::path fichier = fs::path(LEMKE_EXEMPLES).parent_path() / cible / "inputs.dat";
           if (!fs::exists(fichier)) {
             ADD_FAILURE() << "no such example";
             continue;
           }
           contenu = lire(fichier);
-        } else if (entrees.count(b.cible)) {
-          contenu = entrees[b.cible];
+        } else if (entrees.count(cible)) {
+          contenu = entrees[cible];
         } else {
           ADD_FAILURE() << "no input block of that name before it";
           continue;
         }
-        sorties[b.cible] = lignes(lancerProgramme(contenu).sortie);
+        sorties[b.cible] = lignes(lancerProgramme(contenu, options).sortie);
       }
       EXPECT_TRUE(contientLignes(sorties[b.cible], b.lignes))
           << "this excerpt is not in the program's output:\n"

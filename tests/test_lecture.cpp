@@ -1,12 +1,14 @@
 // Reading the problem file, one row per file: the layouts that read, every
 // reading error message, sizes out of range, numbers that are not finite,
 // words and lines far too long, binary garbage, no file at all. Each run must
-// end with its message and status, never a fault.
+// end with its message, its one line of detail (where the read stopped and
+// what it found there) and its status, never a fault.
 //
 // Statuses are those the run returns: 0, or -1 (which the shell sees as 255).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@ namespace {
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::Matcher;
+using ::testing::MatchesRegex;
 using ::testing::Not;
 
 // Where the run's file comes from.
@@ -30,13 +34,18 @@ struct CasLecture {
   std::string nom;
   std::string fichier = {};  // the problem file's bytes
   int statut;
-  std::string fin;       // the text the output ends with
+  // The text the output ends with; for a failed run or an unknown keyword,
+  // the text just before the line of detail.
+  std::string fin;
   std::string contient = {};  // text the output must hold as well, when not empty
-  bool seul = false;     // the output is `fin` and nothing else
+  bool seul = false;     // the output is `fin` and the detail, nothing else
   // When set, the file's last byte is repeated until the file is this long
   // (the long files are made only by the test that runs them).
   std::size_t longueur = 0;
   Ouverture ouverture = Ouverture::contenu;
+  // The whole line of detail after the error message, without its prefix
+  // and line feed. Only failed runs and unknown keywords have one.
+  Matcher<const std::string&> detail = std::string();
 };
 
 // Failure reports name the row, not its bytes.
@@ -67,6 +76,21 @@ const std::string kExempleLu =
 const std::string kExempleResolu = "Solution z\n0  0.3333333333\n1  0.3333333333\n" + kFinFlcp;
 
 std::string erreur(const std::string& quoi) { return "**Erreur dans entree" + quoi + "\n"; }
+
+// The detail of an unknown keyword, `mot` as it is quoted.
+std::string motCleLu(const std::string& mot) {
+  return "mot-cle lu : \"" + mot + "\" ; les modeles connus sont flcp et bimatrix";
+}
+// How a detail quotes the first `n` bytes of octetsHauts: \x80\x81…
+std::string hexa(std::size_t n) {
+  std::string s;
+  for (std::size_t i = 0; i < n; ++i) {
+    char t[5];
+    std::snprintf(t, sizeof t, "\\x%02x", static_cast<unsigned>(0x80 + i % 0x80));
+    s += t;
+  }
+  return s;
+}
 
 // A flcp problem of order n whose name line and separator are in place,
 // with `valeurs` as the text of the matrix.
@@ -109,22 +133,31 @@ std::vector<CasLecture> casDeLecture() {
   return {
       // --- No file, or nothing to read.
       {.nom = "sans_fichier", .statut = -1, .fin = "**Erreur d'ouverture du fichier\n",
-       .seul = true, .ouverture = Ouverture::aucunFichier},
+       .seul = true, .ouverture = Ouverture::aucunFichier,
+       .detail = "./inputs.dat : ouverture impossible"},
       {.nom = "dossier_a_la_place_du_fichier", .statut = -1, .fin = kEntete, .seul = true,
-       .ouverture = Ouverture::dossier},
-      {.nom = "fichier_vide", .fichier = "", .statut = -1, .fin = kEntete, .seul = true},
+       .ouverture = Ouverture::dossier,
+       .detail = "le fichier ne peut etre lu : Is a directory"},
+      {.nom = "fichier_vide", .fichier = "", .statut = -1, .fin = kEntete, .seul = true,
+       .detail = "le fichier est vide"},
 
       // --- The header.
-      {.nom = "entete_seul", .fichier = "#type:", .statut = -1, .fin = kEntete, .seul = true},
-      {.nom = "entete_coupe", .fichier = "#typ", .statut = -1, .fin = kEntete, .seul = true},
+      {.nom = "entete_seul", .fichier = "#type:", .statut = -1, .fin = kEntete, .seul = true,
+       .detail = "\"#type:\" est la, mais aucun nom de modele ne suit"},
+      {.nom = "entete_coupe", .fichier = "#typ", .statut = -1, .fin = kEntete, .seul = true,
+       .detail = "on attendait \"#type:\" au tout debut, on trouve \"#typ\""},
       {.nom = "marque_d_ordre", .fichier = "\xEF\xBB\xBF" + kExemple, .statut = -1,
-       .fin = kEntete, .seul = true},
+       .fin = kEntete, .seul = true,
+       .detail = "le fichier commence par une marque d'ordre des octets (UTF-8 avec BOM) : enregistrez-le en UTF-8 sans BOM ou en ASCII"},
       {.nom = "ligne_vide_avant_entete", .fichier = "\n" + kExemple, .statut = -1,
-       .fin = kEntete, .seul = true},
+       .fin = kEntete, .seul = true,
+       .detail = "on attendait \"#type:\" au tout debut, on trouve \"\\n#type: flcp\\n2\\n\\nM\\n2 \""},
       {.nom = "blanc_dans_entete", .fichier = "# type: flcp\n2\n", .statut = -1, .fin = kEntete,
-       .seul = true},
+       .seul = true,
+       .detail = "on attendait \"#type:\" au tout debut, on trouve \"# type: flcp\\n2\\n\""},
       {.nom = "entete_sans_mot", .fichier = "#type:   \n", .statut = -1, .fin = kEntete,
-       .seul = true},
+       .seul = true,
+       .detail = "\"#type:\" est la, mais aucun nom de modele ne suit"},
       {.nom = "entete_sans_blanc", .fichier = "#type:flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n",
        .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
       {.nom = "entete_tabulation", .fichier = "#type:\tflcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n",
@@ -134,21 +167,29 @@ std::vector<CasLecture> casDeLecture() {
       {.nom = "taille_sur_ligne_entete", .fichier = "#type: flcp 2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n",
        .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
       {.nom = "mot_apres_mot_cle", .fichier = "#type: flcp extra\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n",
-       .statut = -1, .fin = erreur(" dimension")},
+       .statut = -1, .fin = erreur(" dimension"),
+       .detail = "ligne 1, colonne 13 : on trouve \"extra\\n\""},
 
       // --- The keyword: a word that is not a model's runs as nothing, with status 0.
-      {.nom = "mot_cle_inconnu", .fichier = "#type: lcp\n2\n", .statut = 0, .fin = kInconnu},
-      {.nom = "mot_cle_majuscules", .fichier = "#type: FLCP\n2\n", .statut = 0, .fin = kInconnu},
-      {.nom = "mot_cle_chiffre", .fichier = "#type: flcp2\n2\n", .statut = 0, .fin = kInconnu},
+      {.nom = "mot_cle_inconnu", .fichier = "#type: lcp\n2\n", .statut = 0, .fin = kInconnu,
+       .detail = motCleLu("lcp")},
+      {.nom = "mot_cle_majuscules", .fichier = "#type: FLCP\n2\n", .statut = 0, .fin = kInconnu,
+       .detail = motCleLu("FLCP")},
+      {.nom = "mot_cle_chiffre", .fichier = "#type: flcp2\n2\n", .statut = 0, .fin = kInconnu,
+       .detail = motCleLu("flcp2")},
       // A null byte ends no word: "flcp" and a null is not "flcp".
       {.nom = "mot_cle_avec_nul", .fichier = "#type: flcp\0\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n"s,
-       .statut = 0, .fin = kInconnu},
+       .statut = 0, .fin = kInconnu,
+       .detail = motCleLu("flcp\\x00")},
       {.nom = "mot_cle_de_63", .fichier = "#type: " + std::string(63, 'a') + "\n", .statut = 0,
-       .fin = kInconnu},
+       .fin = kInconnu,
+       .detail = motCleLu(std::string(63, 'a'))},
       {.nom = "mot_cle_long_qui_commence_par_flcp",
-       .fichier = "#type: flcp" + std::string(1000, 'p') + "\n2\n", .statut = 0, .fin = kInconnu},
+       .fichier = "#type: flcp" + std::string(1000, 'p') + "\n2\n", .statut = 0, .fin = kInconnu,
+       .detail = motCleLu("flcp" + std::string(59, 'p'))},
       {.nom = "mot_cle_de_100000", .fichier = "#type: " + std::string(100000, 'b'), .statut = 0,
-       .fin = kInconnu},
+       .fin = kInconnu,
+       .detail = motCleLu(std::string(63, 'b'))},
 
       // --- The layouts of an flcp file.
       {.nom = "exemple", .fichier = kExemple, .statut = 0, .fin = kExempleResolu,
@@ -167,15 +208,19 @@ std::vector<CasLecture> casDeLecture() {
       {.nom = "separateur_4", .fichier = "#type: flcp\n2\n----\nM\n2 1\n1 2\n----\nq\n-1 -1\n",
        .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
       {.nom = "separateur_5", .fichier = "#type: flcp\n2\n-----\nM\n2 1\n1 2\n\nq\n-1 -1\n",
-       .statut = -1, .fin = erreur(" Matrice")},
+       .statut = -1, .fin = erreur(" Matrice"),
+       .detail = "ligne 4, colonne 1 : on trouve \"M\\n\""},
       {.nom = "sans_separateur", .fichier = "#type: flcp\n2\nM\n2 1\n1 2\n\nq\n-1 -1\n",
-       .statut = -1, .fin = erreur(" Matrice")},
+       .statut = -1, .fin = erreur(" Matrice"),
+       .detail = "ligne 7, colonne 1 : on trouve \"q\\n\""},
       {.nom = "noms_5_lettres", .fichier = "#type: flcp\n2\n\nMatri\n2 1\n1 2\n\nvecte\n-1 -1\n",
        .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
       {.nom = "nom_matrice_7_lettres", .fichier = "#type: flcp\n2\n\nMatrice\n2 1\n1 2\n\nq\n-1 -1\n",
-       .statut = -1, .fin = erreur(" Matrice")},
+       .statut = -1, .fin = erreur(" Matrice"),
+       .detail = "ligne 4, colonne 6 : on trouve \"ce\\n\""},
       {.nom = "nom_vecteur_7_lettres", .fichier = "#type: flcp\n2\n\nM\n2 1\n1 2\n\nvecteur\n-1 -1\n",
-       .statut = -1, .fin = erreur(" vecteur")},
+       .statut = -1, .fin = erreur(" vecteur"),
+       .detail = "ligne 8, colonne 6 : on trouve \"ur\\n\""},
       {.nom = "ligne_sur_deux_lignes", .fichier = "#type: flcp\n2\n\nM\n2\n1\n1\n2\n\nq\n-1 -1\n",
        .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
       {.nom = "vecteur_sur_deux_lignes", .fichier = "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1\n\n  -1\n",
@@ -190,52 +235,71 @@ std::vector<CasLecture> casDeLecture() {
       {.nom = "virgule_derniere_valeur", .fichier = "#type: flcp\n2\n\nM\n2 1,5\n1 2\n\nq\n-1 -1\n",
        .statut = 0, .fin = kExempleResolu, .contient = kExempleLu},
       {.nom = "virgule_ailleurs", .fichier = "#type: flcp\n2\n\nM\n2,5 1\n1 2\n\nq\n-1 -1\n",
-       .statut = -1, .fin = erreur(" Matrice")},
+       .statut = -1, .fin = erreur(" Matrice"),
+       .detail = "ligne 5, colonne 2 : on trouve \",5 1\\n\""},
       {.nom = "ordre_1", .fichier = "#type: flcp\n1\n\nM\n3\n\nq\n-2\n", .statut = 0,
        .fin = kFinFlcp,
        .contient = "la matrice\n3.00000   \n\n*******Affichage du probleme le vecteur\n"
                    "0  -2.0000000000\n"},
 
       // --- Every reading error of an flcp file.
-      {.nom = "dimension", .fichier = kFlcp + "x\n", .statut = -1, .fin = erreur(" dimension")},
+      {.nom = "dimension", .fichier = kFlcp + "x\n", .statut = -1, .fin = erreur(" dimension"),
+       .detail = "ligne 2, colonne 1 : on trouve \"x\\n\""},
       {.nom = "nom_matrice_ordre_nul", .fichier = kFlcp + "0\n", .statut = -1,
-       .fin = erreur(" nom matrice")},
+       .fin = erreur(" nom matrice"),
+       .detail = "le fichier se termine a la ligne 3, colonne 1"},
       {.nom = "fin_apres_tailles", .fichier = "#type: flcp\n2\n\n", .statut = -1,
-       .fin = erreur(" nom matrice")},
+       .fin = erreur(" nom matrice"),
+       .detail = "le fichier se termine a la ligne 4, colonne 1"},
       {.nom = "matrice", .fichier = flcp("2", "2 1\n1 ?\n"), .statut = -1,
-       .fin = erreur(" Matrice")},
+       .fin = erreur(" Matrice"),
+       .detail = "ligne 6, colonne 3 : on trouve \"?\\n\""},
       {.nom = "valeur_manquante", .fichier = "#type: flcp\n2\n\nM\n2\n1 2\n\nq\n-1 -1\n",
-       .statut = -1, .fin = erreur(" Matrice")},
+       .statut = -1, .fin = erreur(" Matrice"),
+       .detail = "ligne 8, colonne 1 : on trouve \"q\\n\""},
       {.nom = "nom_vecteur_ordre_nul", .fichier = flcp("0", ""), .statut = -1,
-       .fin = erreur(" nom vecteur")},
+       .fin = erreur(" nom vecteur"),
+       .detail = "le fichier se termine a la ligne 5, colonne 1"},
       {.nom = "fin_apres_matrice", .fichier = "#type: flcp\n2\n\nM\n2 1\n1 2\n", .statut = -1,
-       .fin = erreur(" nom vecteur")},
+       .fin = erreur(" nom vecteur"),
+       .detail = "le fichier se termine a la ligne 7, colonne 1"},
       {.nom = "vecteur", .fichier = flcp("2", "2 1\n1 2\n\nq\n-1 q\n"), .statut = -1,
-       .fin = erreur(" vecteur")},
+       .fin = erreur(" vecteur"),
+       .detail = "ligne 9, colonne 4 : on trouve \"q\\n\""},
       {.nom = "vecteur_incomplet", .fichier = "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1\n",
-       .statut = -1, .fin = erreur(" vecteur")},
+       .statut = -1, .fin = erreur(" vecteur"),
+       .detail = "le fichier se termine a la ligne 10, colonne 1"},
 
       // --- The layouts and every reading error of a bimatrix file.
       {.nom = "bimatrix_une_colonne", .fichier = "#type: bimatrix\n2\n1\n\nA\n1\n2\n\nB\n3\n4\n",
        .statut = 0, .fin = "Solution y\n0  1.0000000000\n",
        .contient = "(val positive)\n1.00000   \n2.00000   \n\n*******Affichage matrice des pertes "
                    "du joueur 2 (val positive)\n3.00000   \n4.00000   \n"},
-      {.nom = "nb_ligne", .fichier = kBim + "deux\n", .statut = -1, .fin = erreur(" nb ligne")},
-      {.nom = "nb_col", .fichier = kBim + "2\ntrois\n", .statut = -1, .fin = erreur(" nb col")},
+      {.nom = "nb_ligne", .fichier = kBim + "deux\n", .statut = -1, .fin = erreur(" nb ligne"),
+       .detail = "ligne 2, colonne 1 : on trouve \"deux\\n\""},
+      {.nom = "nb_col", .fichier = kBim + "2\ntrois\n", .statut = -1, .fin = erreur(" nb col"),
+       .detail = "ligne 3, colonne 1 : on trouve \"trois\\n\""},
       {.nom = "bimatrix_tailles_une_ligne",
        .fichier = "#type: bimatrix\n2 3\n\nA\n1 2 3\n4 5 6\n\nB\n6 5 4\n3 2 1\n", .statut = -1,
-       .fin = erreur(" nb col")},
-      {.nom = "nom_a", .fichier = kBim + "1\n1\n", .statut = -1, .fin = erreur("")},
+       .fin = erreur(" nb col"),
+       .detail = "ligne 4, colonne 1 : on trouve \"A\\n\""},
+      {.nom = "nom_a", .fichier = kBim + "1\n1\n", .statut = -1, .fin = erreur(""),
+       .detail = "le fichier se termine a la ligne 4, colonne 1"},
       {.nom = "matrice_a", .fichier = bim("2", "2", "1 2\n- 4\n"), .statut = -1,
-       .fin = erreur(" matrice A")},
+       .fin = erreur(" matrice A"),
+       .detail = "ligne 7, colonne 2 : on trouve \" 4\\n\""},
       {.nom = "bimatrix_sans_separateur",
        .fichier = "#type: bimatrix\n2\n3\nA\n1 2 3\n4 5 6\n\nB\n6 5 4\n3 2 1\n", .statut = -1,
-       .fin = erreur(" matrice A")},
-      {.nom = "nom_b", .fichier = bim("1", "1", "5\n"), .statut = -1, .fin = erreur(" nom")},
+       .fin = erreur(" matrice A"),
+       .detail = "ligne 8, colonne 1 : on trouve \"B\\n\""},
+      {.nom = "nom_b", .fichier = bim("1", "1", "5\n"), .statut = -1, .fin = erreur(" nom"),
+       .detail = "le fichier se termine a la ligne 7, colonne 1"},
       {.nom = "bimatrix_fin_apres_a", .fichier = "#type: bimatrix\n2\n3\n\nA\n1 2 3\n4 5 6\n",
-       .statut = -1, .fin = erreur(" nom")},
+       .statut = -1, .fin = erreur(" nom"),
+       .detail = "le fichier se termine a la ligne 8, colonne 1"},
       {.nom = "matrice_b", .fichier = bim("1", "2", "5 6\n\nB\n1 x\n"), .statut = -1,
-       .fin = erreur(" matrice B")},
+       .fin = erreur(" matrice B"),
+       .detail = "ligne 9, colonne 3 : on trouve \"x\\n\""},
 
       // --- Sizes. A non-positive order is an empty problem; one whose tableau
       // would be wider than an int is refused, as is one beyond an int.
@@ -244,100 +308,142 @@ std::vector<CasLecture> casDeLecture() {
       {.nom = "ordre_int_min", .fichier = flcp("-2147483648", "\nq\n"), .statut = 0,
        .fin = kFinFlcp},
       {.nom = "ordre_sous_int_min", .fichier = flcp("-2147483649", "\nq\n"), .statut = -1,
-       .fin = erreur(" dimension")},
+       .fin = erreur(" dimension"),
+       .detail = "ligne 2, colonne 1 : la taille -2147483649 est hors des limites acceptees"},
       {.nom = "ordre_int_max", .fichier = flcp("2147483647", matrice), .statut = -1,
-       .fin = erreur(" dimension")},
+       .fin = erreur(" dimension"),
+       .detail = "ligne 2, colonne 1 : la taille 2147483647 est hors des limites acceptees"},
       {.nom = "ordre_au_dela_d_un_int", .fichier = flcp("4294967298", matrice), .statut = -1,
-       .fin = erreur(" dimension")},
+       .fin = erreur(" dimension"),
+       .detail = "ligne 2, colonne 1 : la taille 4294967298 est hors des limites acceptees"},
       {.nom = "ordre_de_30_chiffres", .fichier = flcp(std::string(30, '9'), matrice),
-       .statut = -1, .fin = erreur(" dimension")},
+       .statut = -1, .fin = erreur(" dimension"),
+       .detail = "ligne 2, colonne 1 : la taille 9223372036854775807 est hors des limites acceptees"},
       {.nom = "ordre_trop_large", .fichier = flcp("1073741824", matrice), .statut = -1,
-       .fin = erreur(" dimension")},
+       .fin = erreur(" dimension"),
+       .detail = "ligne 2, colonne 1 : la taille 1073741824 est hors des limites acceptees"},
       // Huge sizes in short files fail on their first missing value.
       {.nom = "ordre_le_plus_grand", .fichier = flcp("1073741823", "1 2\n"), .statut = -1,
-       .fin = erreur(" Matrice")},
+       .fin = erreur(" Matrice"),
+       .detail = "le fichier se termine a la ligne 6, colonne 1"},
       {.nom = "ordre_d_un_million", .fichier = flcp("1000000", "1 2 3\n4 5 6\n"), .statut = -1,
-       .fin = erreur(" Matrice")},
+       .fin = erreur(" Matrice"),
+       .detail = "le fichier se termine a la ligne 7, colonne 1"},
       {.nom = "lignes_nulles", .fichier = bim("0", "2", ""), .statut = -1,
-       .fin = erreur(" nb ligne")},
+       .fin = erreur(" nb ligne"),
+       .detail = "ligne 2, colonne 1 : la taille 0 est hors des limites acceptees"},
       {.nom = "lignes_negatives", .fichier = bim("-1", "2", ""), .statut = -1,
-       .fin = erreur(" nb ligne")},
+       .fin = erreur(" nb ligne"),
+       .detail = "ligne 2, colonne 1 : la taille -1 est hors des limites acceptees"},
       {.nom = "lignes_int_max", .fichier = bim("2147483647", "1", ""), .statut = -1,
-       .fin = erreur(" nb ligne")},
+       .fin = erreur(" nb ligne"),
+       .detail = "ligne 2, colonne 1 : la taille 2147483647 est hors des limites acceptees"},
       {.nom = "lignes_au_dela_d_un_int", .fichier = bim("4294967298", "1", ""), .statut = -1,
-       .fin = erreur(" nb ligne")},
+       .fin = erreur(" nb ligne"),
+       .detail = "ligne 2, colonne 1 : la taille 4294967298 est hors des limites acceptees"},
       {.nom = "lignes_sous_int_min", .fichier = bim("-2147483649", "1", ""), .statut = -1,
-       .fin = erreur(" nb ligne")},
+       .fin = erreur(" nb ligne"),
+       .detail = "ligne 2, colonne 1 : la taille -2147483649 est hors des limites acceptees"},
       {.nom = "colonnes_nulles", .fichier = bim("2", "0", ""), .statut = -1,
-       .fin = erreur(" nb col")},
+       .fin = erreur(" nb col"),
+       .detail = "ligne 3, colonne 1 : la taille 0 est hors des limites acceptees"},
       {.nom = "colonnes_negatives", .fichier = bim("2", "-5", ""), .statut = -1,
-       .fin = erreur(" nb col")},
+       .fin = erreur(" nb col"),
+       .detail = "ligne 3, colonne 1 : la taille -5 est hors des limites acceptees"},
       {.nom = "colonnes_au_dela_d_un_int", .fichier = bim("2", "4294967298", ""), .statut = -1,
-       .fin = erreur(" nb col")},
+       .fin = erreur(" nb col"),
+       .detail = "ligne 3, colonne 1 : la taille 4294967298 est hors des limites acceptees"},
       {.nom = "somme_trop_large", .fichier = bim("1", "1073741823", "1 2\n"), .statut = -1,
-       .fin = erreur(" nb col")},
+       .fin = erreur(" nb col"),
+       .detail = "ligne 3, colonne 1 : la taille 1073741823 est hors des limites acceptees"},
       {.nom = "lignes_les_plus_grandes", .fichier = bim("1073741823", "1", "1\n"), .statut = -1,
-       .fin = erreur(" nb col")},
+       .fin = erreur(" nb col"),
+       .detail = "ligne 3, colonne 1 : la taille 1 est hors des limites acceptees"},
       {.nom = "somme_la_plus_grande", .fichier = bim("1", "1073741822", "1 2\n"), .statut = -1,
-       .fin = erreur(" matrice A")},
+       .fin = erreur(" matrice A"),
+       .detail = "le fichier se termine a la ligne 7, colonne 1"},
       {.nom = "lignes_d_un_million", .fichier = bim("1000000", "2", "1 2\n3 4\n"), .statut = -1,
-       .fin = erreur(" matrice A")},
+       .fin = erreur(" matrice A"),
+       .detail = "le fichier se termine a la ligne 8, colonne 1"},
       // Read whole, but too large for the machine's memory.
       {.nom = "jeu_trop_grand_pour_la_memoire", .fichier = jeuTropGrand(), .statut = -1,
-       .fin = kMemoire},
+       .fin = kMemoire,
+       .detail = MatchesRegex("il faudrait [0-9]+ Mo de travail pour [0-9]+ Mo de memoire")},
 
       // --- Numbers that are not finite are no numbers.
       {.nom = "nan_dans_m", .fichier = flcp("2", "2 nan\n1 2\n\nq\n-1 -1\n"), .statut = -1,
-       .fin = erreur(" Matrice")},
+       .fin = erreur(" Matrice"),
+       .detail = "ligne 5, colonne 3 : la valeur n'est pas un nombre fini"},
       {.nom = "inf_dans_m", .fichier = flcp("2", "inf 1\n1 2\n\nq\n-1 -1\n"), .statut = -1,
-       .fin = erreur(" Matrice")},
+       .fin = erreur(" Matrice"),
+       .detail = "ligne 5, colonne 1 : la valeur n'est pas un nombre fini"},
       {.nom = "infinity_dans_m", .fichier = flcp("2", "2 1\n1 -Infinity\n\nq\n-1 -1\n"),
-       .statut = -1, .fin = erreur(" Matrice")},
+       .statut = -1, .fin = erreur(" Matrice"),
+       .detail = "ligne 6, colonne 3 : la valeur n'est pas un nombre fini"},
       {.nom = "1e999_dans_m", .fichier = flcp("1", "1e999\n\nq\n-1\n"), .statut = -1,
-       .fin = erreur(" Matrice")},
+       .fin = erreur(" Matrice"),
+       .detail = "ligne 5, colonne 1 : la valeur n'est pas un nombre fini"},
       {.nom = "nan_dans_q", .fichier = flcp("2", "2 1\n1 2\n\nq\n-1 NaN\n"), .statut = -1,
-       .fin = erreur(" vecteur")},
+       .fin = erreur(" vecteur"),
+       .detail = "ligne 9, colonne 4 : la valeur n'est pas un nombre fini"},
       {.nom = "1e400_dans_q", .fichier = flcp("1", "1\n\nq\n-1e400\n"), .statut = -1,
-       .fin = erreur(" vecteur")},
+       .fin = erreur(" vecteur"),
+       .detail = "ligne 8, colonne 1 : la valeur n'est pas un nombre fini"},
       {.nom = "nan_charge_dans_q", .fichier = flcp("1", "1\n\nq\nnan(0x7)\n"), .statut = -1,
-       .fin = erreur(" vecteur")},
+       .fin = erreur(" vecteur"),
+       .detail = "ligne 8, colonne 1 : la valeur n'est pas un nombre fini"},
       {.nom = "inf_dans_a", .fichier = bim("1", "2", "1 INF\n\nB\n1 2\n"), .statut = -1,
-       .fin = erreur(" matrice A")},
+       .fin = erreur(" matrice A"),
+       .detail = "ligne 6, colonne 3 : la valeur n'est pas un nombre fini"},
       {.nom = "nan_dans_b", .fichier = bim("1", "2", "1 2\n\nB\nnan 2\n"), .statut = -1,
-       .fin = erreur(" matrice B")},
+       .fin = erreur(" matrice B"),
+       .detail = "ligne 9, colonne 1 : la valeur n'est pas un nombre fini"},
       {.nom = "1e309_dans_b", .fichier = bim("1", "1", "1\n\nB\n-1e309\n"), .statut = -1,
-       .fin = erreur(" matrice B")},
+       .fin = erreur(" matrice B"),
+       .detail = "ligne 9, colonne 1 : la valeur n'est pas un nombre fini"},
 
       // --- One line of 10 MB without a line break.
       {.nom = "ligne_de_10_mo", .fichier = "x", .statut = -1, .fin = kEntete, .seul = true,
-       .longueur = kDixMega},
+       .longueur = kDixMega,
+       .detail = "on attendait \"#type:\" au tout debut, on trouve \"" + std::string(20, 'x') + "\""},
       {.nom = "mot_cle_de_10_mo", .fichier = "#type: f", .statut = 0, .fin = kInconnu,
-       .longueur = kDixMega},
+       .longueur = kDixMega,
+       .detail = motCleLu(std::string(63, 'f'))},
       {.nom = "ordre_de_10_mo_de_chiffres", .fichier = kFlcp + "7", .statut = -1,
-       .fin = erreur(" dimension"), .longueur = kDixMega},
+       .fin = erreur(" dimension"), .longueur = kDixMega,
+       .detail = "ligne 2, colonne 1 : la taille 9223372036854775807 est hors des limites acceptees"},
       // Ten million digits: a number too large for a double.
       {.nom = "valeur_de_10_mo_de_chiffres", .fichier = flcp("1", "10"), .statut = -1,
-       .fin = erreur(" Matrice"), .longueur = kDixMega},
+       .fin = erreur(" Matrice"), .longueur = kDixMega,
+       .detail = "ligne 5, colonne 1 : la valeur n'est pas un nombre fini"},
       {.nom = "blancs_de_10_mo_avant_l_ordre", .fichier = kFlcp + " ", .statut = -1,
-       .fin = erreur(" dimension"), .longueur = kDixMega},
+       .fin = erreur(" dimension"), .longueur = kDixMega,
+       .detail = "le fichier se termine a la ligne 2, colonne 10485749"},
       {.nom = "blancs_de_10_mo_apres_q", .fichier = flcp("1", "2\n\nq\n-1 "), .statut = 0,
        .fin = kFinFlcp, .longueur = kDixMega},
 
       // --- Binary garbage.
       {.nom = "octets_hauts", .fichier = octetsHauts(1 << 16), .statut = -1, .fin = kEntete,
-       .seul = true},
+       .seul = true,
+       .detail = "on attendait \"#type:\" au tout debut, on trouve \"" + hexa(20) + "\""},
       {.nom = "tous_les_octets", .fichier = tousLesOctets(1 << 16), .statut = -1, .fin = kEntete,
-       .seul = true},
+       .seul = true,
+       .detail = "le fichier est en UTF-16 : enregistrez-le en UTF-8 ou en ASCII"},
       {.nom = "octets_hauts_comme_mot_cle", .fichier = "#type: " + octetsHauts(1 << 16),
-       .statut = 0, .fin = kInconnu},
+       .statut = 0, .fin = kInconnu,
+       .detail = motCleLu(hexa(63))},
       {.nom = "octets_hauts_comme_ordre", .fichier = kFlcp + octetsHauts(1 << 16), .statut = -1,
-       .fin = erreur(" dimension")},
+       .fin = erreur(" dimension"),
+       .detail = "ligne 2, colonne 1 : on trouve \"" + hexa(40) + "\""},
       {.nom = "octets_hauts_dans_m", .fichier = flcp("2", octetsHauts(1 << 16)), .statut = -1,
-       .fin = erreur(" Matrice")},
+       .fin = erreur(" Matrice"),
+       .detail = "ligne 5, colonne 1 : on trouve \"" + hexa(40) + "\""},
       {.nom = "octets_hauts_comme_lignes", .fichier = kBim + octetsHauts(1 << 16), .statut = -1,
-       .fin = erreur(" nb ligne")},
+       .fin = erreur(" nb ligne"),
+       .detail = "ligne 2, colonne 1 : on trouve \"" + hexa(40) + "\""},
       {.nom = "octets_hauts_dans_b", .fichier = bim("1", "1", "1\n\nB\n" + octetsHauts(1 << 16)),
-       .statut = -1, .fin = erreur(" matrice B")},
+       .statut = -1, .fin = erreur(" matrice B"),
+       .detail = "ligne 9, colonne 1 : on trouve \"" + hexa(40) + "\""},
   };
 }
 
@@ -362,14 +468,41 @@ TEST_P(Lecture, FinitParSonMessageEtSonStatut) {
   const std::string vu = e.sortie.size() > 2000 ? "…" + e.sortie.substr(e.sortie.size() - 2000)
                                                 : e.sortie;
   EXPECT_EQ(e.statut, c.statut) << vu;
-  if (c.seul) {
-    EXPECT_EQ(e.sortie, c.fin);
-  } else {
-    EXPECT_THAT(e.sortie, EndsWith(c.fin)) << vu;
-  }
   if (!c.contient.empty()) {
     EXPECT_THAT(e.sortie, HasSubstr(c.contient)) << vu;
   }
+  const bool avecDetail = c.statut == -1 || c.fin == kInconnu;
+  if (!avecDetail) {
+    EXPECT_THAT(e.sortie, EndsWith(c.fin)) << vu;
+    EXPECT_THAT(e.sortie, Not(HasSubstr("Erreur"))) << vu;
+    EXPECT_THAT(e.sortie, Not(HasSubstr(kPrefixeDetail))) << vu;
+    return;
+  }
+  // The message, then one line of detail, the last thing written. The
+  // header's message has no line break: its detail starts a line of its own
+  // and leaves the line open, as the message did, for the pause to end.
+  const std::size_t debutDetail = e.sortie.rfind(kPrefixeDetail);
+  ASSERT_NE(debutDetail, std::string::npos) << "no line of detail in " << vu;
+  const std::string avant = e.sortie.substr(0, debutDetail);
+  std::string detail = e.sortie.substr(debutDetail + std::string(kPrefixeDetail).size());
+  const bool entete = c.fin == kEntete;
+  if (entete) {
+    EXPECT_THAT(avant, EndsWith(c.fin + "\n")) << vu;
+    if (c.seul) {
+      EXPECT_EQ(avant, c.fin + "\n");
+    }
+    EXPECT_THAT(detail, Not(EndsWith("\n"))) << vu;
+  } else {
+    EXPECT_THAT(avant, EndsWith(c.fin)) << vu;
+    if (c.seul) {
+      EXPECT_EQ(avant, c.fin);
+    }
+    ASSERT_THAT(detail, EndsWith("\n")) << vu;
+    detail.pop_back();
+  }
+  EXPECT_THAT(detail, Not(HasSubstr("\n"))) << "the detail is one line";
+  EXPECT_THAT(detail, c.detail);
+  EXPECT_EQ(compter(e.sortie, kPrefixeDetail), 1u) << vu;
   if (c.statut == -1) {
     // A failed read writes its one message and never runs the problem.
     EXPECT_THAT(e.sortie, Not(HasSubstr("Lecture correcte"))) << vu;

@@ -1,11 +1,14 @@
 // Each example file cut at every byte offset, with line feeds and with
 // carriage returns and line feeds: every run ends with status 0 or -1, and a
-// run that fails ends with the message of the read that met the end of the file.
+// run that fails ends with the message of the read that met the end of the
+// file, then a line of detail that says where the file ends.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "aide.h"
@@ -17,12 +20,17 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
+// The line of detail expected after the message of a file cut after `coupe`
+// (the whole cut file), without its prefix and line feed.
+using DetailAttendu = std::string (*)(std::string_view coupe);
+
 // A stretch of an example file and the outcome of a file cut anywhere in
 // it, its last character included.
 struct Morceau {
   const char* texte;
   int statut;
-  const char* fin;  // the text the output ends with
+  const char* fin;  // the text the output ends with, or before its detail
+  DetailAttendu detail = nullptr;  // null: no detail (the problem was read)
 };
 
 struct Exemple {
@@ -35,29 +43,50 @@ void PrintTo(const Exemple& e, std::ostream* os) { *os << e.dossier; }
 const char* const kEntete = "Erreur lecture du nom methode";
 const char* const kInconnu = "\n*******le nom du modele ou de la methode n'est pas reconnu\n";
 
+// The header cut short: nothing, part of "#type:", or "#type:" without a word.
+std::string enteteCoupe(std::string_view coupe) {
+  if (coupe.empty()) return "le fichier est vide";
+  if (coupe.starts_with("#type:")) return "\"#type:\" est la, mais aucun nom de modele ne suit";
+  return "on attendait \"#type:\" au tout debut, on trouve \"" + std::string(coupe) + "\"";
+}
+// The keyword cut short: the word after "#type: " is no model's.
+std::string motCoupe(std::string_view coupe) {
+  return "mot-cle lu : \"" + std::string(coupe.substr(coupe.find(' ') + 1)) +
+         "\" ; les modeles connus sont flcp et bimatrix";
+}
+// A read that met the end of the file: its line (one more than the line
+// feeds before it) and column (one more than the bytes since the last line
+// feed, a carriage return counting as one).
+std::string finDuFichier(std::string_view coupe) {
+  const std::size_t sauts = static_cast<std::size_t>(std::count(coupe.begin(), coupe.end(), '\n'));
+  const std::size_t debutLigne = coupe.rfind('\n') == std::string_view::npos ? 0 : coupe.rfind('\n') + 1;
+  return "le fichier se termine a la ligne " + std::to_string(sauts + 1) + ", colonne " +
+         std::to_string(coupe.size() - debutLigne + 1);
+}
+
 const Exemple kExemples[] = {
     {.dossier = "flcp-2x2",
      .morceaux = {
-         {"#type: ", -1, kEntete},
-         {"flc", 0, kInconnu},  // a cut keyword is another word
-         {"p\n", -1, "**Erreur dans entree dimension\n"},
-         {"2\n\n", -1, "**Erreur dans entree nom matrice\n"},
-         {"M\n2 1\n1 ", -1, "**Erreur dans entree Matrice\n"},
+         {"#type: ", -1, kEntete, enteteCoupe},
+         {"flc", 0, kInconnu, motCoupe},  // a cut keyword is another word
+         {"p\n", -1, "**Erreur dans entree dimension\n", finDuFichier},
+         {"2\n\n", -1, "**Erreur dans entree nom matrice\n", finDuFichier},
+         {"M\n2 1\n1 ", -1, "**Erreur dans entree Matrice\n", finDuFichier},
          // The last value read, the rest of the matrix is complete.
-         {"2\n\n", -1, "**Erreur dans entree nom vecteur\n"},
-         {"q\n-1 -", -1, "**Erreur dans entree vecteur\n"},
+         {"2\n\n", -1, "**Erreur dans entree nom vecteur\n", finDuFichier},
+         {"q\n-1 -", -1, "**Erreur dans entree vecteur\n", finDuFichier},
          {"1\n", 0, "\nfin\n\n"},
      }},
     {.dossier = "bimatrix-2x3",
      .morceaux = {
-         {"#type: ", -1, kEntete},
-         {"bimatri", 0, kInconnu},
-         {"x\n", -1, "**Erreur dans entree nb ligne\n"},
-         {"2\n", -1, "**Erreur dans entree nb col\n"},
-         {"3\n\n", -1, "**Erreur dans entree\n"},
-         {"A\n1 2 3\n4 5 ", -1, "**Erreur dans entree matrice A\n"},
-         {"6\n\n", -1, "**Erreur dans entree nom\n"},
-         {"B\n6 5 4\n3 2 ", -1, "**Erreur dans entree matrice B\n"},
+         {"#type: ", -1, kEntete, enteteCoupe},
+         {"bimatri", 0, kInconnu, motCoupe},
+         {"x\n", -1, "**Erreur dans entree nb ligne\n", finDuFichier},
+         {"2\n", -1, "**Erreur dans entree nb col\n", finDuFichier},
+         {"3\n\n", -1, "**Erreur dans entree\n", finDuFichier},
+         {"A\n1 2 3\n4 5 ", -1, "**Erreur dans entree matrice A\n", finDuFichier},
+         {"6\n\n", -1, "**Erreur dans entree nom\n", finDuFichier},
+         {"B\n6 5 4\n3 2 ", -1, "**Erreur dans entree matrice B\n", finDuFichier},
          {"1\n", 0, "Solution y\n0  0.0000000000\n1  0.0000000000\n2  1.0000000000\n"},
      }},
 };
@@ -81,10 +110,21 @@ void essayerToutesLesCoupes(const std::vector<Morceau>& morceaux, bool crlf) {
   for (std::size_t longueur = 0; longueur <= fichier.size(); ++longueur) {
     while (longueur > finDe[k]) ++k;
     const Morceau& attendu = morceaux[k];
-    const Execution e = executer(fichier.substr(0, longueur));
+    const std::string coupe = fichier.substr(0, longueur);
+    const Execution e = executer(coupe);
     SCOPED_TRACE("cut after " + std::to_string(longueur) + " bytes" + (crlf ? " (CR LF)" : ""));
     ASSERT_EQ(e.statut, attendu.statut) << e.sortie;
-    EXPECT_THAT(e.sortie, EndsWith(attendu.fin));
+    if (attendu.detail == nullptr) {
+      EXPECT_THAT(e.sortie, EndsWith(attendu.fin));
+      EXPECT_THAT(e.sortie, Not(HasSubstr(kPrefixeDetail)));
+    } else {
+      // The header's message has no line break: its detail begins a line
+      // and leaves it open for the pause.
+      const bool entete = std::string_view(attendu.fin) == kEntete;
+      const std::string detail = kPrefixeDetail + attendu.detail(coupe);
+      EXPECT_THAT(e.sortie, EndsWith(std::string(attendu.fin) +
+                                     (entete ? "\n" + detail : detail + "\n")));
+    }
     if (attendu.statut == -1) {
       EXPECT_THAT(e.sortie, Not(HasSubstr("Lecture correcte")));
     }
@@ -111,7 +151,8 @@ TEST_P(Troncature, ChaqueCoupeFinitParLeMessageDeSaLecture) {
   }
   std::vector<Morceau> morceaux = exemple.morceaux;
   if (!texteNote.empty())
-    morceaux.push_back({texteNote.c_str(), morceaux.back().statut, morceaux.back().fin});
+    morceaux.push_back(
+        {texteNote.c_str(), morceaux.back().statut, morceaux.back().fin, morceaux.back().detail});
   essayerToutesLesCoupes(morceaux, false);
   essayerToutesLesCoupes(morceaux, true);
 }
