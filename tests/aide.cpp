@@ -39,21 +39,21 @@ std::string chiffres(const Mat& M) {
 
 // ------------------------------------------------------ runs in memory
 
-Execution executer(Fichier fichier) {
+Execution executer(Fichier fichier, const Reglages& reglages) {
   Execution e;
   {
     Sortie out(e.sortie);
-    e.statut = executerProbleme(out, std::move(fichier));
+    e.statut = executerProbleme(out, std::move(fichier), reglages);
   }
   return e;
 }
 
-Execution executer(const std::string& contenu) {
+Execution executer(const std::string& contenu, const Reglages& reglages) {
   std::string copie = contenu;  // fmemopen wants a writable buffer, alive until the file is closed
   // fmemopen refuses an empty buffer; /dev/null is an empty file.
   Fichier f(copie.empty() ? std::fopen("/dev/null", "r")
                           : fmemopen(copie.data(), copie.size(), "r"));
-  return executer(std::move(f));
+  return executer(std::move(f), reglages);
 }
 
 // ------------------------------------------------- runs of the program

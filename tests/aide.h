@@ -18,6 +18,7 @@
 #include "alglin.h"
 #include "formatage.h"
 #include "lecturefichier.h"
+#include "reglages.h"
 
 // --- Sizes and failure messages. ---
 
@@ -41,10 +42,11 @@ struct Execution {
   int statut = 0;
 };
 
-// The whole run of executerProbleme on `fichier` (null: no file could be opened).
-Execution executer(Fichier fichier);
+// The whole run of executerProbleme on `fichier` (null: no file could be
+// opened) with the settings `reglages` (the plain run's by default).
+Execution executer(Fichier fichier, const Reglages& reglages = {});
 // The same with the bytes of `contenu` as the problem file.
-Execution executer(const std::string& contenu);
+Execution executer(const std::string& contenu, const Reglages& reglages = {});
 
 // The text that `ecrire` writes to an output (called once with a Sortie on a string).
 template <class F>
