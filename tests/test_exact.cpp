@@ -662,4 +662,178 @@ INSTANTIATE_TEST_SUITE_P(Familles, JeuxAuHasard,
                                            CasJeu{"Decimaux", FamilleJeu::decimaux, 14, 300}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+// ------------------------------------------------ the false solution
+
+// With decimal data, iteration 3 pivots on a rounding residue and prints a
+// "solution" whose w = M z + q has a negative entry. The road in double keeps
+// its trace and adds one line just before "Solution w"; the exact road ends
+// on a ray, and no complementary basis solves the problem.
+TEST(SolutionFausse, LigneDAttentionEtRayonExact) {
+  const std::string fichier = lire(fs::path(LEMKE_CAS_EXACTS) / "solution_fausse.dat");
+  const std::string ancienneTrace = lire(fs::path(LEMKE_CAS_EXACTS) / "solution_fausse_trace.txt");
+  ASSERT_FALSE(fichier.empty());
+  ASSERT_FALSE(ancienneTrace.empty());
+
+  const Execution double_ = executer(fichier);
+  EXPECT_EQ(double_.statut, 0);
+  const std::vector<std::string> L = lignes(double_.sortie);
+  std::vector<std::string> sansAttention;
+  int attentions = 0;
+  for (std::size_t i = 0; i < L.size(); ++i) {
+    if (!L[i].starts_with("**Attention")) {
+      sansAttention.push_back(L[i]);
+      continue;
+    }
+    ++attentions;
+    EXPECT_THAT(L[i], HasSubstr(std::string(kDoute) + "a l'iteration 3, le pivot (ligne 0, colonne 4)"));
+    EXPECT_THAT(L[i], HasSubstr("--exact"));
+    ASSERT_LT(i + 1, L.size());
+    EXPECT_EQ(L[i + 1], "Solution w");
+  }
+  EXPECT_EQ(attentions, 1);
+  EXPECT_EQ(sansAttention, lignes(ancienneTrace));
+
+  const Execution exacte = executer(fichier, enExact());
+  EXPECT_EQ(exacte.statut, 0);
+  ASSERT_TRUE(finDeMethode(exacte.sortie));
+  EXPECT_EQ(finDeMethode(exacte.sortie)->retour, -1) << "a ray";
+  EXPECT_THAT(exacte.sortie, HasSubstr("\nPas de solution\n"));
+  EXPECT_THAT(exacte.sortie, Not(HasSubstr("Solution z")));
+  EXPECT_THAT(exacte.sortie, Not(HasSubstr(kDoute)));
+
+  // No complementary basis gives a non-negative solution.
+  const MQ M = matriceExacte(exacte.sortie, std::string(kTitreM), 3);
+  const VQ q = vecteurExact(exacte.sortie, "*******Affichage du probleme le vecteur");
+  ASSERT_EQ(taille(M), 3);
+  for (unsigned z = 0; z < 8; ++z) {
+    MQ B(3, VQ(3));
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c)
+        B[r][c] = (z >> c & 1) ? -M[r][c] : Rationnel(r == c ? 1 : 0);
+    const auto x = resoudre(B, q);
+    if (x) {
+      EXPECT_LT(*std::min_element(x->begin(), x->end()), 0) << "basis " << z << " solves it";
+    }
+  }
+}
+
+// ------------------------------------------------ problems built to warn
+
+struct CasAttention {
+  const char* nom;
+  std::string fichier;
+  const char* debut;     // what the warning line begins with
+  const char* suivante;  // the line that follows it ("" : it ends the line "Pas de solution")
+};
+
+class Attention : public ::testing::TestWithParam<CasAttention> {};
+
+// The road in double writes exactly one warning line, where it belongs; the
+// exact road raises no doubt.
+TEST_P(Attention, UneLigneALaBonnePlace) {
+  const CasAttention& c = GetParam();
+  const Execution e = executer(c.fichier);
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(compter(e.sortie, "**Attention"), 1u) << e.sortie;
+  const std::vector<std::string> L = lignes(e.sortie);
+  const auto l = std::find_if(L.begin(), L.end(), [](const std::string& x) {
+    return x.starts_with("**Attention");
+  });
+  ASSERT_NE(l, L.end());
+  EXPECT_THAT(*l, ::testing::StartsWith(c.debut));
+  ASSERT_NE(l + 1, L.end());
+  if (*c.suivante) {
+    EXPECT_EQ(*(l + 1), c.suivante);
+  } else {
+    EXPECT_EQ(*(l - 1), "Pas de solution");
+  }
+  EXPECT_THAT(executer(c.fichier, enExact()).sortie, Not(HasSubstr(kDoute)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Attention,
+    ::testing::Values(
+        CasAttention{"PivotMinuscule",
+                     "#type: flcp\n3\n\nM\n-0.1 0 0.3\n0.1 -0.1 0.1\n-0.3 0.2 0.1\n\nq\n"
+                     "-0.1 -0.1 0\n",
+                     "**Attention : resultat douteux : a l'iteration 3, le pivot", "Solution w"},
+        CasAttention{"VerificationEchouee",
+                     "#type: flcp\n3\n\nM\n1e-9 2 3e-7\n-1e-8 1e-9 -1\n-3 3e-7 2\n\nq\n"
+                     "-1 -1 0\n",
+                     "**Attention : resultat douteux : w - M z = q n'est pas verifie", "Solution w"},
+        CasAttention{"RayonSurMNonSemiDefinie",
+                     "#type: flcp\n2\n\nM\n-1 2\n2 -1\n\nq\n-1 -1\n",
+                     "**Attention : M n'est pas semi-definie positive : ce rayon ne prouve pas", ""},
+        CasAttention{"RayonDuProblemeFoisDix",
+                     "#type: flcp\n3\n\nM\n-1 0 3\n1 -1 1\n-3 2 1\n\nq\n-1 -1 0\n",
+                     "**Attention : M n'est pas semi-definie positive", ""}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// The ray above proves nothing indeed: z = (1, 1) solves that LCP.
+TEST(RayonSansPreuve, CacheUneSolution) {
+  const MQ M = {{Rationnel(-1), Rationnel(2)}, {Rationnel(2), Rationnel(-1)}};
+  const VQ q = {Rationnel(-1), Rationnel(-1)}, z = {Rationnel(1), Rationnel(1)};
+  EXPECT_EQ(ecartsExacts(M, q, {Rationnel(0), Rationnel(0)}, z), "");
+  EXPECT_FALSE(semiDefinie(M));
+}
+
+// ------------------------------------------------ no warning elsewhere
+
+// Every problem file of the examples and of the end-to-end cases.
+std::vector<fs::path> fichiersDeProblemes() {
+  std::vector<fs::path> f;
+  for (const char* dossier : {LEMKE_EXEMPLES, LEMKE_CAS}) {
+    std::error_code erreur;
+    for (const auto& d : fs::directory_iterator(dossier, erreur))
+      if (fs::is_regular_file(d.path() / "inputs.dat")) f.push_back(d.path() / "inputs.dat");
+  }
+  std::sort(f.begin(), f.end());
+  return f;
+}
+
+// No example and no end-to-end case raises a doubt; a ray is said to prove
+// nothing exactly where its M is not positive semidefinite; and, where the
+// exact run meets no tie, both roads visit the same bases in the same order.
+TEST(SansAttention, ExemplesEtCasDeBoutEnBout) {
+  const std::vector<fs::path> fichiers = fichiersDeProblemes();
+  ASSERT_GE(fichiers.size(), 20u);
+  int rayons = 0, comparees = 0;
+  for (const fs::path& f : fichiers) {
+    SCOPED_TRACE(f.string());
+    const std::string contenu = lire(f);
+    const Execution double_ = executer(contenu), exacte = executer(contenu, enExact());
+    EXPECT_THAT(double_.sortie, Not(HasSubstr(kDoute)));
+    EXPECT_THAT(exacte.sortie, Not(HasSubstr(kDoute)));
+    const auto fin = finDeMethode(double_.sortie);
+    const bool lcp = double_.sortie.find("*******Le modele est un FLCP") != std::string::npos;
+    if (lcp && fin && fin->retour == -1) {
+      ++rayons;
+      const int n = taille(vecteurExact(exacte.sortie, "*******Affichage du probleme le vecteur"));
+      const bool psd = semiDefinie(matriceExacte(exacte.sortie, std::string(kTitreM), n));
+      EXPECT_EQ(compter(double_.sortie, kRayonSansPreuve), psd ? 0u : 1u);
+    } else {
+      EXPECT_THAT(double_.sortie, Not(HasSubstr(kRayonSansPreuve)));
+    }
+    if (chemin(double_.sortie) == chemin(exacte.sortie)) ++comparees;
+  }
+  EXPECT_GT(rayons, 0);
+  // The examples with a tie (the cycling ones) may part; the others may not.
+  EXPECT_GE(comparees, taille(fichiers) - 2);
+}
+
+// Integer problems that meet no tie: the exact road takes the default's path.
+TEST(MemesBases, ExemplesSansEgalite) {
+  for (const char* nom : {"bimatrix-2x3", "flcp-2x2", "flcp-no-pivot-needed", "flcp-no-solution-ray",
+                          "flcp-positive-definite", "flcp-quadratic-program", "flcp-walkthrough",
+                          "game-3x3-mixed", "game-chicken-negative-losses",
+                          "game-matching-pennies", "game-prisoners-dilemma",
+                          "game-rock-paper-scissors"}) {
+    SCOPED_TRACE(nom);
+    const std::string contenu = lire(fs::path(LEMKE_EXEMPLES) / nom / "inputs.dat");
+    const std::vector<std::string> c = chemin(executer(contenu).sortie);
+    EXPECT_FALSE(c.empty());
+    EXPECT_EQ(c, chemin(executer(contenu, enExact()).sortie));
+  }
+}
+
 }  // namespace
