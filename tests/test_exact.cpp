@@ -836,4 +836,34 @@ TEST(MemesBases, ExemplesSansEgalite) {
   }
 }
 
+// ------------------------------------------------ the guide
+
+// Every block of docs/guide.md after a line "<!-- exact output: examples/<name> -->"
+// stands, as consecutive lines, in that example's output with --exact.
+TEST(GuideExact, ExtraitsDeLaTraceExacte) {
+  const std::string debut = "<!-- exact output: ", fin = " -->";
+  const std::vector<std::string> G = lignes(lire(LEMKE_GUIDE));
+  int extraits = 0;
+  for (std::size_t i = 0; i < G.size(); ++i) {
+    if (!G[i].starts_with(debut) || !G[i].ends_with(fin)) continue;
+    const std::string cible = G[i].substr(debut.size(), G[i].size() - debut.size() - fin.size());
+    SCOPED_TRACE("docs/guide.md:" + std::to_string(i + 1) + " (" + cible + ")");
+    ASSERT_LT(i + 1, G.size());
+    ASSERT_TRUE(G[i + 1].starts_with("```")) << "the marker is not followed by a fence";
+    std::vector<std::string> bloc;
+    std::size_t j = i + 2;
+    for (; j < G.size() && G[j] != "```"; ++j) bloc.push_back(G[j]);
+    ASSERT_LT(j, G.size()) << "the block is not closed";
+    ASSERT_FALSE(bloc.empty());
+    const fs::path fichier = fs::path(LEMKE_EXEMPLES).parent_path() / cible / "inputs.dat";
+    ASSERT_TRUE(fs::is_regular_file(fichier)) << "no such example";
+    const std::vector<std::string> sortie = lignes(executer(lire(fichier), enExact()).sortie);
+    EXPECT_NE(std::search(sortie.begin(), sortie.end(), bloc.begin(), bloc.end()), sortie.end())
+        << "this excerpt is not in the exact output";
+    ++extraits;
+    i = j;
+  }
+  EXPECT_GE(extraits, 2) << "the guide's exact excerpts were not found";
+}
+
 }  // namespace
