@@ -1,7 +1,7 @@
 // libFuzzer target: a whole run with arbitrary bytes as the problem file.
-// Whatever the bytes, the run must end with status 0 or -1, and a -1 must
-// come with a reading error message and its line of detail as the last
-// things written.
+// Whatever the bytes, the run must end with status 0 or -1, a -1 must come
+// with a reading error message and its line of detail as the last things
+// written, and a 0 with no error line.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   }
   if (statut != 0 && statut != -1) std::abort();
   if (statut == -1 && !finitSurUneErreur(texte)) std::abort();
-  if (statut == 0 && texte.find("**Erreur") != std::string::npos) std::abort();
+  // A run that succeeds writes no error line (a detail may quote the file's
+  // own bytes, "**Erreur" among them, but no line begins with it).
+  if (statut == 0 && (texte.starts_with("**Erreur") || texte.find("\n**Erreur") != std::string::npos))
+    std::abort();
   return 0;
 }

@@ -77,9 +77,10 @@ std::optional<std::string> douteEquilibre(const Mat& A, const Mat& B, const Vd& 
   return joueur(2, y, c.pertesColonnes, n);
 }
 
-void ecrireDoute(Sortie& out, const std::string& pourquoi) {
+void ecrireDoute(Sortie& out, const std::string& pourquoi, bool finDeLigne) {
   out.texte(kPrefixeAttention);
-  out.texte("resultat douteux : " + pourquoi + " ; --exact donne la reponse exacte\n");
+  out.texte("resultat douteux : " + pourquoi + " ; --exact donne la reponse exacte");
+  if (finDeLigne) out.texte("\n");
 }
 
 template <class Nombre>

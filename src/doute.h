@@ -41,8 +41,10 @@ std::optional<std::string> douteSolutionLCP(const Mat& M, const Vd& q, const Vd&
 std::optional<std::string> douteEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y,
                                           int m, int n);
 
-// Writes the warning line "**Attention : resultat douteux : <pourquoi> ; ...".
-void ecrireDoute(Sortie& out, const std::string& pourquoi);
+// Writes the warning line "**Attention : resultat douteux : <pourquoi> ; ...",
+// with its line break unless `finDeLigne` is false (after "Pas de solution",
+// whose line the following text ends).
+void ecrireDoute(Sortie& out, const std::string& pourquoi, bool finDeLigne = true);
 // Writes the warning that a ray proves nothing when M (order n) is not
 // positive semidefinite; `exact` decides it exactly. The line is written as
 // "\n**Attention : ..." without a final line break, to follow "Pas de

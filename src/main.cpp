@@ -189,6 +189,11 @@ std::optional<std::string> douteJeu(const MatriceExact&, const MatriceExact&, co
   return std::nullopt;
 }
 
+// What the pivot watch found (doubles only: exact pivots are exact).
+std::optional<std::string> soupconDesPivots(const SurveillancePivots& pivots) {
+  return pivots.soupcon();
+}
+
 // The pivot watch for doubles; none for exact numbers.
 TemoinDe<double>* surveillance(SurveillancePivots& s, TemoinsDe<double>*) { return &s; }
 TemoinDe<Rationnel>* surveillance(SurveillancePivots&, TemoinsDe<Rationnel>*) { return nullptr; }
@@ -255,6 +260,10 @@ void calculLCP(Sortie& out, int n, const MatriceDe<Nombre>& M, VecteurDe<Nombre>
   }
   if (resultat == -1) {
     out.texte("Pas de solution");
+    if (const auto doute = soupconDesPivots(pivots)) {  // the ray may be an artefact of rounding
+      out.texte("\n");
+      ecrireDoute(out, *doute, false);
+    }
     if (fin.fin() == Fin::Rayon) avertirRayon(out, M, n);
   } else {
     if (const auto doute = douteSolution(M, qLu, w, z, n, pivots)) ecrireDoute(out, *doute);

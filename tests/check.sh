@@ -14,7 +14,7 @@ secondes=${FUZZ_SECONDS:-60}
 mkdir -p build-check
 
 # What a fresh Debian machine lacks, installed when we are root.
-paquets=(cmake g++ libgtest-dev valgrind clang libclang-rt-dev lrslib)
+paquets=(cmake g++ libgtest-dev libboost-dev libgmp-dev valgrind clang libclang-rt-dev lrslib)
 manquants=()
 command -v dpkg-query >/dev/null || paquets=()
 for paquet in "${paquets[@]}"; do
