@@ -19,8 +19,13 @@ const Mat& pertesPositives(Sortie& out, const Mat& L, int r, int c, int joueur, 
   decalee = L;
   for (Vd& ligne : decalee)
     for (double& v : ligne) v = v + decalage;
-  out.formate("\n#######Pertes du joueur %d decalees de %f pour les rendre positives\n", joueur,
-              decalage);
+  // The shift goes through our own formatter: a C library's "%f" may write
+  // the digits of a large value differently.
+  out.texte("\n#######Pertes du joueur ");
+  out.entier(joueur);
+  out.texte(" decalees de ");
+  out.reel(decalage, 6);
+  out.texte(" pour les rendre positives\n");
   return decalee;
 }
 

@@ -1,0 +1,33 @@
+# Cross build for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64).
+# The program comes out as one lemke.exe that needs no DLL beside it: libgcc
+# and libstdc++ are linked statically (winpthread is not needed by the
+# default win32 thread model). Where wine is installed, CTest and
+# gtest_discover_tests run the Windows test programs through it.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(lemke_mingw x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${lemke_mingw}-gcc)
+set(CMAKE_CXX_COMPILER ${lemke_mingw}-g++)
+set(CMAKE_RC_COMPILER ${lemke_mingw}-windres)
+
+# Libraries and packages come from the MinGW tree only; programs from the host.
+set(CMAKE_FIND_ROOT_PATH /usr/${lemke_mingw})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Header-only libraries of the host (Boost's, for the exact arithmetic) serve
+# the cross build as they are: a lookup finds them there when asked for them
+# by BOOST_ROOT / Boost_INCLUDE_DIR, or through this hint.
+if(NOT DEFINED Boost_INCLUDE_DIR AND EXISTS /usr/include/boost/version.hpp)
+  set(Boost_INCLUDE_DIR /usr/include CACHE PATH "Boost's headers (host, header-only use)")
+endif()
+
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
+
+find_program(LEMKE_WINE NAMES wine64 wine)
+if(LEMKE_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${LEMKE_WINE})
+endif()
