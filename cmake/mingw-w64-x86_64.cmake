@@ -1,14 +1,14 @@
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64).
-# The program comes out as one lemke.exe that needs no DLL beside it: libgcc
-# and libstdc++ are linked statically (winpthread is not needed by the
-# default win32 thread model). Where wine is installed, CTest and
-# gtest_discover_tests run the Windows test programs through it.
+# The compilers of the POSIX thread model, whose libstdc++ has std::mutex
+# (GoogleTest needs it). The program comes out as one lemke.exe that needs no
+# DLL beside it: libgcc, libstdc++ and winpthread are linked statically.
+# Where wine is installed, CTest runs the Windows test program through it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(lemke_mingw x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${lemke_mingw}-gcc)
-set(CMAKE_CXX_COMPILER ${lemke_mingw}-g++)
+set(CMAKE_C_COMPILER ${lemke_mingw}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${lemke_mingw}-g++-posix)
 set(CMAKE_RC_COMPILER ${lemke_mingw}-windres)
 
 # Libraries and packages come from the MinGW tree only; programs from the host.
@@ -25,7 +25,7 @@ if(NOT DEFINED Boost_INCLUDE_DIR AND EXISTS /usr/include/boost/version.hpp)
   set(Boost_INCLUDE_DIR /usr/include CACHE PATH "Boost's headers (host, header-only use)")
 endif()
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 find_program(LEMKE_WINE NAMES wine64 wine)
 if(LEMKE_WINE)
