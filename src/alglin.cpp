@@ -48,6 +48,8 @@ void verifMat2D(Sortie& out, const Mat& M, int r, int c) {
   ecrireLignes(out, M, r, c, 5, "\n");
 }
 
+void ecrireValeur(Sortie& out, double v) { out.reel(v, 6); }
+
 void verifMatP(Sortie& out, const Mat& M, int n) { ecrireLignes(out, M, n, n, 10, "\n\n"); }
 
 // ------------------------------------------------------------- utilities

@@ -20,6 +20,8 @@ void verifVi(Sortie& out, const Vi& v, int n);
 void verifMat(Sortie& out, const Mat& M, int n);
 // Rows of the r × c matrix M, each value "%1.5f   ", each row ended by one line break.
 void verifMat2D(Sortie& out, const Mat& M, int r, int c);
+// One value as "%f" writes it (six decimals), for the trace's one-off lines.
+void ecrireValeur(Sortie& out, double v);
 // As verifMat with "%1.10f   ".
 void verifMatP(Sortie& out, const Mat& M, int n);
 

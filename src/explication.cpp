@@ -5,25 +5,39 @@
 #include <string>
 
 #include "controle.h"
+#include "exact.h"
 
 namespace {
 
-// A value for a reader: six significant digits, the shortest form.
+// A value for a reader: six significant digits, the shortest form; an exact
+// value as it is.
 std::string nombre(double v) {
   char t[64];
   const auto fin = std::to_chars(t, t + sizeof t, v, std::chars_format::general, 6).ptr;
   return std::string(t, fin);
 }
+std::string nombre(const Rationnel& v) { return texteExact(v); }
+
+// Whether a loss is a best response's, beside the least one: exactly for
+// rationals, up to rounding for doubles.
+bool auPlusLaMeilleure(double perte, double meilleure) {
+  return perte <= meilleure + 1e-9 * (1 + std::fabs(meilleure));
+}
+bool auPlusLaMeilleure(const Rationnel& perte, const Rationnel& meilleure) {
+  return perte <= meilleure;
+}
 
 // The row of the system where variable k is basic, or -1.
-int ligneDe(const Systeme& s, int k) {
+template <class Nombre>
+int ligneDe(const SystemeDe<Nombre>& s, int k) {
   for (int r = 0; r < s.n; ++r)
     if (s.base[r] == k) return r;
   return -1;
 }
 
 // The numbers of a set of strategies: "{0, 2}".
-std::string ensemble(const Vd& v, int n) {
+template <class Nombre>
+std::string ensemble(const VecteurDe<Nombre>& v, int n) {
   std::string t = "{";
   for (int i = 0; i < n; ++i)
     if (v[i] > 0) t += (t.size() > 1 ? ", " : "") + std::to_string(i);
@@ -38,9 +52,11 @@ void ligneExpliquee(Sortie& out, const std::string& texte) {
 
 }  // namespace
 
-void Explication::ligne(const std::string& texte) { ligneExpliquee(out_, texte); }
+template <class Nombre>
+void ExplicationDe<Nombre>::ligne(const std::string& texte) { ligneExpliquee(out_, texte); }
 
-std::string Explication::nom(int k, int N) const {
+template <class Nombre>
+std::string ExplicationDe<Nombre>::nom(int k, int N) const {
   std::string t = nomVariable(k, N);
   if (!jeu_ || k == 2 * N) return t;
   const int i = k < N ? k : k - N;
@@ -49,7 +65,8 @@ std::string Explication::nom(int k, int N) const {
          std::to_string(joueur1 ? i : i - m_) + ")";
 }
 
-void Explication::colonnes(const Systeme& s) {
+template <class Nombre>
+void ExplicationDe<Nombre>::colonnes(const Systeme& s) {
   std::string t = "Colonnes du tableau :";
   for (int k = 0; k <= 2 * s.n; ++k) t += " " + nomVariable(k, s.n);
   ligne(t);
@@ -60,7 +77,8 @@ void Explication::colonnes(const Systeme& s) {
         "w = q, z = 0.");
 }
 
-void Explication::departLemke(const Systeme& s, int r) {
+template <class Nombre>
+void ExplicationDe<Nombre>::departLemke(const Systeme& s, int r) {
   if (s.n < 1) return;
   colonnes(s);
   if (r == -1) {
@@ -79,7 +97,8 @@ void Explication::departLemke(const Systeme& s, int r) {
         "complement de celle qui vient de sortir.");
 }
 
-void Explication::departLemkeHowson(const Systeme& s, int numero, int r, int colonne, int lo,
+template <class Nombre>
+void ExplicationDe<Nombre>::departLemkeHowson(const Systeme& s, int numero, int r, int colonne, int lo,
                                     int hi) {
   const int N = s.n;
   if (numero == 1) {
@@ -98,7 +117,8 @@ void Explication::departLemkeHowson(const Systeme& s, int numero, int r, int col
         nom(colonne, N) + " entre, " + nom(s.base[r], N) + " sort.");
 }
 
-void Explication::testDuRapport(const Systeme& s, int entrant, int choisie) {
+template <class Nombre>
+void ExplicationDe<Nombre>::testDuRapport(const Systeme& s, int entrant, int choisie) {
   std::string t = "Rapports q_k / T[k][" + std::to_string(entrant) + "] des lignes a coefficient "
                   "positif :";
   bool aucun = true;
@@ -111,7 +131,7 @@ void Explication::testDuRapport(const Systeme& s, int entrant, int choisie) {
   if (aucun) t += " aucune";
   ligne(t);
   if (choisie == -1) return;
-  const double choisi = s.q[choisie] / s.T[choisie][entrant];
+  const Nombre choisi = s.q[choisie] / s.T[choisie][entrant];
   std::string egalites;
   for (int k = 0; k < s.n; ++k)
     if (k != choisie && s.T[k][entrant] > 0 && s.q[k] / s.T[k][entrant] == choisi)
@@ -125,26 +145,29 @@ void Explication::testDuRapport(const Systeme& s, int entrant, int choisie) {
   ligne("Le plus petit rapport est a la ligne " + std::to_string(choisie) + regle + ".");
 }
 
-void Explication::avantPivot(const Systeme& s, int iteration, int r, int entrant, int sortant) {
+template <class Nombre>
+void ExplicationDe<Nombre>::avantPivot(const Systeme& s, int iteration, int r, int entrant, int sortant) {
   const int N = s.n;
   if (!jeu_ && iteration == 0) return;  // the start has been told
   ligne("Iteration " + std::to_string(iteration) + " : entre " + nom(entrant, N) +
         ", le complement de " + nom(complement(entrant, N), N) + " qui vient de sortir.");
   // The base already names the entering variable in row r; the ratio test
   // was made on the state as it stands.
-  Systeme avant = s;
+  SystemeDe<Nombre> avant = s;
   avant.base[r] = sortant;
   testDuRapport(avant, entrant, r);
   ligne("Sort " + nom(sortant, N) + ", la variable de base de la ligne " + std::to_string(r) + ".");
 }
 
-void Explication::apresPivot(const Systeme& s) {
+template <class Nombre>
+void ExplicationDe<Nombre>::apresPivot(const Systeme& s) {
   if (jeu_) return;
   const int r = ligneDe(s, 2 * s.n);
   ligne("z_art vaut maintenant " + (r == -1 ? std::string("0 (elle a quitte la base)") : nombre(s.q[r])) + ".");
 }
 
-void Explication::fin(const Systeme& s, Fin fin, int entrant, int pivots) {
+template <class Nombre>
+void ExplicationDe<Nombre>::fin(const Systeme& s, Fin fin, int entrant, int pivots) {
   const int N = s.n;
   switch (fin) {
     case Fin::SansPivot:
@@ -173,24 +196,27 @@ void Explication::fin(const Systeme& s, Fin fin, int entrant, int pivots) {
   }
 }
 
-void expliquerVerificationLCP(Sortie& out, const Mat& M, const Vd& q, const Vd& w, const Vd& z,
-                              int n) {
-  const ControleLCP c = controlerLCP(M, q, w, z, n);
+template <class Nombre>
+void expliquerVerificationLCP(Sortie& out, const MatriceDe<Nombre>& M, const VecteurDe<Nombre>& q,
+                              const VecteurDe<Nombre>& w, const VecteurDe<Nombre>& z, int n) {
+  const ControleLCPDe<Nombre> c = controlerLCP(M, q, w, z, n);
   ligneExpliquee(out, "Verification sur le probleme lu : max |w - M z - q| = " + nombre(c.residu) +
                           ", min w = " + nombre(c.minW) + ", min z = " + nombre(c.minZ) +
                           ", max w_i z_i = " + nombre(c.maxProduit) + ".");
 }
 
-void expliquerVerificationJeu(Sortie& out, const Mat& A, const Mat& B, const Vd& x, const Vd& y,
-                              int m, int n) {
-  const ControleJeu c = controlerJeu(A, B, x, y, m, n);
+template <class Nombre>
+void expliquerVerificationJeu(Sortie& out, const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,
+                              const VecteurDe<Nombre>& x, const VecteurDe<Nombre>& y, int m, int n) {
+  const ControleJeuDe<Nombre> c = controlerJeu(A, B, x, y, m, n);
   ligneExpliquee(out, "Verification sur les pertes lues : perte esperee du joueur 1 = " +
                           nombre(c.perte1) + ", du joueur 2 = " + nombre(c.perte2) + ".");
-  auto joueur = [&](int numero, const Vd& poids, const Vd& pertes, int k) {
-    const double meilleure = minimum(pertes, k);
+  auto joueur = [&](int numero, const VecteurDe<Nombre>& poids, const VecteurDe<Nombre>& pertes,
+                    int k) {
+    const Nombre meilleure = minimum(pertes, k);
     std::string t = "Joueur " + std::to_string(numero) + " : support " + ensemble(poids, k);
     for (int i = 0; i < k; ++i) {
-      const bool meilleureReponse = pertes[i] <= meilleure + 1e-9 * (1 + std::fabs(meilleure));
+      const bool meilleureReponse = auPlusLaMeilleure(pertes[i], meilleure);
       t += " ; strategie " + std::to_string(i) + " : perte " + nombre(pertes[i]) +
            (meilleureReponse ? ", meilleure reponse" : ", pas une meilleure reponse");
     }
@@ -199,3 +225,13 @@ void expliquerVerificationJeu(Sortie& out, const Mat& A, const Mat& B, const Vd&
   joueur(1, x, c.pertesLignes, m);
   joueur(2, y, c.pertesColonnes, n);
 }
+
+template class ExplicationDe<double>;
+template class ExplicationDe<Rationnel>;
+template void expliquerVerificationLCP(Sortie&, const Mat&, const Vd&, const Vd&, const Vd&, int);
+template void expliquerVerificationLCP(Sortie&, const MatriceExact&, const VecteurExact&,
+                                       const VecteurExact&, const VecteurExact&, int);
+template void expliquerVerificationJeu(Sortie&, const Mat&, const Mat&, const Vd&, const Vd&, int,
+                                       int);
+template void expliquerVerificationJeu(Sortie&, const MatriceExact&, const MatriceExact&,
+                                       const VecteurExact&, const VecteurExact&, int, int);

@@ -10,9 +10,11 @@
 // start, each pivot (why the variable enters, the ratio test, which variable
 // leaves), the value of z0, and the ending in words. For a game of m rows for
 // player 1 (m = 0 for an LCP), strategies are named beside the variables.
-class Explication : public Temoin {
+template <class Nombre>
+class ExplicationDe : public TemoinDe<Nombre> {
  public:
-  Explication(Sortie& out, int m, bool jeu) : out_(out), m_(m), jeu_(jeu) {}
+  using Systeme = SystemeDe<Nombre>;
+  ExplicationDe(Sortie& out, int m, bool jeu) : out_(out), m_(m), jeu_(jeu) {}
 
   void departLemke(const Systeme& s, int ligne) override;
   void departLemkeHowson(const Systeme& s, int numero, int ligne, int colonne, int lo,
@@ -31,14 +33,17 @@ class Explication : public Temoin {
   int m_;
   bool jeu_;
 };
+using Explication = ExplicationDe<double>;
 
 // The closing check of an LCP answer against the problem as read (M, q):
 // the largest |w - M z - q|, the smallest entries of w and z and the largest
 // w_i z_i, on explanation lines.
-void expliquerVerificationLCP(Sortie& out, const Mat& M, const Vd& q, const Vd& w, const Vd& z,
-                              int n);
+template <class Nombre>
+void expliquerVerificationLCP(Sortie& out, const MatriceDe<Nombre>& M, const VecteurDe<Nombre>& q,
+                              const VecteurDe<Nombre>& w, const VecteurDe<Nombre>& z, int n);
 // The closing check of a game's mixed strategies x (m) and y (n) against the
 // loss matrices as read: each player's expected loss, the supports, and for
 // each strategy its expected loss and whether it is a best response.
-void expliquerVerificationJeu(Sortie& out, const Mat& A, const Mat& B, const Vd& x, const Vd& y,
-                              int m, int n);
+template <class Nombre>
+void expliquerVerificationJeu(Sortie& out, const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,
+                              const VecteurDe<Nombre>& x, const VecteurDe<Nombre>& y, int m, int n);

@@ -1,7 +1,6 @@
 #include "game.h"
 
-#include <limits>
-
+#include "exact.h"
 #include "lcp.h"
 
 namespace {
@@ -9,25 +8,26 @@ namespace {
 // The loss matrix L (r × c) made positive: when its least entry is not
 // positive, a copy with 1 - min(L) added to every entry, announced by a
 // line; otherwise L itself.
-const Mat& pertesPositives(Sortie& out, const Mat& L, int r, int c, int joueur, Mat& decalee) {
-  double minimum = std::numeric_limits<double>::infinity();
+template <class Nombre>
+const MatriceDe<Nombre>& pertesPositives(Sortie& out, const MatriceDe<Nombre>& L, int r, int c,
+                                         int joueur, MatriceDe<Nombre>& decalee) {
+  Nombre minimum = L[0][0];
   for (int i = 0; i < r; ++i)
     for (int j = 0; j < c; ++j)
       if (L[i][j] < minimum) minimum = L[i][j];
   if (minimum > 0) return L;
-  const double decalage = 1.0 - minimum;
+  const Nombre decalage = Nombre(1) - minimum;
   decalee = L;
-  for (Vd& ligne : decalee)
-    for (double& v : ligne) v = v + decalage;
-  // The shift goes through our own formatter: a C library's "%f" may write
-  // the digits of a large value differently.
+  for (auto& ligne : decalee)
+    for (auto& v : ligne) v = v + decalage;
   out.texte("\n#######Pertes du joueur ");
   out.entier(joueur);
   out.texte(" decalees de ");
-  out.reel(decalage, 6);
+  ecrireValeur(out, decalage);
   out.texte(" pour les rendre positives\n");
   return decalee;
 }
+
 
 }  // namespace
 
@@ -36,15 +36,17 @@ double valeursDeTravailJeu(int m, int n) {
   return N * N + N * (2 * N + 1) + 2.0 * m * n;
 }
 
-int game(Sortie& out, int m, int n, const Mat& A0, const Mat& B0, Vd& x, Vd& y,
-         Temoin* temoin) {
-  Mat decaleeA, decaleeB;
-  const Mat& A = pertesPositives(out, A0, m, n, 1, decaleeA);
-  const Mat& B = pertesPositives(out, B0, m, n, 2, decaleeB);
+template <class Nombre>
+int resoudreJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A0,
+                const MatriceDe<Nombre>& B0, VecteurDe<Nombre>& x, VecteurDe<Nombre>& y,
+                TemoinDe<Nombre>* temoin) {
+  MatriceDe<Nombre> decaleeA, decaleeB;
+  const MatriceDe<Nombre>& A = pertesPositives(out, A0, m, n, 1, decaleeA);
+  const MatriceDe<Nombre>& B = pertesPositives(out, B0, m, n, 2, decaleeB);
 
   const int N = m + n;
-  Vd z(N, 0.0), w(N, 0.0), q(N, -1.0);
-  Mat M(N, Vd(N, 0.0));
+  VecteurDe<Nombre> z(N, Nombre(0)), w(N, Nombre(0)), q(N, Nombre(-1));
+  MatriceDe<Nombre> M(N, VecteurDe<Nombre>(N, Nombre(0)));
   for (int i = 0; i < m; ++i)
     for (int j = 0; j < n; ++j) M[i][m + j] = A[i][j];
   for (int i = 0; i < n; ++i)
@@ -55,7 +57,7 @@ int game(Sortie& out, int m, int n, const Mat& A0, const Mat& B0, Vd& x, Vd& y,
   out.texte("\n#######Affichage du probleme le vecteur\n");
   verifVd(out, q, N);
   out.texte("\n#######Entree dans la resolution\n");
-  const int resultat = lcp_bi(out, M, q, w, z, N, m, n, temoin);
+  const int resultat = resoudreLCPDuJeu(out, M, q, w, z, N, m, n, temoin);
   out.texte("\n#######Fin resolution retour dans bimatrix\n\n");
   if (resultat != -1) {
     out.texte("\n#######Solution au pb lcp: z\n");
@@ -65,3 +67,11 @@ int game(Sortie& out, int m, int n, const Mat& A0, const Mat& B0, Vd& x, Vd& y,
   }
   return resultat;
 }
+
+int game(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y, Temoin* temoin) {
+  return resoudreJeu(out, m, n, A, B, x, y, temoin);
+}
+
+template int resoudreJeu(Sortie&, int, int, const Mat&, const Mat&, Vd&, Vd&, Temoin*);
+template int resoudreJeu(Sortie&, int, int, const MatriceExact&, const MatriceExact&,
+                         VecteurExact&, VecteurExact&, TemoinDe<Rationnel>*);

@@ -15,5 +15,11 @@
 double valeursDeTravailJeu(int m, int n);
 
 // A witness, when given, is told of every step of the method.
+// game for any number type (double, and exact rationals).
+template <class Nombre>
+int resoudreJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A,
+                const MatriceDe<Nombre>& B, VecteurDe<Nombre>& x, VecteurDe<Nombre>& y,
+                TemoinDe<Nombre>* temoin);
+
 int game(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y,
          Temoin* temoin = nullptr);

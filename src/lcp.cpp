@@ -2,33 +2,35 @@
 
 #include <utility>
 
-Tableau constructionMat(const Mat& M, int n) {
+#include "exact.h"
+
+namespace {
+
+// The tableau of the LCP (M, q) of order n, for any number type.
+template <class Nombre>
+MatriceDe<Nombre> construireTableau(const MatriceDe<Nombre>& M, int n) {
   if (n < 1) return {};
-  Tableau T(n, Vd(2 * static_cast<std::size_t>(n) + 1, 0.0));
+  MatriceDe<Nombre> T(n, VecteurDe<Nombre>(2 * static_cast<std::size_t>(n) + 1, Nombre(0)));
   for (int i = 0; i < n; ++i) {
-    T[i][i] = 1.0;
+    T[i][i] = Nombre(1);
     for (int j = 0; j < n; ++j) T[i][n + j] = -M[i][j];
-    T[i][2 * n] = -1.0;
+    T[i][2 * n] = Nombre(-1);
   }
   return T;
 }
 
-double valeursDeTravailLCP(int n) {
-  const double ordre = n > 0 ? n : 0;
-  return ordre * ordre + ordre * (2 * ordre + 1);
-}
-
-namespace {
-
 // The system of the LCP (M, q) of order n before any pivot; q is moved in.
-Systeme systemeInitial(const Mat& M, Vd& q, int n) {
-  return Systeme{constructionMat(M, n), std::move(q), Base(n > 0 ? n : 0, 0), n};
+template <class Nombre>
+SystemeDe<Nombre> systemeInitial(const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q, int n) {
+  return SystemeDe<Nombre>{construireTableau(M, n), std::move(q), Base(n > 0 ? n : 0, 0), n};
 }
 
 // Reads w and z off the final base: row k's value q[k] belongs to the
 // variable base[k], every other variable is 0.
-void separerSolution(const Vd& q, const Base& base, int n, Vd& w, Vd& z) {
-  for (int i = 0; i < n; ++i) w[i] = z[i] = 0.0;
+template <class Nombre>
+void separerSolution(const VecteurDe<Nombre>& q, const Base& base, int n, VecteurDe<Nombre>& w,
+                     VecteurDe<Nombre>& z) {
+  for (int i = 0; i < n; ++i) w[i] = z[i] = Nombre(0);
   for (int k = 0; k < n; ++k) {
     const int v = base[k];
     if (v < n)
@@ -40,8 +42,17 @@ void separerSolution(const Vd& q, const Base& base, int n, Vd& w, Vd& z) {
 
 }  // namespace
 
-int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n, Temoin* temoin) {
-  Systeme s = systemeInitial(M, q, n);
+Tableau constructionMat(const Mat& M, int n) { return construireTableau(M, n); }
+
+double valeursDeTravailLCP(int n) {
+  const double ordre = n > 0 ? n : 0;
+  return ordre * ordre + ordre * (2 * ordre + 1);
+}
+
+template <class Nombre>
+int resoudreLCP(Sortie& out, const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q,
+                VecteurDe<Nombre>& w, VecteurDe<Nombre>& z, int n, TemoinDe<Nombre>* temoin) {
+  SystemeDe<Nombre> s = systemeInitial(M, q, n);
   out.texte("****Methode Lemke I augmentee ");
   out.texte("\n\n**lcp creation matrice et verif\n");
   verifMat2D(out, s.T, n, n > 0 ? 2 * n + 1 : 0);  // no width to compute without rows
@@ -60,9 +71,11 @@ int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n, Temoin* temoin) {
   return fin == Fin::Resolu ? 2 * n : 0;
 }
 
-int lcp_bi(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int N, int m, int n,
-           Temoin* temoin) {
-  Systeme s = systemeInitial(M, q, N);
+template <class Nombre>
+int resoudreLCPDuJeu(Sortie& out, const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q,
+                     VecteurDe<Nombre>& w, VecteurDe<Nombre>& z, int N, int m, int n,
+                     TemoinDe<Nombre>* temoin) {
+  SystemeDe<Nombre> s = systemeInitial(M, q, N);
   out.texte("\n\n*****Dans lcp pour bimatrix game  creation matrice et verif\n");
   verifMat2D(out, s.T, N, 2 * N + 1);
   out.texte("\n\n*****Dans lcp Entree dans lemke-howson pour bimatrix\n");
@@ -84,3 +97,19 @@ int lcp_bi(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int N, int m, int n,
   verifVd(out, w, N);
   return 1;
 }
+
+int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n, Temoin* temoin) {
+  return resoudreLCP(out, M, q, w, z, n, temoin);
+}
+
+int lcp_bi(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int N, int m, int n,
+           Temoin* temoin) {
+  return resoudreLCPDuJeu(out, M, q, w, z, N, m, n, temoin);
+}
+
+template int resoudreLCP(Sortie&, const Mat&, Vd&, Vd&, Vd&, int, Temoin*);
+template int resoudreLCPDuJeu(Sortie&, const Mat&, Vd&, Vd&, Vd&, int, int, int, Temoin*);
+template int resoudreLCP(Sortie&, const MatriceExact&, VecteurExact&, VecteurExact&,
+                         VecteurExact&, int, TemoinDe<Rationnel>*);
+template int resoudreLCPDuJeu(Sortie&, const MatriceExact&, VecteurExact&, VecteurExact&,
+                              VecteurExact&, int, int, int, TemoinDe<Rationnel>*);

@@ -20,6 +20,16 @@ double valeursDeTravailLCP(int n);
 // A witness, when given, is told of every step of the method.
 int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n, Temoin* temoin = nullptr);
 
+// lcp and lcp_bi for any number type (double, and exact rationals): the
+// same trace, written in that type's numbers.
+template <class Nombre>
+int resoudreLCP(Sortie& out, const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q,
+                VecteurDe<Nombre>& w, VecteurDe<Nombre>& z, int n, TemoinDe<Nombre>* temoin);
+template <class Nombre>
+int resoudreLCPDuJeu(Sortie& out, const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q,
+                     VecteurDe<Nombre>& w, VecteurDe<Nombre>& z, int N, int m, int n,
+                     TemoinDe<Nombre>* temoin);
+
 // The line lcp_bi writes when the method ends without a solution.
 inline constexpr const char* kPasDeSolutionJeu = "\n\n******Dans lcp Pas de solutions (Sortie lemke)\n";
 

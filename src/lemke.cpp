@@ -1,5 +1,7 @@
 #include "lemke.h"
 
+#include "exact.h"
+
 #include <string_view>
 #include <utility>
 
@@ -186,8 +188,6 @@ void pivoter(SystemeDe<Nombre>& s, int r, int c, int lo, int hi) {
 
 namespace {
 
-// A value as the trace's "%f" writes it.
-void ecrireValeur(Sortie& out, double v) { out.reel(v, 6); }
 
 // The state after a pivot: the title, the tableau, what stands before q,
 // then q and the base.
@@ -419,3 +419,11 @@ template int testDuRapport(const Systeme&, int, int);
 template void pivoter(Systeme&, int, int, int, int);
 template Fin methodeLemke(Sortie&, Systeme&, Temoin*);
 template Fin methodeLemkeHowson(Sortie&, Systeme&, int, Temoin*);
+
+// And for exact rationals.
+template int ligneLaPlusNegative(const VecteurExact&, int);
+template int plusGrandeEntree(const MatriceExact&, int, int, int);
+template int testDuRapport(const SystemeDe<Rationnel>&, int, int);
+template void pivoter(SystemeDe<Rationnel>&, int, int, int, int);
+template Fin methodeLemke(Sortie&, SystemeDe<Rationnel>&, TemoinDe<Rationnel>*);
+template Fin methodeLemkeHowson(Sortie&, SystemeDe<Rationnel>&, int, TemoinDe<Rationnel>*);

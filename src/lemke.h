@@ -68,6 +68,19 @@ class TemoinDe {
 };
 using Temoin = TemoinDe<double>;
 
+// Keeps how the method ended.
+template <class Nombre>
+class TemoinDeFin : public TemoinDe<Nombre> {
+ public:
+  void fin(const SystemeDe<Nombre>& /*s*/, Fin fin, int /*entrant*/, int /*pivots*/) override {
+    fin_ = fin;
+  }
+  Fin fin() const { return fin_; }
+
+ private:
+  Fin fin_ = Fin::SansPivot;
+};
+
 // Several witnesses of one run, told in turn.
 template <class Nombre>
 class TemoinsDe : public TemoinDe<Nombre> {

@@ -14,6 +14,7 @@ enum OptionLongue : int {
   kNoPause = 256,
   kVersion,
   kCheck,
+  kExact,
 };
 
 // Every option: getopt_long's table, then its line of the usage text.
@@ -33,6 +34,8 @@ const Option kOptions[] = {
      "  -q, --quiet       le probleme lu et le resultat seulement, sans les tableaux des pivots\n"},
     {"explain", no_argument, 'e',
      "  -e, --explain     des lignes d'explication, commencant par \"-- \", entre celles de la trace\n"},
+    {"exact", no_argument, kExact,
+     "      --exact       en nombres rationnels exacts : chaque valeur est ecrite p/q\n"},
     {"check", no_argument, kCheck,
      "      --check       lit le fichier et signale ce qu'il ne dit sans doute pas, sans resoudre\n"},
 };
@@ -62,6 +65,7 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
       case 'q': r.silencieux = true; break;
       case 'e': r.expliquer = true; break;
       case kCheck: r.verifier = true; break;
+      case kExact: r.exact = true; break;
       case ':': return erreur(std::string("il manque la valeur de ") + argv[optind - 1]);
       default:
         if (optopt != 0) return erreur(std::string("option inconnue -") + static_cast<char>(optopt));

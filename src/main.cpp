@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "doute.h"
+#include "exact.h"
 #include "explication.h"
 #include "game.h"
 #include "lcp.h"
@@ -74,10 +76,15 @@ void controleFin(Sortie& out) {
 
 int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
   out.texte("\n*******Le modele est un FLCP\n*******La methode utilisee est la classique augmentee\n");
-  std::optional<ProblemeLCP> p = lireProblemeLCP(out, flux);
+  std::optional<ProblemeLCP> p =
+      lireProblemeLCP(out, flux, FaconDeLire{.garderTextes = reglages.exact});
   fichier.reset();
   if (!p || !tientEnMemoire(out, valeursDeTravailLCP(p->n))) return -1;
   out.texte("*******Lecture correcte\n****Entree dans calcul\n");
+  if (reglages.exact) {
+    calculFCLPExact(out, *p, reglages);
+    return 0;
+  }
   const std::size_t taille = p->n > 0 ? p->n : 0;
   Vd w(taille, 0.0), z(taille, 0.0);
   calculFCLP(out, p->n, p->M, p->q, w, z, reglages);
@@ -88,10 +95,15 @@ int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
   out.texte(
       "\n*******Le modele est un jeu bimatriciel\n*******La methode est un lemke-howson (sur des "
       "matrices de pertes positives)\n");
-  std::optional<ProblemeJeu> p = lireProblemeJeu(out, flux);
+  std::optional<ProblemeJeu> p =
+      lireProblemeJeu(out, flux, FaconDeLire{.garderTextes = reglages.exact});
   fichier.reset();
   if (!p || !tientEnMemoire(out, valeursDeTravailJeu(p->m, p->n))) return -1;
   out.texte("*****Lecture correcte\n****Entree dans calcul\n");
+  if (reglages.exact) {
+    calculBiMExact(out, *p, reglages);
+    return 0;
+  }
   Vd x(p->m, 0.0), y(p->n, 0.0);
   calculBiM(out, p->m, p->n, p->A, p->B, x, y, reglages);
   return 0;
@@ -114,24 +126,67 @@ class Silence {
   bool avant_;
 };
 
-}  // namespace
+// The sum of v's n entries divides each of them (nothing when it is zero).
+void normaliser(Vd& v, int n) { normaliseVecteur(v, n); }
+void normaliser(VecteurExact& v, int n) {
+  Rationnel somme(0);
+  for (int i = 0; i < n; ++i) somme += v[i];
+  if (somme == 0) return;
+  for (int i = 0; i < n; ++i) v[i] /= somme;
+}
 
-void calculFCLP(Sortie& out, int n, const Mat& M, Vd& q, Vd& w, Vd& z, const Reglages& reglages) {
+// The doubtful-result checks exist for doubles only: exact answers are exact.
+std::optional<std::string> douteSolution(const Mat& M, const Vd& q, const Vd& w, const Vd& z,
+                                         int n, const SurveillancePivots& pivots) {
+  if (pivots.soupcon()) return pivots.soupcon();
+  return douteSolutionLCP(M, q, w, z, n);
+}
+std::optional<std::string> douteSolution(const MatriceExact&, const VecteurExact&,
+                                         const VecteurExact&, const VecteurExact&, int,
+                                         const SurveillancePivots&) {
+  return std::nullopt;
+}
+std::optional<std::string> douteJeu(const Mat& A, const Mat& B, const Vd& x, const Vd& y, int m,
+                                    int n, const SurveillancePivots& pivots) {
+  if (pivots.soupcon()) return pivots.soupcon();
+  return douteEquilibre(A, B, x, y, m, n);
+}
+std::optional<std::string> douteJeu(const MatriceExact&, const MatriceExact&, const VecteurExact&,
+                                    const VecteurExact&, int, int, const SurveillancePivots&) {
+  return std::nullopt;
+}
+
+// The pivot watch for doubles; none for exact numbers.
+TemoinDe<double>* surveillance(SurveillancePivots& s, TemoinsDe<double>*) { return &s; }
+TemoinDe<Rationnel>* surveillance(SurveillancePivots&, TemoinsDe<Rationnel>*) { return nullptr; }
+
+// calculFCLP for any number type.
+template <class Nombre>
+void calculLCP(Sortie& out, int n, const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q,
+               VecteurDe<Nombre>& w, VecteurDe<Nombre>& z, const Reglages& reglages) {
   out.texte("\n*******Affichage du probleme la matrice\n");
   verifMat(out, M, n);
   out.texte("*******Affichage du probleme le vecteur\n");
   verifVd(out, q, n);
   out.texte("\nEntree dans la resolution\n");
-  const Vd qLu = q;
-  Explication explication(out, 0, false);
+  const VecteurDe<Nombre> qLu = q;
+  ExplicationDe<Nombre> explication(out, 0, false);
+  SurveillancePivots pivots;
+  TemoinDeFin<Nombre> fin;
+  TemoinsDe<Nombre> temoins;
+  temoins.ajouter(surveillance(pivots, &temoins));
+  temoins.ajouter(&fin);
+  if (reglages.expliquer) temoins.ajouter(&explication);
   int resultat;
   {
     Silence silence(out, reglages.silencieux);
-    resultat = lcp(out, M, q, w, z, n, reglages.expliquer ? &explication : nullptr);
+    resultat = resoudreLCP(out, M, q, w, z, n, temoins.siPresents());
   }
   if (resultat == -1) {
     out.texte("Pas de solution");
+    if (fin.fin() == Fin::Rayon) avertirRayon(out, M, n);
   } else {
+    if (const auto doute = douteSolution(M, qLu, w, z, n, pivots)) ecrireDoute(out, *doute);
     out.texte("Solution w\n");
     verifVd(out, w, n);
     out.texte("Solution z\n");
@@ -141,28 +196,70 @@ void calculFCLP(Sortie& out, int n, const Mat& M, Vd& q, Vd& w, Vd& z, const Reg
   if (reglages.expliquer && resultat != -1) expliquerVerificationLCP(out, M, qLu, w, z, n);
 }
 
-void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y,
-               const Reglages& reglages) {
+// calculBiM for any number type.
+template <class Nombre>
+void calculJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,
+               VecteurDe<Nombre>& x, VecteurDe<Nombre>& y, const Reglages& reglages) {
   out.texte("\n*******Affichage matrice des pertes du joueur 1 (val positive)\n");
   verifMat2D(out, A, m, n);
   out.texte("\n*******Affichage matrice des pertes du joueur 2 (val positive)\n");
   verifMat2D(out, B, m, n);
-  Explication explication(out, m, true);
+  ExplicationDe<Nombre> explication(out, m, true);
+  SurveillancePivots pivots;
+  TemoinsDe<Nombre> temoins;
+  temoins.ajouter(surveillance(pivots, &temoins));
+  if (reglages.expliquer) temoins.ajouter(&explication);
   int resultat;
   {
     Silence silence(out, reglages.silencieux);
-    resultat = game(out, m, n, A, B, x, y, reglages.expliquer ? &explication : nullptr);
+    resultat = resoudreJeu(out, m, n, A, B, x, y, temoins.siPresents());
   }
   if (resultat == -1) {
     if (reglages.silencieux) out.texte(kPasDeSolutionJeu);  // the one line of the trace that tells
     return;
   }
   out.texte("\n*******Affichage des strategies mixtes*******\n");
+  normaliser(x, m);
+  normaliser(y, n);
+  if (const auto doute = douteJeu(A, B, x, y, m, n, pivots)) ecrireDoute(out, *doute);
   out.texte("Solution x\n");
-  normaliseVecteur(x, m);
   verifVd(out, x, m);
   out.texte("Solution y\n");
-  normaliseVecteur(y, n);
   verifVd(out, y, n);
   if (reglages.expliquer) expliquerVerificationJeu(out, A, B, x, y, m, n);
+}
+
+// The exact values of a block's numbers, from the characters the file gives.
+MatriceExact exacte(const Mat& M, const MatriceDe<std::string>& textes) {
+  MatriceExact E(M.size());
+  for (std::size_t i = 0; i < M.size(); ++i)
+    for (std::size_t j = 0; j < M[i].size(); ++j)
+      E[i].push_back(rationnelDuTexte(textes[i][j], M[i][j]));
+  return E;
+}
+
+}  // namespace
+
+void calculFCLP(Sortie& out, int n, const Mat& M, Vd& q, Vd& w, Vd& z, const Reglages& reglages) {
+  calculLCP(out, n, M, q, w, z, reglages);
+}
+
+void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y,
+               const Reglages& reglages) {
+  calculJeu(out, m, n, A, B, x, y, reglages);
+}
+
+void calculFCLPExact(Sortie& out, const ProblemeLCP& p, const Reglages& reglages) {
+  const MatriceExact M = exacte(p.M, p.texteM);
+  VecteurExact q;
+  for (int i = 0; i < p.n; ++i) q.push_back(rationnelDuTexte(p.texteQ[i], p.q[i]));
+  const std::size_t taille = p.n > 0 ? p.n : 0;
+  VecteurExact w(taille, Rationnel(0)), z(taille, Rationnel(0));
+  calculLCP(out, p.n, M, q, w, z, reglages);
+}
+
+void calculBiMExact(Sortie& out, const ProblemeJeu& p, const Reglages& reglages) {
+  const MatriceExact A = exacte(p.A, p.texteA), B = exacte(p.B, p.texteB);
+  VecteurExact x(p.m, Rationnel(0)), y(p.n, Rationnel(0));
+  calculJeu(out, p.m, p.n, A, B, x, y, reglages);
 }

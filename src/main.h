@@ -32,6 +32,11 @@ int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages = {
 // closing check.
 void calculFCLP(Sortie& out, int n, const Mat& M, Vd& q, Vd& w, Vd& z,
                 const Reglages& reglages = {});
+// The same two runs in exact rational arithmetic, from the characters of the
+// problem's numbers (read with FaconDeLire::garderTextes).
+void calculFCLPExact(Sortie& out, const ProblemeLCP& p, const Reglages& reglages);
+void calculBiMExact(Sortie& out, const ProblemeJeu& p, const Reglages& reglages);
+
 // Displays the game's loss matrices, solves it and displays the two mixed
 // strategies x (m entries) and y (n entries), which it fills; quiet and
 // explained as calculFCLP.

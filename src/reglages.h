@@ -13,6 +13,8 @@ struct Reglages {
   bool silencieux = false;
   // Lines of explanation for a student, each beginning with kPrefixeExplication.
   bool expliquer = false;
+  // Exact rational arithmetic in place of double.
+  bool exact = false;
   // Read the file and report what it most likely does not mean, without solving.
   bool verifier = false;
 };

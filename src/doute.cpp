@@ -1,0 +1,97 @@
+#include "doute.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "controle.h"
+#include "exact.h"
+
+namespace {
+
+std::string nombre(double v) {
+  char t[64];
+  const auto fin = std::to_chars(t, t + sizeof t, v, std::chars_format::general, 3).ptr;
+  return std::string(t, fin);
+}
+
+double plusGrandAbsolu(const Vd& v, int n) {
+  double m = 0;
+  for (int i = 0; i < n; ++i) m = std::max(m, std::fabs(v[i]));
+  return m;
+}
+
+}  // namespace
+
+void SurveillancePivots::avantPivot(const Systeme& s, int iteration, int ligne, int entrant,
+                                    int /*sortant*/) {
+  if (soupcon_) return;
+  const double pivot = std::fabs(s.T[ligne][entrant]);
+  double voisins = 0;
+  for (int j = 0; j <= 2 * s.n; ++j)
+    if (j != entrant) voisins = std::max(voisins, std::fabs(s.T[ligne][j]));
+  for (int i = 0; i < s.n; ++i)
+    if (i != ligne) voisins = std::max(voisins, std::fabs(s.T[i][entrant]));
+  if (pivot < kPivotMinuscule * voisins)
+    soupcon_ = "a l'iteration " + std::to_string(iteration) + ", le pivot (ligne " +
+               std::to_string(ligne) + ", colonne " + std::to_string(entrant) + ") vaut " +
+               nombre(s.T[ligne][entrant]) + ", un residu d'arrondi a cote de " + nombre(voisins) +
+               " dans sa ligne et sa colonne";
+}
+
+std::optional<std::string> douteSolutionLCP(const Mat& M, const Vd& q, const Vd& w, const Vd& z,
+                                            int n) {
+  if (n < 1) return std::nullopt;
+  const ControleLCPDe<double> c = controlerLCP(M, q, w, z, n);
+  const double donnees = std::max(1.0, plusGrandeValeurAbsolue(M, n, n));
+  const double echelle = donnees * std::max(1.0, plusGrandAbsolu(z, n)) +
+                         std::max(1.0, plusGrandAbsolu(q, n));
+  const double seuil = kTolerance * echelle;
+  if (c.residu > seuil) return "w - M z = q n'est pas verifie : ecart " + nombre(c.residu);
+  if (c.minW < -seuil) return "w a une composante negative : " + nombre(c.minW);
+  if (c.minZ < -seuil) return "z a une composante negative : " + nombre(c.minZ);
+  if (c.maxProduit > seuil * std::max(1.0, plusGrandAbsolu(w, n)))
+    return "w_i z_i = 0 n'est pas verifie : " + nombre(c.maxProduit);
+  return std::nullopt;
+}
+
+std::optional<std::string> douteEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y,
+                                          int m, int n) {
+  const ControleJeuDe<double> c = controlerJeu(A, B, x, y, m, n);
+  const double seuil =
+      kTolerance * std::max({1.0, plusGrandeValeurAbsolue(A, m, n), plusGrandeValeurAbsolue(B, m, n)});
+  auto joueur = [&](int numero, const Vd& poids, const Vd& pertes, int k) -> std::optional<std::string> {
+    const double meilleure = minimum(pertes, k);
+    for (int i = 0; i < k; ++i) {
+      if (poids[i] < -seuil)
+        return "la strategie " + std::to_string(i) + " du joueur " + std::to_string(numero) +
+               " a un poids negatif : " + nombre(poids[i]);
+      if (poids[i] > seuil && pertes[i] > meilleure + seuil)
+        return "la strategie " + std::to_string(i) + " du joueur " + std::to_string(numero) +
+               " est jouee sans etre une meilleure reponse (perte " + nombre(pertes[i]) +
+               " contre " + nombre(meilleure) + ")";
+    }
+    return std::nullopt;
+  };
+  if (auto d = joueur(1, x, c.pertesLignes, m)) return d;
+  return joueur(2, y, c.pertesColonnes, n);
+}
+
+void ecrireDoute(Sortie& out, const std::string& pourquoi) {
+  out.texte(kPrefixeAttention);
+  out.texte("resultat douteux : " + pourquoi + " ; --exact donne la reponse exacte\n");
+}
+
+template <class Nombre>
+bool avertirRayon(Sortie& out, const MatriceDe<Nombre>& M, int n) {
+  constexpr bool exact = !std::is_same_v<Nombre, double>;
+  if (n < 1 || semiDefiniePositive(M, n, exact ? 0.0 : kTolerance)) return false;
+  out.texte("\n");
+  out.texte(kPrefixeAttention);
+  out.texte("M n'est pas semi-definie positive : ce rayon ne prouve pas qu'il n'y a pas de "
+            "solution (une solution peut exister)");
+  return true;
+}
+
+template bool avertirRayon(Sortie&, const Mat&, int);
+template bool avertirRayon(Sortie&, const MatriceExact&, int);

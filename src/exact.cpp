@@ -1,0 +1,130 @@
+#include "exact.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// Exponents whose power of ten is still reasonable to form exactly.
+constexpr long long kExposantMax = 4000;
+
+int valeurChiffre(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+using Entier = decltype(boost::multiprecision::numerator(Rationnel()));
+
+Entier puissance(unsigned base, long long e) {
+  Entier r = 1, b = base;
+  for (; e > 0; e >>= 1) {
+    if (e & 1) r *= b;
+    b *= b;
+  }
+  return r;
+}
+
+}  // namespace
+
+Rationnel rationnelDuDouble(double v) {
+  if (v == 0 || !std::isfinite(v)) return Rationnel(0);
+  int e;
+  const double m = std::frexp(v, &e);  // v = m × 2^e, 0.5 <= |m| < 1
+  const auto entier = static_cast<std::int64_t>(std::ldexp(m, 53));
+  Rationnel r = Rationnel(entier);
+  e -= 53;
+  const Entier deux = puissance(2, e < 0 ? -e : e);
+  return e < 0 ? r / Rationnel(deux) : r * Rationnel(deux);
+}
+
+Rationnel rationnelDuTexte(std::string_view texte, double approche) {
+  std::size_t i = 0;
+  bool negatif = false;
+  if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) negatif = texte[i++] == '-';
+  const bool hexa = texte.size() >= i + 2 && texte[i] == '0' && (texte[i + 1] == 'x' || texte[i + 1] == 'X');
+  if (hexa) i += 2;
+  const unsigned base = hexa ? 16 : 10;
+  const char lettre = hexa ? 'p' : 'e';
+  Entier mantisse = 0;
+  long long decimales = 0;  // digits after the point
+  bool point = false, chiffre = false;
+  for (; i < texte.size(); ++i) {
+    const char c = texte[i];
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    const int d = valeurChiffre(c);
+    if (d < 0 || d >= static_cast<int>(base)) break;
+    mantisse = mantisse * base + d;
+    chiffre = true;
+    if (point) ++decimales;
+  }
+  long long exposant = 0;
+  if (i < texte.size() && (texte[i] == lettre || texte[i] == lettre - 'a' + 'A')) {
+    ++i;
+    bool moins = false;
+    if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) moins = texte[i++] == '-';
+    for (; i < texte.size() && texte[i] >= '0' && texte[i] <= '9'; ++i)
+      exposant = std::min<long long>(exposant * 10 + (texte[i] - '0'), 1LL << 40);
+    if (moins) exposant = -exposant;
+  }
+  if (!chiffre || i != texte.size()) return rationnelDuDouble(approche);
+  // value = mantisse × base^-decimales × (10 or 2)^exposant
+  long long puissanceDix = hexa ? 0 : exposant - decimales;
+  long long puissanceDeux = hexa ? exposant - 4 * decimales : 0;
+  if (puissanceDix < -kExposantMax || puissanceDix > kExposantMax ||
+      puissanceDeux < -4 * kExposantMax || puissanceDeux > 4 * kExposantMax)
+    return rationnelDuDouble(approche);
+  Rationnel r(mantisse);
+  if (puissanceDix != 0) {
+    const Rationnel p(puissance(10, puissanceDix < 0 ? -puissanceDix : puissanceDix));
+    r = puissanceDix < 0 ? r / p : r * p;
+  }
+  if (puissanceDeux != 0) {
+    const Rationnel p(puissance(2, puissanceDeux < 0 ? -puissanceDeux : puissanceDeux));
+    r = puissanceDeux < 0 ? r / p : r * p;
+  }
+  return negatif ? -r : r;
+}
+
+std::string texteExact(const Rationnel& r) {
+  const Entier num = boost::multiprecision::numerator(r);
+  const Entier den = boost::multiprecision::denominator(r);
+  if (den == 1) return num.str();
+  return num.str() + "/" + den.str();
+}
+
+void verifVd(Sortie& out, const VecteurExact& v, int n) {
+  for (int i = 0; i < n; ++i) {
+    out.entier(i);
+    out.texte("  ");
+    out.texte(texteExact(v[i]));
+    out.texte("\n");
+  }
+}
+
+namespace {
+
+void ecrireLignes(Sortie& out, const MatriceExact& M, int r, int c, std::string_view finLigne) {
+  for (int i = 0; i < r; ++i) {
+    for (int j = 0; j < c; ++j) {
+      out.texte(texteExact(M[i][j]));
+      out.texte("   ");
+    }
+    out.texte(finLigne);
+  }
+}
+
+}  // namespace
+
+void verifMat(Sortie& out, const MatriceExact& M, int n) { ecrireLignes(out, M, n, n, "\n\n"); }
+
+void verifMat2D(Sortie& out, const MatriceExact& M, int r, int c) {
+  ecrireLignes(out, M, r, c, "\n");
+}
+
+void ecrireValeur(Sortie& out, const Rationnel& v) { out.texte(texteExact(v)); }

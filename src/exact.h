@@ -1,0 +1,54 @@
+// Exact rational numbers: their type, the exact value of a number's text,
+// their written form, and the displays of vectors and matrices of them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#if LEMKE_GMP
+#include <boost/multiprecision/gmp.hpp>
+#else
+#include <boost/multiprecision/cpp_int.hpp>
+#endif
+
+#include "lemke.h"
+#include "sortie.h"
+
+// A rational number of any size, always irreducible; GMP's where the build
+// found it, Boost's own otherwise. Expression templates are off, so that
+// `auto` holds a number.
+#if LEMKE_GMP
+using Rationnel = boost::multiprecision::number<boost::multiprecision::gmp_rational,
+                                                boost::multiprecision::et_off>;
+#else
+using Rationnel = boost::multiprecision::number<boost::multiprecision::cpp_rational_backend,
+                                                boost::multiprecision::et_off>;
+#endif
+using VecteurExact = VecteurDe<Rationnel>;
+using MatriceExact = MatriceDe<Rationnel>;
+
+// The exact value of the text of a number as the reader hands it over:
+// an optional sign, then decimal digits with an optional point and "e"
+// exponent, or "0x" and hexadecimal digits with an optional point and "p"
+// (binary) exponent. So "0.1" is 1/10, "2.5e-3" is 1/400 and "0x1.8p1" is 3.
+// `approche` is the double the reader made of it: a decimal exponent so far
+// below zero that the exact value would take thousands of digits is taken as
+// that double's exact value (zero or a subnormal), as is any text that is
+// not of the form above.
+Rationnel rationnelDuTexte(std::string_view texte, double approche);
+
+// The exact value of a finite double.
+Rationnel rationnelDuDouble(double v);
+
+// The written form: an integer as itself, any other value as p/q in lowest
+// terms with the sign in front ("-4/3"); zero is "0".
+std::string texteExact(const Rationnel& r);
+
+// The displays of the trace for exact numbers, with the layout of their
+// double forms: one line "i  value" per entry; each matrix value followed by
+// three blanks, rows ended by two line breaks (verifMat) or one (verifMat2D).
+void verifVd(Sortie& out, const VecteurExact& v, int n);
+void verifMat(Sortie& out, const MatriceExact& M, int n);
+void verifMat2D(Sortie& out, const MatriceExact& M, int r, int c);
+// A single value where the trace writes one with "%f".
+void ecrireValeur(Sortie& out, const Rationnel& v);
