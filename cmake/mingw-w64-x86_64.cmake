@@ -18,11 +18,18 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Header-only libraries of the host (Boost's, for the exact arithmetic) serve
-# the cross build as they are: a lookup finds them there when asked for them
-# by BOOST_ROOT / Boost_INCLUDE_DIR, or through this hint.
+# Boost is used for its headers only (the exact arithmetic, on Boost's own
+# rationals here: the lookup of GMP finds none in the MinGW tree), so the
+# host's copy serves. It is offered through a folder that holds nothing but
+# a link to it: handing the compiler /usr/include itself would put glibc's
+# headers ahead of MinGW's.
 if(NOT DEFINED Boost_INCLUDE_DIR AND EXISTS /usr/include/boost/version.hpp)
-  set(Boost_INCLUDE_DIR /usr/include CACHE PATH "Boost's headers (host, header-only use)")
+  set(lemke_boost_hote ${CMAKE_BINARY_DIR}/boost-hote)
+  if(NOT EXISTS ${lemke_boost_hote}/boost)
+    file(MAKE_DIRECTORY ${lemke_boost_hote})
+    file(CREATE_LINK /usr/include/boost ${lemke_boost_hote}/boost SYMBOLIC)
+  endif()
+  set(Boost_INCLUDE_DIR ${lemke_boost_hote} CACHE PATH "Boost's headers (the host's, header-only use)")
 endif()
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
