@@ -182,7 +182,7 @@ double convertirHexa(std::string_view chiffres) {
 // The double nearest to the decimal digits `chiffres` (no sign; a point and
 // an exponent as lireReel takes them): an infinity when too large, zero or a
 // subnormal when too small. By std::from_chars where the C++ library has it
-// for doubles; otherwise (libc++ up to 16 at least) by strtod, which rounds
+// for doubles; otherwise (older libc++, such as Debian 12's) by strtod, which rounds
 // as well on the C libraries this builds with, and reads the full stop as
 // the decimal point since the program never changes the "C" locale.
 double convertirDecimal(std::string_view chiffres) {
