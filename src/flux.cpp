@@ -4,7 +4,9 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -81,7 +83,7 @@ long long valeurExposant(std::string_view chiffres) {
 // is too large for a double, false when too small. `chiffres` is the number
 // without its sign. The exact bounds do not matter: whatever overflows is far
 // above 1 and whatever underflows far below.
-bool debordeVersLeHaut(std::string_view chiffres) {
+[[maybe_unused]] bool debordeVersLeHaut(std::string_view chiffres) {
   long long entiers = 0;        // digits from the first nonzero one to the point
   long long zerosFraction = 0;  // zeros between the point and the first nonzero digit
   bool point = false, nonNul = false;
@@ -177,8 +179,27 @@ double convertirHexa(std::string_view chiffres) {
                                (mantisse & kFraction));
 }
 
-// The double that `nombre` denotes: an optional sign, then decimal digits for
-// std::from_chars (rounded to nearest) or "0x" and hexadecimal digits.
+// The double nearest to the decimal digits `chiffres` (no sign; a point and
+// an exponent as lireReel takes them): an infinity when too large, zero or a
+// subnormal when too small. By std::from_chars where the C++ library has it
+// for doubles; otherwise (older libc++, such as Debian 12's) by strtod, which rounds
+// as well on the C libraries this builds with, and reads the full stop as
+// the decimal point since the program never changes the "C" locale.
+double convertirDecimal(std::string_view chiffres) {
+#if defined(__cpp_lib_to_chars)
+  double v = 0.0;
+  const auto resultat = std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(), v);
+  if (resultat.ec == std::errc::result_out_of_range)
+    v = debordeVersLeHaut(chiffres) ? std::numeric_limits<double>::infinity() : 0.0;
+  return v;
+#else
+  const std::string termine(chiffres);
+  return std::strtod(termine.c_str(), nullptr);
+#endif
+}
+
+// The double that `nombre` denotes: an optional sign, then decimal digits (see
+// convertirDecimal) or "0x" and hexadecimal digits.
 double convertir(std::string_view nombre) {
   bool negatif = false;
   if (estSigne(nombre.front())) {
@@ -189,9 +210,7 @@ double convertir(std::string_view nombre) {
   if (nombre.size() > 2 && nombre[0] == '0' && minuscule(nombre[1]) == 'x') {
     v = convertirHexa(nombre.substr(2));
   } else {
-    const auto resultat = std::from_chars(nombre.data(), nombre.data() + nombre.size(), v);
-    if (resultat.ec == std::errc::result_out_of_range)
-      v = debordeVersLeHaut(nombre) ? std::numeric_limits<double>::infinity() : 0.0;
+    v = convertirDecimal(nombre);
   }
   return negatif ? -v : v;
 }

@@ -1,8 +1,12 @@
 #include "plateforme.h"
 
 #if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #elif defined(__APPLE__)
+#include <cstdint>
+
 #include <sys/sysctl.h>
 #include <sys/types.h>
 #else
@@ -17,6 +21,14 @@ void abandonnerEntreeTamponnee(std::FILE* entree) {
   fpurge(entree);
 #else
   __fpurge(entree);
+#endif
+}
+
+void ecrireSansConversion(std::FILE* flux) {
+#if defined(_WIN32)
+  _setmode(_fileno(flux), _O_BINARY);
+#else
+  (void)flux;
 #endif
 }
 

@@ -7,5 +7,10 @@
 // so that the next read waits for new input.
 void abandonnerEntreeTamponnee(std::FILE* entree);
 
+// Makes the stream `flux` write its bytes as they are: on Windows, the C
+// runtime would otherwise turn every "\n" into "\r\n" (text mode); elsewhere
+// there is nothing to do. Call it before the first write.
+void ecrireSansConversion(std::FILE* flux);
+
 // The machine's physical memory in bytes (0 when it cannot be told).
 double memoirePhysique();

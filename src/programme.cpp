@@ -6,9 +6,22 @@
 
 #include "lignecommande.h"
 #include "main.h"
+#include "plateforme.h"
 #include "verification.h"
 
+namespace {
+
+// The exit status of a run whose result is `statut`: its low eight bits, as a
+// POSIX system keeps them, so that Windows too reports 255 for -1.
+int statutDeSortie(int statut) { return statut & 0xff; }
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // "\n" ends every line on every system, so that a trace has the same bytes
+  // everywhere.
+  ecrireSansConversion(stdout);
+  ecrireSansConversion(stderr);
   const LigneDeCommande ligne = analyserLigneDeCommande(argc, argv);
   switch (ligne.demande) {
     case Demande::Aide: std::fputs(texteAide().c_str(), stdout); return 0;
@@ -29,7 +42,7 @@ int main(int argc, char** argv) {
   if (reglages.verifier) {  // a report for a script or an editor: no pause
     const int statut = verifierFichier(out, std::move(fichier), reglages, erreurOuverture);
     out.vider();
-    return statut;
+    return statutDeSortie(statut);
   }
   const int statut = executerProbleme(out, std::move(fichier), reglages, erreurOuverture);
   // A setting refused once the problem was read ends at once, as a command
@@ -39,5 +52,5 @@ int main(int argc, char** argv) {
   } else {
     out.vider();
   }
-  return statut;
+  return statutDeSortie(statut);
 }

@@ -29,9 +29,11 @@ void Sortie::vider() {
 
 void Sortie::entier(int v) {
   if (muette_) return;
-  char t[16];
-  const auto fin = std::to_chars(t, t + sizeof t, v).ptr;
-  ajoute(t, static_cast<std::size_t>(fin - t));
+  // Straight into the buffer, as numbers are: at most 11 characters.
+  constexpr std::size_t kChiffresMax = 16;
+  if (tampon_.size() - plein_ < kChiffresMax) vider();
+  char* debut = tampon_.data() + plein_;
+  plein_ += static_cast<std::size_t>(std::to_chars(debut, debut + kChiffresMax, v).ptr - debut);
 }
 
 void Sortie::reelHorsLimites(double v, int decimales, int largeur) {

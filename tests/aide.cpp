@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -216,6 +218,23 @@ std::vector<std::string> lignes(std::string_view texte) {
   return l;
 }
 
+std::size_t lireDouble(std::string_view texte, double& valeur) {
+#if defined(__cpp_lib_to_chars)
+  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+  return erreur == std::errc() ? static_cast<std::size_t>(fin - texte.data()) : 0;
+#else
+  // strtod reads more: blanks and a "+" in front, hexadecimal digits.
+  if (texte.empty() || texte.front() == '+' || std::isspace(static_cast<unsigned char>(texte.front())))
+    return 0;
+  const std::string termine(texte);
+  char* fin = nullptr;
+  const double v = std::strtod(termine.c_str(), &fin);
+  if (fin == termine.c_str()) return 0;
+  valeur = v;
+  return static_cast<std::size_t>(fin - termine.c_str());
+#endif
+}
+
 std::size_t compter(std::string_view texte, std::string_view motif) {
   if (motif.empty()) return 0;
   std::size_t n = 0;
@@ -241,10 +260,9 @@ bool lireEntier(std::string_view& s, int& valeur) {
 
 // A double as printf's "%f" writes it, "inf" and "nan" included.
 bool lireReel(std::string_view& s, double& valeur) {
-  const auto [fin, erreur] = std::from_chars(s.data(), s.data() + s.size(), valeur);
-  if (erreur != std::errc()) return false;
-  s.remove_prefix(static_cast<std::size_t>(fin - s.data()));
-  return true;
+  const std::size_t longueur = lireDouble(s, valeur);
+  s.remove_prefix(longueur);
+  return longueur > 0;
 }
 
 bool lireTexte(std::string_view& s, std::string_view texte) {

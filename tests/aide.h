@@ -139,6 +139,12 @@ std::size_t compter(std::string_view texte, std::string_view motif);
 
 // --- The trace's displays, read back. ---
 
+// The double written at the start of `texte` as std::from_chars reads it
+// (fixed or scientific notation, "inf" and "nan"; no blank or "+" in front):
+// its length, 0 when none stands there. Also where the C++ library has no
+// from_chars for doubles (libc++).
+std::size_t lireDouble(std::string_view texte, double& valeur);
+
 // The values of the vector displayed ("%d  %6.10f" lines numbered from 0)
 // after the first line of `texte` equal to `titre`; empty when there is no such line.
 Vd vecteurAffiche(std::string_view texte, std::string_view titre);

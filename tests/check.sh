@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Every check of the project, one stage after another: the program and its
 # tests under AddressSanitizer and UBSan, the program under valgrind's memcheck
-# on every example and end-to-end case, and a minute of fuzzing. Each stage
+# on every example and end-to-end case, a minute of fuzzing, the Debian
+# package and the installed library, the build with clang and libc++ and its
+# tests, and the Windows program under wine against the Linux one. Each stage
 # prints one line; the tools' output goes to log files, shown when a stage
 # fails. Ends with the tests' summary; exits non-zero when anything fails.
 #   JOBS          cores for the builds and the tests (default: all)
@@ -13,30 +15,43 @@ jobs=${JOBS:-$(nproc)}
 secondes=${FUZZ_SECONDS:-60}
 mkdir -p build-check
 
-# What a fresh Debian machine lacks, installed when we are root.
+# What a fresh Debian machine lacks, installed when we are root. The builds
+# for other systems (MinGW-w64 and wine; clang's libc++) are skipped when
+# their packages cannot be had.
 paquets=(cmake g++ libgtest-dev libboost-dev libgmp-dev valgrind clang libclang-rt-dev lrslib)
-manquants=()
-command -v dpkg-query >/dev/null || paquets=()
-for paquet in "${paquets[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q 'ok installed'; then
-    manquants+=("$paquet")
-  fi
-done
-if [ ${#manquants[@]} -gt 0 ]; then
+facultatifs=(g++-mingw-w64-x86-64 wine64 libc++-dev libc++abi-dev librsvg2-bin)
+# The packages of the list named $1 not installed yet.
+manquants() {
+  local -n liste=$1
+  command -v dpkg-query >/dev/null || return 0
+  for paquet in "${liste[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q 'ok installed'; then
+      echo "$paquet"
+    fi
+  done
+}
+mapfile -t manquants_requis < <(manquants paquets)
+mapfile -t manquants_facultatifs < <(manquants facultatifs)
+if [ ${#manquants_requis[@]} -gt 0 ] || [ ${#manquants_facultatifs[@]} -gt 0 ]; then
   if [ "$(id -u)" = 0 ]; then
-    echo "== installing ${manquants[*]}"
-    if ! { apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
-             apt-get install -y -qq "${manquants[@]}"; } >build-check/install.log 2>&1; then
-      cat build-check/install.log
-      exit 1
+    apt-get update -qq >build-check/install.log 2>&1 || true
+    if [ ${#manquants_requis[@]} -gt 0 ]; then
+      echo "== installing ${manquants_requis[*]}"
+      if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${manquants_requis[@]}" \
+             >>build-check/install.log 2>&1; then
+        cat build-check/install.log
+        exit 1
+      fi
+    fi
+    if [ ${#manquants_facultatifs[@]} -gt 0 ]; then
+      echo "== installing ${manquants_facultatifs[*]}"
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${manquants_facultatifs[@]}" \
+        >>build-check/install.log 2>&1 || echo "   could not be installed: see build-check/install.log"
     fi
   else
-    echo "== not installed, and not root to install them: ${manquants[*]}"
+    echo "== not installed, and not root to install them:" \
+      "${manquants_requis[*]} ${manquants_facultatifs[*]}"
   fi
-fi
-# The pictures' test renders them with librsvg when it can.
-if ! command -v rsvg-convert >/dev/null && [ "$(id -u)" = 0 ]; then
-  apt-get install -y -qq librsvg2-bin >/dev/null 2>&1 || true
 fi
 
 # Runs the command after the log file $1, its output going to that file. When
@@ -71,12 +86,13 @@ construire() {
   fi
 }
 
-# Runs test preset $1, its output in $2. Prints ctest's summary (with
-# "short" as $3, its first line only) or, when a test fails, the whole output
-# but the passed tests; returns ctest's status.
+# Runs test preset $1, its output in $2, with the further ctest arguments
+# from $4 on. Prints ctest's summary (with "short" as $3, its first line
+# only) or, when a test fails, the whole output but the passed tests;
+# returns ctest's status.
 tester() {
   local statut=0
-  ctest --preset "$1" -j "$jobs" </dev/null >"$2" 2>&1 || statut=$?
+  ctest --preset "$1" -j "$jobs" "${@:4}" </dev/null >"$2" 2>&1 || statut=$?
   if [ "$statut" != 0 ]; then
     grep -v ' Passed ' "$2"
   elif [ "${3:-}" = short ]; then
@@ -112,5 +128,31 @@ else
   echo "== clang++ or its libFuzzer runtime is missing: fuzzing skipped"
 fi
 
+echo "== building the default build, its package and the installed library"
+construire default
+tester default build/ctest-paquet.log short -L 'paquet|installation'
+
+# clang with libc++, the nearest to a macOS build here.
+if command -v clang++ >/dev/null \
+   && echo '#include <version>' | clang++ -stdlib=libc++ -x c++ -fsyntax-only - 2>/dev/null; then
+  echo "== building with clang and libc++"
+  construire libcxx
+  echo "== the tests of the libc++ build"
+  tester libcxx build-libcxx/ctest.log short || echec=1
+else
+  echo "== libc++ is missing: its build skipped"
+fi
+
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null; then
+  echo "== building the Windows program (MinGW-w64)"
+  construire windows
+  echo "== the Windows program under wine against the Linux one"
+  journal build-windows/comparaison.log bash tests/windows/comparer.sh build/lemke build-windows
+  sed -n 's/^\(.*runs compared.*\|.*test program.*\)/   \1/p' build-windows/comparaison.log
+else
+  echo "== MinGW-w64 or wine is missing: the Windows build skipped"
+fi
+
 echo "== unit and end-to-end tests"
-tester check build-check/ctest.log
+tester check build-check/ctest.log || echec=1
+exit "${echec:-0}"

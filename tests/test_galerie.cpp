@@ -89,8 +89,7 @@ double nombre(std::string_view s) {
   const auto lireReel = [](std::string_view t, double& v) {
     while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
     while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
-    return erreur == std::errc() && fin == t.data() + t.size();
+    return !t.empty() && lireDouble(t, v) == t.size();
   };
   const std::size_t barre = s.find('/');
   double numerateur, denominateur = 1;

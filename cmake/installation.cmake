@@ -1,0 +1,71 @@
+# What `cmake --install` puts in place, and the packages CPack makes of it:
+#   bin/lemke                  the program (lemke.exe on Windows)
+#   share/doc/lemke/           the README, the guide and the gallery of examples
+#   include/lemke/, lib/       the numeric library: its headers and archives
+#   lib/cmake/lemke/           its CMake package: find_package(lemke), then
+#                              link lemke::lemke
+# The program and its documents are the component "programme", the library the
+# component "bibliotheque"; the Windows zip holds the first only.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+install(TARGETS lemke RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programme)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/guide.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT programme)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        COMPONENT programme)
+
+# The library under the names lemke::lemke (all of it), lemke::calcul,
+# lemke::formatage and lemke::flottants (the floating-point flags that keep
+# the results bit-exact, passed on to whatever links the library).
+set_target_properties(lemke_core PROPERTIES EXPORT_NAME lemke)
+set_target_properties(lemke_calcul PROPERTIES EXPORT_NAME calcul)
+set_target_properties(lemke_formatage PROPERTIES EXPORT_NAME formatage)
+set_target_properties(lemke_flottants PROPERTIES EXPORT_NAME flottants)
+install(TARGETS lemke_core lemke_calcul lemke_formatage lemke_flottants EXPORT lemkeCibles
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT bibliotheque)
+# Every header of the library; the command line is the program's own.
+file(GLOB lemke_entetes ${PROJECT_SOURCE_DIR}/src/*.h)
+list(REMOVE_ITEM lemke_entetes ${PROJECT_SOURCE_DIR}/src/lignecommande.h)
+install(FILES ${lemke_entetes} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lemke COMPONENT bibliotheque)
+
+set(lemke_paquet_cmake ${CMAKE_INSTALL_LIBDIR}/cmake/lemke)
+install(EXPORT lemkeCibles NAMESPACE lemke:: FILE lemkeTargets.cmake
+        DESTINATION ${lemke_paquet_cmake} COMPONENT bibliotheque)
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/lemkeConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/lemkeConfig.cmake INSTALL_DESTINATION ${lemke_paquet_cmake})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/lemkeConfigVersion.cmake
+  COMPATIBILITY SameMinorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/lemkeConfig.cmake ${PROJECT_BINARY_DIR}/lemkeConfigVersion.cmake
+        DESTINATION ${lemke_paquet_cmake} COMPONENT bibliotheque)
+
+# Packages: `cpack -G DEB` (everything, for Debian and its derivatives) and
+# `cpack -G ZIP` (from the Windows build: the program and its documents).
+set(CPACK_PACKAGE_NAME lemke)
+set(CPACK_PACKAGE_VENDOR "lemke")
+set(CPACK_PACKAGE_CONTACT "lemke maintainers <lemke@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "Complementary pivoting step by step: Lemke's method and Lemke-Howson, for teaching")
+set(CPACK_PACKAGE_DESCRIPTION "A console program for teaching operations research: it solves a linear
+complementarity problem by Lemke's method, or a bimatrix game by the
+Lemke-Howson method, and writes every pivot. Also its numeric library with a
+CMake package (find_package(lemke)), for other programs.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# What a program built on the library needs besides (its headers and GMP's).
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libboost-dev, libgmp-dev")
+find_program(LEMKE_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(LEMKE_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # libc, libstdc++, GMP: as the program links them
+endif()
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_SYSTEM_NAME win64)
+  # The program's component only: a student needs no library.
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};lemke;programme;/")
+else()
+  set(CPACK_GENERATOR DEB)
+endif()
+include(CPack)
