@@ -58,6 +58,45 @@ Execution executer(const std::string& contenu, const Reglages& reglages) {
   return executer(std::move(f), 0, reglages);
 }
 
+// ------------------------------------------ temporary folders, gallery
+
+DossierTemporaire::DossierTemporaire() {
+  std::string modele = (fs::temp_directory_path() / "lemke-test-XXXXXX").string();
+  if (mkdtemp(modele.data()) != nullptr) chemin_ = modele;
+}
+
+DossierTemporaire::~DossierTemporaire() {
+  if (chemin_.empty()) return;
+  std::error_code ignore;
+  fs::remove_all(chemin_, ignore);
+}
+
+bool ecrireFichiers(const fs::path& dossier, const Fichiers& fichiers) {
+  for (const auto& [nom, contenu] : fichiers) {
+    const fs::path chemin = dossier / nom;
+    std::error_code erreur;
+    fs::create_directories(chemin.parent_path(), erreur);
+    std::ofstream f(chemin, std::ios::binary);
+    f << contenu;
+    if (!f) return false;
+  }
+  return true;
+}
+
+Fichiers fichiersDu(const fs::path& dossier) {
+  Fichiers f;
+  std::error_code erreur;
+  for (fs::recursive_directory_iterator it(dossier, erreur), fin; !erreur && it != fin;
+       it.increment(erreur))
+    if (it->is_regular_file())
+      f[it->path().lexically_relative(dossier).generic_string()] = lire(it->path());
+  return f;
+}
+
+fs::path cheminExemple(const std::string& nom) {
+  return fs::path(LEMKE_EXEMPLES) / nom / "inputs.dat";
+}
+
 // ------------------------------------------------- runs of the program
 
 namespace {
@@ -71,12 +110,23 @@ void fermer(int& fd) {
 
 }  // namespace
 
+namespace {
+
+// The folder's inputs.dat, when there is one.
+Fichiers avecInputs(const std::optional<std::string>& inputs) {
+  if (!inputs) return {};
+  return {{"inputs.dat", *inputs}};
+}
+
+}  // namespace
+
 ProgrammeLance::ProgrammeLance(const std::optional<std::string>& inputs, Entree entree,
+                               const std::vector<std::string>& arguments)
+    : ProgrammeLance(avecInputs(inputs), entree, arguments) {}
+
+ProgrammeLance::ProgrammeLance(const Fichiers& fichiers, Entree entree,
                                const std::vector<std::string>& arguments) {
-  std::string modele = (fs::temp_directory_path() / "lemke-test-XXXXXX").string();
-  if (mkdtemp(modele.data()) == nullptr) return;
-  dossier_ = modele;
-  if (inputs) std::ofstream(dossier_ / "inputs.dat", std::ios::binary) << *inputs;
+  if (dossier_.chemin().empty() || !ecrireFichiers(dossier_.chemin(), fichiers)) return;
 
   int tubeEntree[2] = {-1, -1}, tubeSortie[2], tubeErreurs[2];
   if (pipe(tubeSortie) != 0) return;
@@ -92,7 +142,7 @@ ProgrammeLance::ProgrammeLance(const std::optional<std::string>& inputs, Entree 
   if (pid_ == 0) {
     const int lecture = entree == Entree::tube ? tubeEntree[0] : open("/dev/null", O_RDONLY);
     if (lecture < 0 || dup2(lecture, 0) < 0 || dup2(tubeSortie[1], 1) < 0 ||
-        dup2(tubeErreurs[1], 2) < 0 || chdir(dossier_.c_str()) != 0)
+        dup2(tubeErreurs[1], 2) < 0 || chdir(dossier_.chemin().c_str()) != 0)
       _exit(127);
     for (int fd : {tubeEntree[0], tubeEntree[1], tubeSortie[0], tubeSortie[1], tubeErreurs[0],
                    tubeErreurs[1]})
@@ -119,10 +169,6 @@ ProgrammeLance::~ProgrammeLance() {
   if (pid_ > 0 && !attendu_) {
     kill(pid_, SIGKILL);
     attendre(true);
-  }
-  if (!dossier_.empty()) {
-    std::error_code ignore;
-    fs::remove_all(dossier_, ignore);
   }
 }
 
@@ -190,12 +236,19 @@ ExecutionProgramme ProgrammeLance::attendreSaFin() {
   fermer(sortie_);
   fermer(erreurs_);
   attendre(true);
+  if (!dossier_.chemin().empty()) resultat_.fichiers = fichiersDu(dossier_.chemin());
   return resultat_;
 }
 
 ExecutionProgramme lancerProgramme(const std::optional<std::string>& inputs,
                                    const std::vector<std::string>& arguments) {
   ProgrammeLance programme(inputs, ProgrammeLance::Entree::aSaFin, arguments);
+  return programme.terminer();
+}
+
+ExecutionProgramme lancerAvecFichiers(const Fichiers& fichiers,
+                                      const std::vector<std::string>& arguments) {
+  ProgrammeLance programme(fichiers, ProgrammeLance::Entree::aSaFin, arguments);
   return programme.terminer();
 }
 
@@ -375,9 +428,10 @@ bool aLaForme(const Mat& M, std::size_t lignes, std::size_t colonnes) {
 }
 
 // The strategies of positive weight in `poids` whose expected loss is not
-// the least of `pertes`, within `tolerance`; and whether `poids` is a distribution.
+// the least of `pertes`, within `tolerance` plus `toleranceRelative` times the
+// least loss's size; and whether `poids` is a distribution, within `tolerance`.
 void verifierMeilleuresReponses(std::string& ecarts, const Vd& poids, const Vd& pertes,
-                                double tolerance, const char* joueur) {
+                                double tolerance, double toleranceRelative, const char* joueur) {
   double somme = 0;
   for (std::size_t k = 0; k < poids.size(); ++k) {
     somme += poids[k];
@@ -386,8 +440,9 @@ void verifierMeilleuresReponses(std::string& ecarts, const Vd& poids, const Vd& 
   if (!(std::fabs(somme - 1) <= tolerance))
     signaler(ecarts, joueur, "'s weights sum to ", somme, ", not 1");
   const double moindre = *std::min_element(pertes.begin(), pertes.end());
+  const double ecartPermis = tolerance + toleranceRelative * std::fabs(moindre);
   for (std::size_t k = 0; k < poids.size(); ++k)
-    if (poids[k] > 0 && !(pertes[k] <= moindre + tolerance))
+    if (poids[k] > 0 && !(pertes[k] <= moindre + ecartPermis))
       signaler(ecarts, joueur, "'s strategy ", k, " has weight ", poids[k], " but loses ",
                pertes[k], " against a least loss of ", moindre, ": not a best reply");
 }
@@ -416,7 +471,7 @@ std::string ecartsLcp(const Mat& M, const Vd& q, const Vd& w, const Vd& z, doubl
 }
 
 std::string ecartsEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y,
-                            double tolerance) {
+                            double tolerance, double toleranceRelative) {
   std::string ecarts;
   const std::size_t m = x.size(), n = y.size();
   if (m == 0 || n == 0 || !aLaForme(A, m, n) || !aLaForme(B, m, n)) {
@@ -429,7 +484,7 @@ std::string ecartsEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y
       perte1[i] += A[i][j] * y[j];
       perte2[j] += B[i][j] * x[i];
     }
-  verifierMeilleuresReponses(ecarts, x, perte1, tolerance, "player 1");
-  verifierMeilleuresReponses(ecarts, y, perte2, tolerance, "player 2");
+  verifierMeilleuresReponses(ecarts, x, perte1, tolerance, toleranceRelative, "player 1");
+  verifierMeilleuresReponses(ecarts, y, perte2, tolerance, toleranceRelative, "player 2");
   return ecarts;
 }

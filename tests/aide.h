@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -60,6 +61,38 @@ std::string capture(F&& ecrire) {
   return texte;
 }
 
+// --- Temporary folders and the gallery. ---
+
+// A new empty folder under the system's temporary directory, removed with
+// all that it holds at the end of its scope. Its path is empty when it could
+// not be made.
+class DossierTemporaire {
+ public:
+  DossierTemporaire();
+  DossierTemporaire(const DossierTemporaire&) = delete;
+  DossierTemporaire& operator=(const DossierTemporaire&) = delete;
+  ~DossierTemporaire();
+
+  // The folder's path (empty when it could not be made).
+  const std::filesystem::path& chemin() const { return chemin_; }
+
+ private:
+  std::filesystem::path chemin_;
+};
+
+// Files of a folder: each path relative to the folder ('/' between its
+// parts) and the file's bytes.
+using Fichiers = std::map<std::string, std::string>;
+
+// Writes each of `fichiers` into `dossier`, making the folders their paths
+// name; false when one could not be written.
+bool ecrireFichiers(const std::filesystem::path& dossier, const Fichiers& fichiers);
+// Every regular file below `dossier`, at any depth.
+Fichiers fichiersDu(const std::filesystem::path& dossier);
+
+// The problem file of the gallery's example `nom` (examples/<nom>/inputs.dat).
+std::filesystem::path cheminExemple(const std::string& nom);
+
 // --- Runs of the built program. ---
 
 // The exit status that the shell sees for a run that returned `statutDuRun`.
@@ -75,10 +108,12 @@ struct ExecutionProgramme {
   // Whether the program exited by itself (not by a signal, and not killed
   // here after a minute without any output).
   bool termine = false;
+  // Every file its folder holds once it has ended, the given ones included.
+  Fichiers fichiers;
 };
 
 // The built program, running in a new temporary folder that holds the given
-// inputs.dat, and removed with it. Its standard output and error are read
+// files (an inputs.dat, say), and removed with it. Its standard output and error are read
 // here; its standard input is either /dev/null (at its end) or a pipe that
 // the test writes.
 class ProgrammeLance {
@@ -90,6 +125,8 @@ class ProgrammeLance {
   // arguments are taken from that folder.
   explicit ProgrammeLance(const std::optional<std::string>& inputs, Entree entree = Entree::aSaFin,
                           const std::vector<std::string>& arguments = {});
+  // The same with `fichiers` written into the folder first.
+  ProgrammeLance(const Fichiers& fichiers, Entree entree, const std::vector<std::string>& arguments);
   ProgrammeLance(const ProgrammeLance&) = delete;
   ProgrammeLance& operator=(const ProgrammeLance&) = delete;
   // Kills the program if it still runs, waits for it and removes the folder.
@@ -115,7 +152,7 @@ class ProgrammeLance {
   bool lireUnPeu();
   void attendre(bool bloquant);
 
-  std::filesystem::path dossier_;
+  DossierTemporaire dossier_;
   pid_t pid_ = -1;
   int entree_ = -1, sortie_ = -1, erreurs_ = -1;
   ExecutionProgramme resultat_;
@@ -126,6 +163,11 @@ class ProgrammeLance {
 // absent), `arguments` after its name, and standard input at its end.
 ExecutionProgramme lancerProgramme(const std::optional<std::string>& inputs,
                                    const std::vector<std::string>& arguments = {});
+// One whole run of the program in a folder that holds `fichiers` (paths
+// relative to it), `arguments` after its name, and standard input at its
+// end; the result's `fichiers` are those the folder holds after it.
+ExecutionProgramme lancerAvecFichiers(const Fichiers& fichiers,
+                                      const std::vector<std::string>& arguments);
 
 // --- Files and lines. ---
 
@@ -180,7 +222,9 @@ std::string ecartsLcp(const Mat& M, const Vd& q, const Vd& w, const Vd& z, doubl
 // Whether the mixed strategies x (player 1, the rows) and y (player 2, the
 // columns) are an equilibrium of the game of the m × n loss matrices A and B:
 // both are distributions, and each strategy of positive weight has the least
-// expected loss against the other's mix, each within `tolerance`. Returns one
-// line per failure, empty when all holds.
+// expected loss against the other's mix, each within `tolerance` (the losses
+// within `tolerance` plus `toleranceRelative` times the least loss's size, for
+// large losses whose rounding grows with them). Returns one line per failure,
+// empty when all holds.
 std::string ecartsEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y,
-                            double tolerance);
+                            double tolerance, double toleranceRelative = 0);

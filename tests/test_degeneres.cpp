@@ -3,7 +3,6 @@
 // against Debian's lrsnash where it is installed.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "aide.h"
 #include "equilibres.h"
 #include "game.h"
 #include "lcp.h"
@@ -33,7 +33,8 @@ constexpr RegleDePivot kLexico = RegleDePivot::Lexicographique;
 
 // ------------------------------------------------------------ checks
 
-// Whether w, z solve the LCP (M, q): w - M z = q, w, z >= 0, w_i z_i = 0.
+// Whether the final system's w, z solve the LCP (M, q): w - M z = q, w, z >= 0,
+// w_i z_i = 0, with z0 out of the base.
 void verifierSolutionLCP(const Mat& M, const Vd& q, const Systeme& s) {
   const int n = s.n;
   Vd w(n, 0.0), z(n, 0.0);
@@ -41,47 +42,14 @@ void verifierSolutionLCP(const Mat& M, const Vd& q, const Systeme& s) {
     ASSERT_LT(s.base[r], 2 * n) << "z0 is still basic";
     (s.base[r] < n ? w[s.base[r]] : z[s.base[r] - n]) = s.q[r];
   }
-  for (int i = 0; i < n; ++i) {
-    double Mz = 0;
-    for (int j = 0; j < n; ++j) Mz += M[i][j] * z[j];
-    EXPECT_NEAR(w[i] - Mz, q[i], kTolerance) << "row " << i;
-    EXPECT_GE(w[i], -kTolerance) << "w_" << i;
-    EXPECT_GE(z[i], -kTolerance) << "z_" << i;
-    EXPECT_NEAR(w[i] * z[i], 0.0, kTolerance) << "pair " << i;
-  }
+  EXPECT_EQ(ecartsLcp(M, q, w, z, kTolerance), "");
 }
 
-// Whether x and y (each summing to 1) are an equilibrium of the losses A, B:
-// every strategy played has the least expected loss against the other's mix.
+// Whether x and y are an equilibrium of the losses A, B: each sums to 1, and
+// every strategy played has the least expected loss against the other's mix
+// (relatively so: the random games' losses reach a million).
 void verifierEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y) {
-  const std::size_t m = A.size(), n = A[0].size();
-  ASSERT_EQ(x.size(), m);
-  ASSERT_EQ(y.size(), n);
-  double sx = 0, sy = 0;
-  for (double v : x) sx += v;
-  for (double v : y) sy += v;
-  EXPECT_NEAR(sx, 1.0, kTolerance);
-  EXPECT_NEAR(sy, 1.0, kTolerance);
-  Vd pertes1(m, 0.0), pertes2(n, 0.0);
-  for (std::size_t i = 0; i < m; ++i)
-    for (std::size_t j = 0; j < n; ++j) {
-      pertes1[i] += A[i][j] * y[j];
-      pertes2[j] += x[i] * B[i][j];
-    }
-  const double moindre1 = *std::min_element(pertes1.begin(), pertes1.end());
-  const double moindre2 = *std::min_element(pertes2.begin(), pertes2.end());
-  for (std::size_t i = 0; i < m; ++i) {
-    EXPECT_GE(x[i], -kTolerance);
-    if (x[i] > kTolerance) {
-      EXPECT_LE(pertes1[i], moindre1 + kTolerance * (1 + std::fabs(moindre1))) << "player 1, row " << i;
-    }
-  }
-  for (std::size_t j = 0; j < n; ++j) {
-    EXPECT_GE(y[j], -kTolerance);
-    if (y[j] > kTolerance) {
-      EXPECT_LE(pertes2[j], moindre2 + kTolerance * (1 + std::fabs(moindre2))) << "player 2, column " << j;
-    }
-  }
+  EXPECT_EQ(ecartsEquilibre(A, B, x, y, kTolerance, kTolerance), "");
 }
 
 // The strategies of a game's final system, each normalised.
@@ -404,9 +372,9 @@ double fraction(const std::string& s) {
 // payoffs -A, -B), or nothing when it cannot be run.
 std::optional<std::vector<Profil>> equilibresDeLrsnash(const Mat& A, const Mat& B) {
   const std::size_t m = A.size(), n = A[0].size();
-  char modele[] = "/tmp/lemke-lrsnash-XXXXXX";
-  if (mkdtemp(modele) == nullptr) return std::nullopt;
-  const fs::path dossier = modele;
+  const DossierTemporaire temporaire;
+  const fs::path& dossier = temporaire.chemin();
+  if (dossier.empty()) return std::nullopt;
   {
     std::ofstream f(dossier / "jeu.txt");
     f << m << " " << n << "\n\n";
@@ -437,7 +405,6 @@ std::optional<std::vector<Profil>> equilibresDeLrsnash(const Mat& A, const Mat& 
       liste.push_back({v, y});
     }
   }
-  fs::remove_all(dossier);
   if (!WIFEXITED(brut) || WEXITSTATUS(brut) != 0) return std::nullopt;
   return liste;
 }

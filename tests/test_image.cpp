@@ -3,6 +3,7 @@
 // the best-response regions tile each simplex and carry the right labels,
 // librsvg renders it without complaint, and a problem without a picture
 // changes the run by one line only. The guide's pictures are the program's.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -11,19 +12,24 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <optional>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "aide.h"
+
 namespace fs = std::filesystem;
 
 namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Key;
+using ::testing::Not;
 
 // ------------------------------------------------------------ a small XML reader
 
@@ -191,56 +197,16 @@ class LecteurXml {
 
 // ------------------------------------------------------------ running the program
 
-std::string lire(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
+// The program on the file `probleme` (a path from the run's folder) with
+// --no-pause and `options` before it, in a folder that holds `fichiers`.
+ExecutionProgramme lancer(const std::string& probleme, std::vector<std::string> options,
+                          const Fichiers& fichiers = {}) {
+  options.insert(options.begin(), "--no-pause");
+  options.push_back(probleme);
+  return lancerAvecFichiers(fichiers, options);
 }
-
-struct Execution {
-  std::string sortie;
-  int statut = -1;
-};
-
-// A fresh directory, removed with its contents at the end of the scope.
-class Dossier {
- public:
-  Dossier() {
-    char modele[] = "/tmp/lemke-image-XXXXXX";
-    if (mkdtemp(modele) != nullptr) chemin_ = modele;
-  }
-  ~Dossier() {
-    std::error_code ignore;
-    if (!chemin_.empty()) fs::remove_all(chemin_, ignore);
-  }
-  const fs::path& chemin() const { return chemin_; }
-
- private:
-  fs::path chemin_;
-};
 
 int statutDe(int brut) { return WIFEXITED(brut) ? WEXITSTATUS(brut) : -1; }
-
-// The program on the file `probleme` with the extra arguments, run in `ici`.
-Execution lancer(const fs::path& ici, const fs::path& probleme, const std::string& arguments) {
-  const std::string commande = "cd '" + ici.string() + "' && '" LEMKE_PROGRAMME "' --no-pause " +
-                               arguments + " '" + probleme.string() +
-                               "' </dev/null >sortie.txt 2>&1";
-  Execution e;
-  e.statut = statutDe(std::system(commande.c_str()));
-  e.sortie = lire(ici / "sortie.txt");
-  return e;
-}
-
-fs::path exemple(const std::string& nom) { return fs::path(LEMKE_EXEMPLES) / nom / "inputs.dat"; }
-
-std::vector<std::string> lignes(const std::string& t) {
-  std::vector<std::string> l;
-  std::istringstream s(t);
-  for (std::string x; std::getline(s, x);) l.push_back(x);
-  return l;
-}
 
 // ------------------------------------------------------------ the trace's states
 
@@ -460,18 +426,17 @@ std::vector<CasImage> tousLesCas() {
 class Image : public testing::TestWithParam<CasImage> {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(dossier_.chemin().empty());
-    execution_ = lancer(dossier_.chemin(), exemple(GetParam().exemple), "--svg image.svg");
-    ASSERT_EQ(execution_.statut, 0) << execution_.sortie;
-    svg_ = lire(dossier_.chemin() / "image.svg");
+    execution_ = lancer(cheminExemple(GetParam().exemple), {"--svg", "image.svg"});
+    ASSERT_EQ(execution_.statut, 0) << execution_.sortie << execution_.erreurs;
+    ASSERT_THAT(execution_.fichiers, Contains(Key("image.svg")));
+    svg_ = execution_.fichiers.at("image.svg");
     std::string erreur;
     racine_ = LecteurXml(svg_).lire(erreur);
     ASSERT_NE(racine_, nullptr) << erreur;
     trace_ = lireTrace(execution_.sortie);
   }
 
-  Dossier dossier_;
-  Execution execution_;
+  ExecutionProgramme execution_;
   std::string svg_;
   std::unique_ptr<Element> racine_;
   Trace trace_;
@@ -481,11 +446,11 @@ TEST_P(Image, EstUnSvgAutonome) {
   EXPECT_EQ(racine_->nom, "svg");
   EXPECT_EQ(racine_->attribut("xmlns"), "http://www.w3.org/2000/svg");
   for (const char* interdit : {"<script", "href", "@import", "url(", "<image", "<foreignObject"})
-    EXPECT_EQ(svg_.find(interdit), std::string::npos) << interdit;
+    EXPECT_THAT(svg_, Not(HasSubstr(interdit)));
   // The run is the same as without the picture.
-  Dossier ailleurs;
-  const Execution simple = lancer(ailleurs.chemin(), exemple(GetParam().exemple), "");
+  const ExecutionProgramme simple = lancer(cheminExemple(GetParam().exemple), {});
   EXPECT_EQ(execution_.sortie, simple.sortie);
+  EXPECT_EQ(execution_.erreurs, simple.erreurs);
 }
 
 class ImageJeu : public Image {};
@@ -661,16 +626,20 @@ TEST_P(ImageJeu, LesRegionsPavantLeSimplexe) {
 TEST_P(Image, SeDessine) {
   if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "rsvg-convert est absent (paquet Debian librsvg2-bin)";
-  const fs::path ici = dossier_.chemin();
+  const DossierTemporaire dossier;
+  const fs::path& ici = dossier.chemin();
+  ASSERT_FALSE(ici.empty());
   const std::string largeur = racine_->attribut("width"), hauteur = racine_->attribut("height");
-  std::ofstream(ici / "blanc.svg")
-      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << largeur << "\" height=\""
-      << hauteur << "\"><rect width=\"100%\" height=\"100%\" fill=\"white\"/></svg>\n";
+  ASSERT_TRUE(ecrireFichiers(
+      ici, {{"image.svg", svg_},
+            {"blanc.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + largeur +
+                              "\" height=\"" + hauteur +
+                              "\"><rect width=\"100%\" height=\"100%\" fill=\"white\"/></svg>\n"}}));
   const std::string commande = "cd '" + ici.string() +
                                "' && rsvg-convert -o image.png image.svg 2>rsvg.txt"
                                " && rsvg-convert -o blanc.png blanc.svg";
   ASSERT_EQ(statutDe(std::system(commande.c_str())), 0) << lire(ici / "rsvg.txt");
-  EXPECT_EQ(lire(ici / "rsvg.txt"), "");
+  EXPECT_THAT(lire(ici / "rsvg.txt"), ::testing::IsEmpty());
   ASSERT_TRUE(fs::exists(ici / "image.png"));
   EXPECT_GT(fs::file_size(ici / "image.png"), 5 * fs::file_size(ici / "blanc.png"));
 }
@@ -697,21 +666,17 @@ class SansImage : public testing::TestWithParam<CasSansImage> {};
 // without that line the run is the one without --svg.
 TEST_P(SansImage, UneLigneEtRienDAutre) {
   const CasSansImage& c = GetParam();
-  Dossier ici;
-  fs::path probleme = c.contenu ? ici.chemin() / "probleme.dat" : exemple(c.exemple);
-  if (c.contenu) std::ofstream(probleme, std::ios::binary) << c.contenu;
-  const Execution avec = lancer(ici.chemin(), probleme, std::string("--svg ") + c.fichier);
-  const Execution sans = lancer(ici.chemin(), probleme, "");
-  EXPECT_FALSE(fs::exists(ici.chemin() / c.fichier));
+  Fichiers fichiers;
+  if (c.contenu) fichiers["probleme.dat"] = c.contenu;
+  const std::string probleme = c.contenu ? "probleme.dat" : cheminExemple(c.exemple).string();
+  const ExecutionProgramme avec = lancer(probleme, {"--svg", c.fichier}, fichiers);
+  const ExecutionProgramme sans = lancer(probleme, {}, fichiers);
+  EXPECT_THAT(avec.fichiers, Not(Contains(Key(c.fichier))));
   EXPECT_EQ(avec.statut, sans.statut);
-  std::vector<std::string> l = lignes(avec.sortie);
-  const auto image = std::find_if(l.begin(), l.end(), [](const std::string& x) {
-    return x.rfind("**Image : ", 0) == 0;
-  });
-  ASSERT_NE(image, l.end()) << avec.sortie;
-  EXPECT_EQ(std::count_if(l.begin(), l.end(),
-                          [](const std::string& x) { return x.find("**Image") != std::string::npos; }),
-            1);
+  EXPECT_EQ(avec.erreurs, sans.erreurs);
+  const std::vector<std::string> l = lignes(avec.sortie);
+  ASSERT_THAT(l, Contains(::testing::StartsWith("**Image : "))) << avec.sortie;
+  EXPECT_THAT(l, Contains(HasSubstr("**Image")).Times(1));
   const std::size_t debut = avec.sortie.find("**Image : ");
   const std::size_t fin = avec.sortie.find('\n', debut);
   std::string retiree = avec.sortie;
@@ -753,13 +718,13 @@ class ImagesDuGuide : public testing::TestWithParam<CasGuide> {};
 // The checked-in picture is the one the program draws now (rebuild them with
 // `cmake --build build --target images-guide`), and the guide shows it.
 TEST_P(ImagesDuGuide, SontAJour) {
-  Dossier ici;
-  const Execution e = lancer(ici.chemin(), exemple(GetParam().exemple), "--svg image.svg");
+  const ExecutionProgramme e = lancer(cheminExemple(GetParam().exemple), {"--svg", "image.svg"});
   ASSERT_EQ(e.statut, 0);
+  ASSERT_THAT(e.fichiers, Contains(Key("image.svg")));
   const fs::path docs = fs::path(LEMKE_GUIDE).parent_path();
-  EXPECT_TRUE(lire(ici.chemin() / "image.svg") == lire(docs / GetParam().image))
+  EXPECT_TRUE(e.fichiers.at("image.svg") == lire(docs / GetParam().image))
       << "docs/" << GetParam().image << " est perime : cmake --build build --target images-guide";
-  EXPECT_NE(lire(LEMKE_GUIDE).find(std::string("](") + GetParam().image + ")"), std::string::npos);
+  EXPECT_THAT(lire(LEMKE_GUIDE), HasSubstr(std::string("](") + GetParam().image + ")"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Guide, ImagesDuGuide,

@@ -35,8 +35,6 @@ using ::testing::StartsWith;
 
 const std::string kInvite = "Tapez sur ENTREE pour continuer";
 
-fs::path exemple(const std::string& nom) { return fs::path(LEMKE_EXEMPLES) / nom / "inputs.dat"; }
-
 // The first line of `texte` that holds anything (runs begin with an empty line).
 std::string premiereLigne(std::string_view texte) {
   for (const std::string& l : lignes(texte))
@@ -58,7 +56,7 @@ struct CasLigne {
   std::string contient = {};  // text the stream holds as well, when not empty
   std::string absent = {};    // text it must not hold, when not empty
   // The folder's inputs.dat: the 2 × 2 LCP example unless said otherwise.
-  std::optional<std::string> inputs = lire(exemple("flcp-2x2"));
+  std::optional<std::string> inputs = lire(cheminExemple("flcp-2x2"));
 };
 
 void PrintTo(const CasLigne& c, std::ostream* os) { *os << c.nom; }
@@ -68,7 +66,7 @@ const std::string kJeu = "*******Le modele est un jeu bimatriciel";
 std::string horsLigne(const std::string& quoi) { return "lemke : " + quoi + " ; voir lemke --help"; }
 
 std::vector<CasLigne> casDeLigne() {
-  const std::string jeu = exemple("bimatrix-2x3").string();
+  const std::string jeu = cheminExemple("bimatrix-2x3").string();
   return {
       // The file: ./inputs.dat by default, or the one named.
       {.nom = "sans_argument", .arguments = {}, .statut = 0, .flot = Flot::sortie,
@@ -519,7 +517,7 @@ class Explication : public ::testing::TestWithParam<CasExplication> {};
 
 TEST_P(Explication, DitCeQuiSePasse) {
   const CasExplication& c = GetParam();
-  const Execution e = executer(lire(exemple(c.exemple)), {.expliquer = true});
+  const Execution e = executer(lire(cheminExemple(c.exemple)), {.expliquer = true});
   EXPECT_TRUE(sousSuite(c.lignes, lignes(e.sortie))) << e.sortie;
 }
 
