@@ -3,8 +3,8 @@
 // it, and one dense pivot on tableaux of the benchmarks' orders.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 

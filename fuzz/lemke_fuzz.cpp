@@ -18,7 +18,8 @@ namespace {
 std::string_view retirerDerniereLigne(std::string_view& texte) {
   if (texte.ends_with("\n")) texte.remove_suffix(1);
   const std::size_t debut = texte.rfind('\n');
-  const std::string_view derniere = debut == std::string_view::npos ? texte : texte.substr(debut + 1);
+  const std::string_view derniere = debut == std::string_view::npos ? texte
+                                                                    : texte.substr(debut + 1);
   texte.remove_suffix(debut == std::string_view::npos ? texte.size() : texte.size() - debut - 1);
   return derniere;
 }
@@ -52,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   if (statut == -1 && !finitSurUneErreur(texte)) std::abort();
   // A run that succeeds writes no error line (a detail may quote the file's
   // own bytes, "**Erreur" among them, but no line begins with it).
-  if (statut == 0 && (texte.starts_with("**Erreur") || texte.find("\n**Erreur") != std::string::npos))
+  if (statut == 0 &&
+      (texte.starts_with("**Erreur") || texte.find("\n**Erreur") != std::string::npos))
     std::abort();
   return 0;
 }

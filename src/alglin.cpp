@@ -29,7 +29,7 @@ namespace {
 // Rows 0 … r-1 of M, values 0 … c-1 each written with `decimales` decimals
 // and three blanks, each row closed by `finLigne`.
 __attribute__((flatten)) void ecrireLignes(Sortie& out, const Mat& M, int r, int c, int decimales,
-                  std::string_view finLigne) {
+                                           std::string_view finLigne) {
   for (int i = 0; i < r; ++i) {
     const Vd& ligne = M[i];
     for (int j = 0; j < c; ++j) out.reelPuis(ligne[j], decimales, "   ");
@@ -41,9 +41,7 @@ __attribute__((flatten)) void ecrireLignes(Sortie& out, const Mat& M, int r, int
 
 void verifMat(Sortie& out, const Mat& M, int n) { ecrireLignes(out, M, n, n, 5, "\n\n"); }
 
-void verifMat2D(Sortie& out, const Mat& M, int r, int c) {
-  ecrireLignes(out, M, r, c, 5, "\n");
-}
+void verifMat2D(Sortie& out, const Mat& M, int r, int c) { ecrireLignes(out, M, r, c, 5, "\n"); }
 
 void ecrireValeur(Sortie& out, double v) { out.reel(v, 6); }
 

@@ -42,8 +42,7 @@ Nombre plusGrandeValeurAbsolue(const MatriceDe<Nombre>& M, int lignes, int colon
 
 template <class Nombre>
 ControleLCPDe<Nombre> controlerLCP(const MatriceDe<Nombre>& M, const VecteurDe<Nombre>& q,
-                                   const VecteurDe<Nombre>& w, const VecteurDe<Nombre>& z,
-                                   int n) {
+                                   const VecteurDe<Nombre>& w, const VecteurDe<Nombre>& z, int n) {
   ControleLCPDe<Nombre> c;
   if (n < 1) return c;
   c.minW = minimum(w, n);
@@ -107,16 +106,16 @@ bool semiDefiniePositive(const MatriceDe<Nombre>& M, int n, double tolerance) {
   return true;
 }
 
-#define LEMKE_CONTROLE(Nombre)                                                                   \
-  template Nombre minimum(const VecteurDe<Nombre>&, int);                                        \
-  template Nombre maximum(const VecteurDe<Nombre>&, int);                                        \
-  template Nombre plusGrandeValeurAbsolue(const MatriceDe<Nombre>&, int, int);                   \
+#define LEMKE_CONTROLE(Nombre)                                                                    \
+  template Nombre minimum(const VecteurDe<Nombre>&, int);                                         \
+  template Nombre maximum(const VecteurDe<Nombre>&, int);                                         \
+  template Nombre plusGrandeValeurAbsolue(const MatriceDe<Nombre>&, int, int);                    \
   template ControleLCPDe<Nombre> controlerLCP(const MatriceDe<Nombre>&, const VecteurDe<Nombre>&, \
                                               const VecteurDe<Nombre>&, const VecteurDe<Nombre>&, \
-                                              int);                                              \
+                                              int);                                               \
   template ControleJeuDe<Nombre> controlerJeu(const MatriceDe<Nombre>&, const MatriceDe<Nombre>&, \
                                               const VecteurDe<Nombre>&, const VecteurDe<Nombre>&, \
-                                              int, int);                                         \
+                                              int, int);                                          \
   template bool semiDefiniePositive(const MatriceDe<Nombre>&, int, double);
 LEMKE_CONTROLE(double)
 LEMKE_CONTROLE(Rationnel)

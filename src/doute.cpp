@@ -58,9 +58,10 @@ std::optional<std::string> douteSolutionLCP(const Mat& M, const Vd& q, const Vd&
 std::optional<std::string> douteEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y,
                                           int m, int n) {
   const ControleJeuDe<double> c = controlerJeu(A, B, x, y, m, n);
-  const double seuil =
-      kTolerance * std::max({1.0, plusGrandeValeurAbsolue(A, m, n), plusGrandeValeurAbsolue(B, m, n)});
-  auto joueur = [&](int numero, const Vd& poids, const Vd& pertes, int k) -> std::optional<std::string> {
+  const double seuil = kTolerance * std::max({1.0, plusGrandeValeurAbsolue(A, m, n),
+                                              plusGrandeValeurAbsolue(B, m, n)});
+  auto joueur = [&](int numero, const Vd& poids, const Vd& pertes,
+                    int k) -> std::optional<std::string> {
     const double meilleure = minimum(pertes, k);
     for (int i = 0; i < k; ++i) {
       if (poids[i] < -seuil)
@@ -89,8 +90,9 @@ bool avertirRayon(Sortie& out, const MatriceDe<Nombre>& M, int n) {
   if (n < 1 || semiDefiniePositive(M, n, exact ? 0.0 : kTolerance)) return false;
   out.texte("\n");
   out.texte(kPrefixeAttention);
-  out.texte("M n'est pas semi-definie positive : ce rayon ne prouve pas qu'il n'y a pas de "
-            "solution (une solution peut exister)");
+  out.texte(
+      "M n'est pas semi-definie positive : ce rayon ne prouve pas qu'il n'y a pas de "
+      "solution (une solution peut exister)");
   return true;
 }
 

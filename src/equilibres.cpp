@@ -139,7 +139,8 @@ std::string nomDuChemin(const Chemin& c) {
 }  // namespace
 
 std::string nomDuDepart(int depart) {
-  return depart == kDepartArtificiel ? "depart artificiel" : "equilibre " + std::to_string(depart + 1);
+  return depart == kDepartArtificiel ? "depart artificiel"
+                                     : "equilibre " + std::to_string(depart + 1);
 }
 
 template <class Nombre>
@@ -173,8 +174,10 @@ void ecrireEquilibres(Sortie& out, const EquilibresDe<Nombre>& e) {
   }
   if (!retours.empty()) out.texte("\nRetour au depart artificiel :\n" + retours);
   if (!limites.empty())
-    out.texte("\nChemins arretes par la limite de pivots (jeu degenere, ou chemin trop long : essayer --lexico) :\n" +
-              limites);
+    out.texte(
+        "\nChemins arretes par la limite de pivots (jeu degenere, ou chemin trop long : essayer "
+        "--lexico) :\n" +
+        limites);
   out.texte("\nNombre d'equilibres trouves : " + std::to_string(e.equilibres.size()) + "\n");
 }
 

@@ -46,7 +46,8 @@ struct EquilibresDe {
 // each path's trace to `out` headed by its start and label. A and B (m × n)
 // are the losses as given, for the expected losses. A complementary base
 // met again is the equilibrium it gave; a new base whose strategies equal an
-// equilibrium's (exactly) is that equilibrium too. The witness, when given, is told of every path's steps.
+// equilibrium's (exactly) is that equilibrium too. The witness, when given, is told of every path's
+// steps.
 template <class Nombre>
 EquilibresDe<Nombre> tousLesEquilibres(Sortie& out, const SystemeDe<Nombre>& initial, int m,
                                        const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,

@@ -44,7 +44,8 @@ Rationnel rationnelDuTexte(std::string_view texte, double approche) {
   std::size_t i = 0;
   bool negatif = false;
   if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) negatif = texte[i++] == '-';
-  const bool hexa = texte.size() >= i + 2 && texte[i] == '0' && (texte[i + 1] == 'x' || texte[i + 1] == 'X');
+  const bool hexa = texte.size() >= i + 2 && texte[i] == '0' &&
+                    (texte[i + 1] == 'x' || texte[i + 1] == 'X');
   if (hexa) i += 2;
   const unsigned base = hexa ? 16 : 10;
   const char lettre = hexa ? 'p' : 'e';

@@ -54,7 +54,9 @@ void ligneExpliquee(Sortie& out, const std::string& texte) {
 }  // namespace
 
 template <class Nombre>
-void ExplicationDe<Nombre>::ligne(const std::string& texte) { ligneExpliquee(out_, texte); }
+void ExplicationDe<Nombre>::ligne(const std::string& texte) {
+  ligneExpliquee(out_, texte);
+}
 
 template <class Nombre>
 std::string ExplicationDe<Nombre>::nom(int k, int N) const {
@@ -74,16 +76,17 @@ void ExplicationDe<Nombre>::colonnes(const Systeme& s) {
   ligne("Colonne k = variable k : w_i est la colonne i, z_i la colonne " + std::to_string(s.n) +
         " + i, z_art (la variable artificielle, z0 dans la trace) la colonne " +
         std::to_string(2 * s.n) + ".");
-  ligne("Chaque ligne i se lit w_i - somme des M[i][j] z_j - z_art = q_i ; la base de depart est "
-        "w = q, z = 0.");
+  ligne(
+      "Chaque ligne i se lit w_i - somme des M[i][j] z_j - z_art = q_i ; la base de depart est "
+      "w = q, z = 0.");
 }
 
 // "(a egalite avec les lignes 1 2 : ...)": how the lexicographic rule put row
 // `choisie` (divided by d) before each tied row (divided by its divisor).
 template <class Nombre>
 std::string ExplicationDe<Nombre>::departageLexico(const Systeme& s, int choisie, const Nombre& d,
-                                              const std::vector<int>& lignes,
-                                              const std::vector<Nombre>& diviseurs) const {
+                                                   const std::vector<int>& lignes,
+                                                   const std::vector<Nombre>& diviseurs) const {
   std::string t = " (a egalite avec les lignes";
   for (int k : lignes) t += " " + std::to_string(k);
   t += " : regle lexicographique, les lignes divisees par leur coefficient sont comparees sur les "
@@ -119,19 +122,20 @@ void ExplicationDe<Nombre>::departLemke(const Systeme& s, int r) {
   } else {
     for (int i = r + 1; i < s.n; ++i)
       if (s.q[i] == s.q[r]) egalites += " " + std::to_string(i);
-    if (!egalites.empty()) egalites = " (a egalite avec les lignes" + egalites + " : la plus basse l'emporte)";
+    if (!egalites.empty())
+      egalites = " (a egalite avec les lignes" + egalites + " : la plus basse l'emporte)";
   }
-  ligne("q_" + std::to_string(r) + " = " + nombre(s.q[r]) +
-        " est le plus negatif" + egalites +
+  ligne("q_" + std::to_string(r) + " = " + nombre(s.q[r]) + " est le plus negatif" + egalites +
         " : z_art entre a la ligne " + std::to_string(r) +
         ", ce qui rend tout q positif ou nul, et " + nomVariable(r, s.n) + " sort.");
-  ligne("Ensuite la base reste presque complementaire : la variable qui entre est toujours le "
-        "complement de celle qui vient de sortir.");
+  ligne(
+      "Ensuite la base reste presque complementaire : la variable qui entre est toujours le "
+      "complement de celle qui vient de sortir.");
 }
 
 template <class Nombre>
-void ExplicationDe<Nombre>::departLemkeHowson(const Systeme& s, int numero, int r, int colonne, int lo,
-                                    int hi) {
+void ExplicationDe<Nombre>::departLemkeHowson(const Systeme& s, int numero, int r, int colonne,
+                                              int lo, int hi) {
   const int N = s.n;
   if (numero == 0) {
     depuisEquilibre_ = true;
@@ -158,8 +162,7 @@ void ExplicationDe<Nombre>::departLemkeHowson(const Systeme& s, int numero, int 
     std::vector<int> lignes;
     std::vector<Nombre> diviseurs;
     for (int i = lo; i < hi; ++i)
-      if (i != r && s.T[i][colonne] < 0 &&
-          s.q[i] / s.T[i][colonne] == s.q[r] / s.T[r][colonne]) {
+      if (i != r && s.T[i][colonne] < 0 && s.q[i] / s.T[i][colonne] == s.q[r] / s.T[r][colonne]) {
         lignes.push_back(i);
         diviseurs.push_back(s.T[i][colonne]);
       }
@@ -174,7 +177,8 @@ void ExplicationDe<Nombre>::departLemkeHowson(const Systeme& s, int numero, int 
 
 template <class Nombre>
 void ExplicationDe<Nombre>::testDuRapport(const Systeme& s, int entrant, int choisie) {
-  std::string t = "Rapports q_k / T[k][" + std::to_string(entrant) + "] des lignes a coefficient "
+  std::string t = "Rapports q_k / T[k][" + std::to_string(entrant) +
+                  "] des lignes a coefficient "
                   "positif :";
   bool aucun = true;
   for (int k = 0; k < s.n; ++k)
@@ -210,7 +214,8 @@ void ExplicationDe<Nombre>::testDuRapport(const Systeme& s, int entrant, int cho
 }
 
 template <class Nombre>
-void ExplicationDe<Nombre>::avantPivot(const Systeme& s, int iteration, int r, int entrant, int sortant) {
+void ExplicationDe<Nombre>::avantPivot(const Systeme& s, int iteration, int r, int entrant,
+                                       int sortant) {
   const int N = s.n;
   if (!jeu_ && iteration == 0) return;  // the start has been told
   if (depuisEquilibre_ && iteration == 1)
@@ -230,16 +235,15 @@ template <class Nombre>
 void ExplicationDe<Nombre>::apresPivot(const Systeme& s) {
   if (jeu_) return;
   const int r = ligneDe(s, 2 * s.n);
-  ligne("z_art vaut maintenant " + (r == -1 ? std::string("0 (elle a quitte la base)") : nombre(s.q[r])) + ".");
+  ligne("z_art vaut maintenant " +
+        (r == -1 ? std::string("0 (elle a quitte la base)") : nombre(s.q[r])) + ".");
 }
 
 template <class Nombre>
 void ExplicationDe<Nombre>::fin(const Systeme& s, Fin fin, int entrant, int pivots) {
   const int N = s.n;
   switch (fin) {
-    case Fin::SansPivot:
-      ligne("Fin : aucun pivot n'etait necessaire.");
-      break;
+    case Fin::SansPivot: ligne("Fin : aucun pivot n'etait necessaire."); break;
     case Fin::Resolu:
       ligne(jeu_ ? "Fin apres " + std::to_string(pivots) +
                        " pivots : une variable de la paire de l'etiquette abandonnee a quitte la "
@@ -251,8 +255,8 @@ void ExplicationDe<Nombre>::fin(const Systeme& s, Fin fin, int entrant, int pivo
       break;
     case Fin::Rayon:
       if (depuisEquilibre_) {
-        ligne("Fin apres " + std::to_string(pivots) + " pivots : rien ne borne " +
-              nom(entrant, N) + " ; ce chemin ramene au depart artificiel.");
+        ligne("Fin apres " + std::to_string(pivots) + " pivots : rien ne borne " + nom(entrant, N) +
+              " ; ce chemin ramene au depart artificiel.");
         break;
       }
       ligne("Fin apres " + std::to_string(pivots) + " pivots : la colonne " +
@@ -261,7 +265,8 @@ void ExplicationDe<Nombre>::fin(const Systeme& s, Fin fin, int entrant, int pivo
             "(un rayon, comme une colonne non bornee du simplexe) : pas de solution trouvee.");
       break;
     case Fin::LimitePivots:
-      ligne("Fin : la limite de " + std::to_string(pivots) + " pivots est atteinte sans solution (" +
+      ligne("Fin : la limite de " + std::to_string(pivots) +
+            " pivots est atteinte sans solution (" +
             (regle_ == RegleDePivot::Lexicographique
                  ? "aucune base ne revient : le chemin est plus long que la limite)."
                  : "le probleme est degenere et les pivots tournent en rond ; essayer --lexico)."));
@@ -280,7 +285,8 @@ void expliquerVerificationLCP(Sortie& out, const MatriceDe<Nombre>& M, const Vec
 
 template <class Nombre>
 void expliquerVerificationJeu(Sortie& out, const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,
-                              const VecteurDe<Nombre>& x, const VecteurDe<Nombre>& y, int m, int n) {
+                              const VecteurDe<Nombre>& x, const VecteurDe<Nombre>& y, int m,
+                              int n) {
   const ControleJeuDe<Nombre> c = controlerJeu(A, B, x, y, m, n);
   ligneExpliquee(out, "Verification sur les pertes lues : perte esperee du joueur 1 = " +
                           nombre(c.perte1) + ", du joueur 2 = " + nombre(c.perte2) + ".");

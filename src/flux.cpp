@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -272,8 +272,8 @@ bool lireReel(Flux& flux, double& valeur, std::string* texte) {
     if (!lireMot(flux, infini ? "inf" : "nan", lu)) return false;
     // After "inf", a further "i" commits to "infinity".
     if (infini && minuscule(flux.regarder()) == 'i' && !lireMot(flux, "inity", lu)) return false;
-    const double v =
-        infini ? std::numeric_limits<double>::infinity() : std::numeric_limits<double>::quiet_NaN();
+    const double v = infini ? std::numeric_limits<double>::infinity()
+                            : std::numeric_limits<double>::quiet_NaN();
     valeur = lu.front() == '-' ? -v : v;
     if (texte != nullptr) *texte = std::move(lu);
     return true;

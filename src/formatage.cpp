@@ -12,25 +12,24 @@ namespace formatage {
 namespace {
 
 // 10^d for every d the fast path takes.
-inline constexpr std::uint64_t kPuissances[kDecimalesMax + 1] = {
-    1ULL,
-    10ULL,
-    100ULL,
-    1000ULL,
-    10000ULL,
-    100000ULL,
-    1000000ULL,
-    10000000ULL,
-    100000000ULL,
-    1000000000ULL,
-    10000000000ULL,
-    100000000000ULL,
-    1000000000000ULL,
-    10000000000000ULL,
-    100000000000000ULL,
-    1000000000000000ULL,
-    10000000000000000ULL,
-    100000000000000000ULL};
+inline constexpr std::uint64_t kPuissances[kDecimalesMax + 1] = {1ULL,
+                                                                 10ULL,
+                                                                 100ULL,
+                                                                 1000ULL,
+                                                                 10000ULL,
+                                                                 100000ULL,
+                                                                 1000000ULL,
+                                                                 10000000ULL,
+                                                                 100000000ULL,
+                                                                 1000000000ULL,
+                                                                 10000000000ULL,
+                                                                 100000000000ULL,
+                                                                 1000000000000ULL,
+                                                                 10000000000000ULL,
+                                                                 100000000000000ULL,
+                                                                 1000000000000000ULL,
+                                                                 10000000000000000ULL,
+                                                                 100000000000000000ULL};
 
 // "00" "01" … "99": two digits per lookup.
 struct Paires {
@@ -98,8 +97,8 @@ __attribute__((always_inline)) inline std::size_t fixe(char* dest, double v, int
   if (exposant == 0x7ff) [[unlikely]]
     return 0;  // inf and nan
   // v = ±m × 2^e; zeros and subnormals have no implicit bit and e = -1074.
-  const std::uint64_t m =
-      (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{exposant != 0} << 52;
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{exposant != 0}
+                                                                        << 52;
   const int e = (exposant != 0 ? exposant : 1) - 1075;
   if (m == 0) {  // zeros, the most common values of a tableau
     char* p = dest;
@@ -167,7 +166,8 @@ __attribute__((always_inline)) inline std::size_t fixe(char* dest, double v, int
 std::size_t entierLong(char* p, std::uint64_t m, int e, int d) {
   std::uint32_t limbes[40];
   int taille = 0;
-  for (std::uint64_t t = m; t != 0; t /= 1000000000) limbes[taille++] = static_cast<std::uint32_t>(t % 1000000000);
+  for (std::uint64_t t = m; t != 0; t /= 1000000000)
+    limbes[taille++] = static_cast<std::uint32_t>(t % 1000000000);
   while (e > 0) {
     const int k = e < 29 ? e : 29;  // limb × 2^29 + carry stays below 2^64
     std::uint64_t retenue = 0;

@@ -28,7 +28,6 @@ const MatriceDe<Nombre>& pertesPositives(Sortie& out, const MatriceDe<Nombre>& L
   return decalee;
 }
 
-
 }  // namespace
 
 double valeursDeTravailJeu(int m, int n) {
@@ -52,9 +51,9 @@ MatriceDe<Nombre> matriceDuJeu(Sortie& out, int m, int n, const MatriceDe<Nombre
 }
 
 template <class Nombre>
-int resoudreJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A0,
-                const MatriceDe<Nombre>& B0, VecteurDe<Nombre>& x, VecteurDe<Nombre>& y,
-                TemoinDe<Nombre>* temoin, RegleDePivot regle, int etiquette) {
+int resoudreJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A0, const MatriceDe<Nombre>& B0,
+                VecteurDe<Nombre>& x, VecteurDe<Nombre>& y, TemoinDe<Nombre>* temoin,
+                RegleDePivot regle, int etiquette) {
   const MatriceDe<Nombre> M = matriceDuJeu(out, m, n, A0, B0);
   const int N = m + n;
   VecteurDe<Nombre> z(N, Nombre(0)), w(N, Nombre(0)), q(N, Nombre(-1));
@@ -82,7 +81,7 @@ int game(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y, Te
 
 template Mat matriceDuJeu(Sortie&, int, int, const Mat&, const Mat&);
 template MatriceExact matriceDuJeu(Sortie&, int, int, const MatriceExact&, const MatriceExact&);
-template int resoudreJeu(Sortie&, int, int, const Mat&, const Mat&, Vd&, Vd&, Temoin*,
-                         RegleDePivot, int);
-template int resoudreJeu(Sortie&, int, int, const MatriceExact&, const MatriceExact&,
-                         VecteurExact&, VecteurExact&, TemoinDe<Rationnel>*, RegleDePivot, int);
+template int resoudreJeu(Sortie&, int, int, const Mat&, const Mat&, Vd&, Vd&, Temoin*, RegleDePivot,
+                         int);
+template int resoudreJeu(Sortie&, int, int, const MatriceExact&, const MatriceExact&, VecteurExact&,
+                         VecteurExact&, TemoinDe<Rationnel>*, RegleDePivot, int);

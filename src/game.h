@@ -19,10 +19,9 @@ double valeursDeTravailJeu(int m, int n);
 // `regle` chooses the rows and `etiquette` is the label dropped (-1: the
 // usual one).
 template <class Nombre>
-int resoudreJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A,
-                const MatriceDe<Nombre>& B, VecteurDe<Nombre>& x, VecteurDe<Nombre>& y,
-                TemoinDe<Nombre>* temoin, RegleDePivot regle = RegleDePivot::PlusBasse,
-                int etiquette = -1);
+int resoudreJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,
+                VecteurDe<Nombre>& x, VecteurDe<Nombre>& y, TemoinDe<Nombre>* temoin,
+                RegleDePivot regle = RegleDePivot::PlusBasse, int etiquette = -1);
 
 // The game's M = [[0, A], [B^T, 0]] of order m + n, the losses A and B (m × n)
 // first made positive as game does (and announced likewise).

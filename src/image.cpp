@@ -72,11 +72,16 @@ std::string valeur(double v) { return nombre(v, 4); }
 std::string echapper(std::string_view t) {
   std::string r;
   for (char c : t) {
-    if (c == '&') r += "&amp;";
-    else if (c == '<') r += "&lt;";
-    else if (c == '>') r += "&gt;";
-    else if (c == '"') r += "&quot;";
-    else r += c;
+    if (c == '&')
+      r += "&amp;";
+    else if (c == '<')
+      r += "&lt;";
+    else if (c == '>')
+      r += "&gt;";
+    else if (c == '"')
+      r += "&quot;";
+    else
+      r += c;
   }
   return r;
 }
@@ -116,7 +121,7 @@ class Dessin {
   // Text at (x, y) in pixels, with more attributes (each with its leading blank).
   void texte(double x, double y, const std::string& t, const std::string& attributs = "") {
     textes_ += "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\"" + attributs + ">" + echapper(t) +
-          "</text>\n";
+               "</text>\n";
   }
   // The finished document.
   std::string fin() { return s_ + textes_ + "</svg>\n"; }
@@ -213,8 +218,10 @@ void separer(const EtatDuChemin& e, int n, Vd& w, Vd& z) {
   z.assign(n, 0.0);
   for (int r = 0; r < n; ++r) {
     const int v = e.base[r];
-    if (v < n) w[v] = e.q[r];
-    else if (v < 2 * n) z[v - n] = e.q[r];
+    if (v < n)
+      w[v] = e.q[r];
+    else if (v < 2 * n)
+      z[v - n] = e.q[r];
   }
 }
 
@@ -259,8 +266,8 @@ Repere repereAutour(const std::vector<Point>& pts, double gauche, double haut, d
 }
 
 // A segment of the plane with an arrow head at b, in the plane's group.
-std::string fleche(const Repere& r, Point a, Point b, const std::string& couleur,
-                   double epaisseur, const std::string& plus = "") {
+std::string fleche(const Repere& r, Point a, Point b, const std::string& couleur, double epaisseur,
+                   const std::string& plus = "") {
   std::string t = "<line x1=\"" + reel(a.x) + "\" y1=\"" + reel(a.y) + "\" x2=\"" + reel(b.x) +
                   "\" y2=\"" + reel(b.y) + "\" stroke=\"" + couleur + "\" stroke-width=\"" +
                   r.pixels(epaisseur) + "\"" + plus + "/>\n";
@@ -294,8 +301,9 @@ std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
     chemin.push_back({e.nom, z0, {Q.x + z0 * d.x, Q.y + z0 * d.y}});
   }
 
-  std::vector<Point> pts{{0, 0}, Q, {Q.x + d.x, Q.y + d.y}, colonnes[0][0], colonnes[0][1],
-                         colonnes[1][0], colonnes[1][1]};
+  std::vector<Point> pts{
+      {0, 0},        Q, {Q.x + d.x, Q.y + d.y}, colonnes[0][0], colonnes[0][1], colonnes[1][0],
+      colonnes[1][1]};
   for (const Etape& e : chemin) pts.push_back(e.p);
   const Repere r = repereAutour(pts, 20, 50, 520);
   const Cadre& k = r.cadre;
@@ -314,7 +322,8 @@ std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   for (int a = 0; a < 2; ++a)
     for (int b = 0; b < 2; ++b) {
       const Point u = colonnes[a][0], v = colonnes[b][1];
-      const std::string nom = std::string("{") + (a ? "z_0" : "w_0") + ", " + (b ? "z_1" : "w_1") + "}";
+      const std::string nom = std::string("{") + (a ? "z_0" : "w_0") + ", " + (b ? "z_1" : "w_1") +
+                              "}";
       const char* couleur = kCouleurs[2 * a + b];
       const bool final = resolu && solution[0] == a && solution[1] == b;
       if (!colineaires(u, v)) {
@@ -329,9 +338,9 @@ std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
         for (Point w : {u, v}) {
           if (w.x == 0 && w.y == 0) continue;
           const Point bout = sortieDuCadre({0, 0}, w, k);
-          dessin.brut("<line x1=\"0\" y1=\"0\" x2=\"" + reel(bout.x) +
-                      "\" y2=\"" + reel(bout.y) + "\" stroke=\"" + couleur + "\" stroke-width=\"" +
-                      r.pixels(final ? 6 : 4) + "\" stroke-opacity=\"0.6\"/>\n");
+          dessin.brut("<line x1=\"0\" y1=\"0\" x2=\"" + reel(bout.x) + "\" y2=\"" + reel(bout.y) +
+                      "\" stroke=\"" + couleur + "\" stroke-width=\"" + r.pixels(final ? 6 : 4) +
+                      "\" stroke-opacity=\"0.6\"/>\n");
         }
         dessin.brut("</g>\n");
         const Point w = (u.x != 0 || u.y != 0) ? u : v;
@@ -389,9 +398,9 @@ std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
         {
           const Point depart = chemin.back().p;
           const Point bout = sortieDuCadre(depart, d, k);
-          dessin.brut(fleche(r, depart, bout, kCouleurChemin, 2.5,
-                             " class=\"rayon\" stroke-dasharray=\"" + r.pixels(8) + "," +
-                                 r.pixels(4) + "\""));
+          dessin.brut(fleche(
+              r, depart, bout, kCouleurChemin, 2.5,
+              " class=\"rayon\" stroke-dasharray=\"" + r.pixels(8) + "," + r.pixels(4) + "\""));
           noms.ajouter(r.pixel({(depart.x + bout.x) / 2, (depart.y + bout.y) / 2}), "rayon");
         }
       }
@@ -399,8 +408,8 @@ std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
     for (const Etape& e : chemin)
       dessin.brut("<circle class=\"chemin\" id=\"iteration-" + e.nom + "\" cx=\"" + reel(e.p.x) +
                   "\" cy=\"" + reel(e.p.y) + "\" r=\"" + r.pixels(4.5) + "\" fill=\"" +
-                  kCouleurChemin + "\"><title>itération " + e.nom + " : z_art = " +
-                  valeur(e.z0) + "</title></circle>\n");
+                  kCouleurChemin + "\"><title>itération " + e.nom + " : z_art = " + valeur(e.z0) +
+                  "</title></circle>\n");
   }
   dessin.brut("<circle class=\"q\" cx=\"" + reel(Q.x) + "\" cy=\"" + reel(Q.y) + "\" r=\"" +
               r.pixels(3.5) + "\" fill=\"black\"/>\n");
@@ -417,7 +426,8 @@ std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
                " fill=\"#777\" font-size=\"11\"");
   Etiquettes numeros;
   for (const Etape& e : chemin) numeros.ajouter(r.pixel(e.p), e.nom);
-  numeros.dessiner(dessin, 9, -7, std::string(" fill=\"") + kCouleurChemin + "\" font-weight=\"bold\"");
+  numeros.dessiner(dessin, 9, -7,
+                   std::string(" fill=\"") + kCouleurChemin + "\" font-weight=\"bold\"");
 
   Legende l(570, 60);
   l.titre("Le problème");
@@ -468,8 +478,8 @@ namespace {
 struct Simplexe {
   int d = 0;
   std::vector<Point> sommets;
-  int premiere = 0;       // label of this player's strategy 0
-  int premiereAutre = 0;  // label of the other player's strategy 0
+  int premiere = 0;                         // label of this player's strategy 0
+  int premiereAutre = 0;                    // label of the other player's strategy 0
   std::vector<std::vector<double>> pertes;  // the other's losses, one row per strategy
 
   Point pixel(const Barycentre& x) const {
@@ -490,7 +500,8 @@ Simplexe simplexe(int d, double gauche, double haut) {
     s.sommets = {{gauche, haut + 150}, {gauche + cote, haut + 150}};
   } else {
     const double bas = haut + 280;
-    s.sommets = {{gauche, bas}, {gauche + cote, bas}, {gauche + cote / 2, bas - cote * std::sqrt(3.0) / 2}};
+    s.sommets = {
+        {gauche, bas}, {gauche + cote, bas}, {gauche + cote / 2, bas - cote * std::sqrt(3.0) / 2}};
   }
   return s;
 }
@@ -538,8 +549,8 @@ void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
     const Point v = s.sommets[i];
     const double ux = v.x - milieu.x, uy = v.y - milieu.y, l = std::hypot(ux, uy);
     const double dy = s.d == 2 ? 34 : uy < 0 ? -20 : 20;  // above the top corner, below the others
-    dessin.texte(v.x + (s.d == 2 ? 0 : 20 * ux / l) - 30, v.y + dy, "stratégie " + std::to_string(i),
-                 " fill=\"#555\" font-size=\"11\"");
+    dessin.texte(v.x + (s.d == 2 ? 0 : 20 * ux / l) - 30, v.y + dy,
+                 "stratégie " + std::to_string(i), " fill=\"#555\" font-size=\"11\"");
     Point face;
     if (s.d == 2) {
       face = {s.sommets[1 - i].x - 8, s.sommets[1 - i].y + 52};
@@ -562,8 +573,8 @@ void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
     trajet.push_back(p);
     numeros.ajouter(p, nom);
     cercles += "<circle class=\"chemin\" id=\"" + id + "-" + nom + "\" cx=\"" + px(p.x) +
-               "\" cy=\"" + px(p.y) + "\" r=\"4.5\" fill=\"" + kCouleurChemin + "\"><title>" +
-               nom + " : " + vecteur(x) + "</title></circle>\n";
+               "\" cy=\"" + px(p.y) + "\" r=\"4.5\" fill=\"" + kCouleurChemin + "\"><title>" + nom +
+               " : " + vecteur(x) + "</title></circle>\n";
   }
   if (trajet.size() > 1)
     dessin.brut("<polyline class=\"trajet\" points=\"" + points(trajet, px) +
@@ -574,7 +585,8 @@ void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
     dessin.brut("<circle class=\"equilibre\" cx=\"" + px(p.x) + "\" cy=\"" + px(p.y) +
                 "\" r=\"10\" fill=\"none\" stroke=\"#111\" stroke-width=\"2\"/>\n");
   }
-  numeros.dessiner(dessin, 8, -8, std::string(" fill=\"") + kCouleurChemin + "\" font-weight=\"bold\"");
+  numeros.dessiner(dessin, 8, -8,
+                   std::string(" fill=\"") + kCouleurChemin + "\" font-weight=\"bold\"");
   dessin.brut("</g>\n");
 }
 
@@ -604,11 +616,15 @@ std::string imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage
   Vd x = resolu ? chemin1.back().second : Vd(), y = resolu ? chemin2.back().second : Vd();
 
   Legende l(20, 440);
-  l.titre("Le jeu : pertes A du joueur 1 (lignes), B du joueur 2 (colonnes), chacun minimise la sienne");
+  l.titre(
+      "Le jeu : pertes A du joueur 1 (lignes), B du joueur 2 (colonnes), chacun minimise la "
+      "sienne");
   l.ligne("A = " + matrice(A, m, n) + "    B = " + matrice(B, m, n));
   l.ligne("Étiquettes : 0 à " + std::to_string(m - 1) + " les stratégies du joueur 1, " +
           std::to_string(m) + " à " + std::to_string(N - 1) + " celles du joueur 2.");
-  l.ligne("[k] : face du simplexe où k n'est pas jouée ; k en couleur : région où k est la meilleure réponse.");
+  l.ligne(
+      "[k] : face du simplexe où k n'est pas jouée ; k en couleur : région où k est la meilleure "
+      "réponse.");
   const int k = temoin.etiquetteAbandonnee();
   if (k >= 0)
     l.ligne("Étiquette abandonnée : " + std::to_string(k) + " (stratégie " +
@@ -616,7 +632,8 @@ std::string imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage
   l.vide();
   l.titre("Le chemin de Lemke-Howson (stratégies normalisées ; I, II : les deux départs)");
   for (std::size_t i = 0; i < chemin1.size(); ++i)
-    l.ligne(chemin1[i].first + " : x = " + (chemin1[i].second.empty() ? "0" : vecteur(chemin1[i].second)) +
+    l.ligne(chemin1[i].first +
+            " : x = " + (chemin1[i].second.empty() ? "0" : vecteur(chemin1[i].second)) +
             ", y = " + (chemin2[i].second.empty() ? "0" : vecteur(chemin2[i].second)));
   l.vide();
   l.titre("La réponse");

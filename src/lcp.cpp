@@ -51,9 +51,8 @@ double valeursDeTravailLCP(int n) {
 }
 
 template <class Nombre>
-int resoudreLCP(Sortie& out, const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q,
-                VecteurDe<Nombre>& w, VecteurDe<Nombre>& z, int n, TemoinDe<Nombre>* temoin,
-                RegleDePivot regle) {
+int resoudreLCP(Sortie& out, const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q, VecteurDe<Nombre>& w,
+                VecteurDe<Nombre>& z, int n, TemoinDe<Nombre>* temoin, RegleDePivot regle) {
   SystemeDe<Nombre> s = systemeInitial(M, q, n);
   out.texte("****Methode Lemke I augmentee ");
   out.texte("\n\n**lcp creation matrice et verif\n");
@@ -100,13 +99,12 @@ int resoudreLCPDuJeu(Sortie& out, const MatriceDe<Nombre>& M, VecteurDe<Nombre>&
   return 1;
 }
 
-int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n, Temoin* temoin,
-        RegleDePivot regle) {
+int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n, Temoin* temoin, RegleDePivot regle) {
   return resoudreLCP(out, M, q, w, z, n, temoin, regle);
 }
 
-int lcp_bi(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int N, int m, int n,
-           Temoin* temoin, RegleDePivot regle, int etiquette) {
+int lcp_bi(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int N, int m, int n, Temoin* temoin,
+           RegleDePivot regle, int etiquette) {
   return resoudreLCPDuJeu(out, M, q, w, z, N, m, n, temoin, regle, etiquette);
 }
 
@@ -115,8 +113,8 @@ template SystemeDe<Rationnel> systemeInitial(const MatriceExact&, const VecteurE
 template int resoudreLCP(Sortie&, const Mat&, Vd&, Vd&, Vd&, int, Temoin*, RegleDePivot);
 template int resoudreLCPDuJeu(Sortie&, const Mat&, Vd&, Vd&, Vd&, int, int, int, Temoin*,
                               RegleDePivot, int);
-template int resoudreLCP(Sortie&, const MatriceExact&, VecteurExact&, VecteurExact&,
-                         VecteurExact&, int, TemoinDe<Rationnel>*, RegleDePivot);
+template int resoudreLCP(Sortie&, const MatriceExact&, VecteurExact&, VecteurExact&, VecteurExact&,
+                         int, TemoinDe<Rationnel>*, RegleDePivot);
 template int resoudreLCPDuJeu(Sortie&, const MatriceExact&, VecteurExact&, VecteurExact&,
                               VecteurExact&, int, int, int, TemoinDe<Rationnel>*, RegleDePivot,
                               int);

@@ -27,8 +27,8 @@ int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n, Temoin* temoin = 
 // `regle` chooses the rows, `etiquette` is the label a game's path drops
 // (-1: the usual one).
 template <class Nombre>
-int resoudreLCP(Sortie& out, const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q,
-                VecteurDe<Nombre>& w, VecteurDe<Nombre>& z, int n, TemoinDe<Nombre>* temoin,
+int resoudreLCP(Sortie& out, const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q, VecteurDe<Nombre>& w,
+                VecteurDe<Nombre>& z, int n, TemoinDe<Nombre>* temoin,
                 RegleDePivot regle = RegleDePivot::PlusBasse);
 template <class Nombre>
 int resoudreLCPDuJeu(Sortie& out, const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q,
@@ -42,7 +42,8 @@ template <class Nombre>
 SystemeDe<Nombre> systemeInitial(const MatriceDe<Nombre>& M, const VecteurDe<Nombre>& q, int n);
 
 // The line lcp_bi writes when the method ends without a solution.
-inline constexpr const char* kPasDeSolutionJeu = "\n\n******Dans lcp Pas de solutions (Sortie lemke)\n";
+inline constexpr const char* kPasDeSolutionJeu =
+    "\n\n******Dans lcp Pas de solutions (Sortie lemke)\n";
 
 // Solves the game's LCP of order N = m + n by the Lemke-Howson method,
 // writing the trace. q is transformed in place; w and z (N entries) receive
@@ -51,4 +52,3 @@ inline constexpr const char* kPasDeSolutionJeu = "\n\n******Dans lcp Pas de solu
 int lcp_bi(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int N, int m, int n,
            Temoin* temoin = nullptr, RegleDePivot regle = RegleDePivot::PlusBasse,
            int etiquette = -1);
-

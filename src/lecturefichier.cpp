@@ -87,9 +87,11 @@ class Lecteur {
     if (separateur) {
       if (!entier && !flux_.finAtteinte())
         remarque(ligne, colonne,
-                 std::string("la ligne ") + quoi + " n'est pas prise en entier par le saut de "
-                 "ligne (4 caracteres au plus, fin de ligne comprise) : " + cite(pris + reste) +
-                 " ; la lecture continue a la colonne " + std::to_string(flux_.colonne()));
+                 std::string("la ligne ") + quoi +
+                     " n'est pas prise en entier par le saut de "
+                     "ligne (4 caracteres au plus, fin de ligne comprise) : " +
+                     cite(pris + reste) + " ; la lecture continue a la colonne " +
+                     std::to_string(flux_.colonne()));
       return;
     }
     if (!queDesBlancs(pris)) {
@@ -119,8 +121,10 @@ class Lecteur {
       while (blancs < reste.size() && estBlanc(reste[blancs])) ++blancs;
       if (!queDesBlancs(reste))
         remarque(flux_.ligne(), flux_.colonne() + static_cast<long long>(blancs),
-                 std::string("la ligne du nom ") + quoi + " est plus longue que ce que le saut "
-                 "de ligne prend (5 caracteres) : " + cite(reste) + " reste et sera lu ensuite");
+                 std::string("la ligne du nom ") + quoi +
+                     " est plus longue que ce que le saut "
+                     "de ligne prend (5 caracteres) : " +
+                     cite(reste) + " reste et sera lu ensuite");
     }
     return true;
   }
@@ -162,8 +166,8 @@ class Lecteur {
         M.back().push_back(v);
         if (facon_.garderTextes) textes.back().push_back(std::move(texte));
       }
-      const std::string quoi =
-          std::string("apres la derniere valeur de la ligne ") + std::to_string(i) + " de " + nomBloc;
+      const std::string quoi = std::string("apres la derniere valeur de la ligne ") +
+                               std::to_string(i) + " de " + nomBloc;
       saut(quoi.c_str(), false);
     }
     return true;
@@ -211,8 +215,8 @@ class Lecteur {
   // What stands from the next byte to the end of its line, at most a preview.
   std::string resteDeLaLigne() {
     const std::string apercu = flux_.apercu();
-    return apercu.substr(0, apercu.find('\n') == std::string::npos ? apercu.size()
-                                                                   : apercu.find('\n') + 1);
+    return apercu.substr(
+        0, apercu.find('\n') == std::string::npos ? apercu.size() : apercu.find('\n') + 1);
   }
 
   Sortie& out_;

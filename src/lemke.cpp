@@ -191,7 +191,6 @@ void pivoter(SystemeDe<Nombre>& s, int r, int c, int lo, int hi) {
 
 namespace {
 
-
 // The state after a pivot: the title, the tableau, what stands before q,
 // then q and the base.
 template <class Nombre>

@@ -66,8 +66,8 @@ class TemoinDe {
                                  int /*colonne*/, int /*lo*/, int /*hi*/) {}
   // A loop pivot is about to be made: `entrant` enters at `ligne`, where
   // `sortant` leaves. The base already names `entrant` in that row.
-  virtual void avantPivot(const Systeme& /*s*/, int /*iteration*/, int /*ligne*/,
-                          int /*entrant*/, int /*sortant*/) {}
+  virtual void avantPivot(const Systeme& /*s*/, int /*iteration*/, int /*ligne*/, int /*entrant*/,
+                          int /*sortant*/) {}
   // A pivot (a starting one included) has been made and its state written.
   virtual void apresPivot(const Systeme& /*s*/) {}
   // The method ends: how, the variable that was to enter next, and the

@@ -31,24 +31,29 @@ struct Option {
 
 const Option kOptions[] = {
     {"help", no_argument, 'h', "  -h, --help        ce texte, puis fin (statut 0)\n"},
-    {"version", no_argument, kVersion, "      --version     le nom et la version, puis fin (statut 0)\n"},
+    {"version", no_argument, kVersion,
+     "      --version     le nom et la version, puis fin (statut 0)\n"},
     {"no-pause", no_argument, kNoPause,
      "      --no-pause    pas d'attente d'une touche a la fin (rien n'est lu au clavier)\n"},
     {"quiet", no_argument, 'q',
      "  -q, --quiet       le probleme lu et le resultat seulement, sans les tableaux des pivots\n"},
     {"explain", no_argument, 'e',
-     "  -e, --explain     des lignes d'explication, commencant par \"-- \", entre celles de la trace\n"},
+     "  -e, --explain     des lignes d'explication, commencant par \"-- \", entre celles de la "
+     "trace\n"},
     {"exact", no_argument, kExact,
      "      --exact       en nombres rationnels exacts : chaque valeur est ecrite p/q\n"},
     {"check", no_argument, kCheck,
-     "      --check       lit le fichier et signale ce qu'il ne dit sans doute pas, sans resoudre\n"},
+     "      --check       lit le fichier et signale ce qu'il ne dit sans doute pas, sans "
+     "resoudre\n"},
     {"svg", required_argument, kSvg,
-     "      --svg FICHIER l'image du chemin dans FICHIER (LCP d'ordre 2, jeux de 2 ou 3 strategies\n"
+     "      --svg FICHIER l'image du chemin dans FICHIER (LCP d'ordre 2, jeux de 2 ou 3 "
+     "strategies\n"
      "                    par joueur) ; sinon une ligne \"**Image : \" a la fin dit pourquoi\n"},
     {"lexico", no_argument, kLexico,
      "      --lexico      test du rapport lexicographique : les problemes degeneres aboutissent\n"},
     {"label", required_argument, kLabel,
-     "      --label K     jeu : le chemin part de l'etiquette K (0 a m-1 joueur 1, m a m+n-1 joueur 2)\n"},
+     "      --label K     jeu : le chemin part de l'etiquette K (0 a m-1 joueur 1, m a m+n-1 "
+     "joueur 2)\n"},
     {"all", no_argument, kAll,
      "      --all         jeu : tous les equilibres atteints par les chemins de Lemke-Howson\n"},
 };
@@ -115,7 +120,8 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
   }
   if (r.tous && r.etiquette >= 0)
     return erreur("--all part deja de toutes les etiquettes, sans --label");
-  if (argc - optind > 1) return erreur(std::string("un seul fichier, pas aussi ") + argv[optind + 1]);
+  if (argc - optind > 1)
+    return erreur(std::string("un seul fichier, pas aussi ") + argv[optind + 1]);
   if (argc - optind == 1) r.fichier = argv[optind];
   return ligne;
 }
@@ -131,7 +137,8 @@ std::string texteAide() {
       "  0    le probleme a ete lu et resolu (avec ou sans solution), ou son modele est inconnu ;\n"
       "       avec --check : rien a signaler\n"
       "  1    avec --check : quelque chose est signale\n"
-      "  2    la ligne de commande n'est pas comprise, ou --label K ne convient pas au probleme lu\n"
+      "  2    la ligne de commande n'est pas comprise, ou --label K ne convient pas au probleme "
+      "lu\n"
       "       (K hors du jeu, ou --label ou --all sur un flcp), sans pause\n"
       "  255  le fichier ne peut etre ouvert ou lu, ou le probleme ne tient pas en memoire\n";
   return texte;

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "doute.h"
@@ -36,9 +36,10 @@ bool tientEnMemoire(Sortie& out, double valeurs) {
   const double octets = memoirePhysique();
   if (octets == 0 || valeurs * sizeof(double) < octets) return true;
   out.texte(kMemoireInsuffisante);
-  detail(out, "il faudrait " + std::to_string(static_cast<long long>(valeurs * sizeof(double) / 1048576)) +
-                  " Mo de travail pour " + std::to_string(static_cast<long long>(octets / 1048576)) +
-                  " Mo de memoire");
+  detail(out, "il faudrait " +
+                  std::to_string(static_cast<long long>(valeurs * sizeof(double) / 1048576)) +
+                  " Mo de travail pour " +
+                  std::to_string(static_cast<long long>(octets / 1048576)) + " Mo de memoire");
   return false;
 }
 
@@ -92,7 +93,8 @@ void controleFin(Sortie& out) {
 }
 
 int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
-  out.texte("\n*******Le modele est un FLCP\n*******La methode utilisee est la classique augmentee\n");
+  out.texte(
+      "\n*******Le modele est un FLCP\n*******La methode utilisee est la classique augmentee\n");
   std::optional<ProblemeLCP> p =
       lireProblemeLCP(out, flux, FaconDeLire{.garderTextes = reglages.exact});
   fichier.reset();
@@ -123,9 +125,10 @@ int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
     return -1;
   }
   if (reglages.etiquette >= p->m + p->n) {
-    out.formate("**Erreur --label %d : les etiquettes du jeu vont de 0 a %d (0 a %d pour le joueur 1, "
-                "%d a %d pour le joueur 2)\n",
-                reglages.etiquette, p->m + p->n - 1, p->m - 1, p->m, p->m + p->n - 1);
+    out.formate(
+        "**Erreur --label %d : les etiquettes du jeu vont de 0 a %d (0 a %d pour le joueur 1, "
+        "%d a %d pour le joueur 2)\n",
+        reglages.etiquette, p->m + p->n - 1, p->m - 1, p->m, p->m + p->n - 1);
     return kStatutLigneDeCommande;
   }
   out.texte("*****Lecture correcte\n****Entree dans calcul\n");
@@ -169,8 +172,8 @@ void normaliser(VecteurExact& v, int n) {
 }
 
 // The doubtful-result checks exist for doubles only: exact answers are exact.
-std::optional<std::string> douteSolution(const Mat& M, const Vd& q, const Vd& w, const Vd& z,
-                                         int n, const SurveillancePivots& pivots) {
+std::optional<std::string> douteSolution(const Mat& M, const Vd& q, const Vd& w, const Vd& z, int n,
+                                         const SurveillancePivots& pivots) {
   if (pivots.soupcon()) return pivots.soupcon();
   return douteSolutionLCP(M, q, w, z, n);
 }
@@ -277,8 +280,8 @@ void calculLCP(Sortie& out, int n, const MatriceDe<Nombre>& M, VecteurDe<Nombre>
   if (avecImage) {
     enregistrerImage(out, reglages.image, imageLCP(enDouble(M), enDouble(qLu), image));
   } else if (!reglages.image.empty()) {
-    signalerSansImage(out, "un LCP d'ordre " + std::to_string(n) +
-                               " (l'image est celle d'un LCP d'ordre 2)");
+    signalerSansImage(
+        out, "un LCP d'ordre " + std::to_string(n) + " (l'image est celle d'un LCP d'ordre 2)");
   }
 }
 
@@ -370,7 +373,8 @@ void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd&
   calculJeu(out, m, n, A, B, x, y, reglages);
 }
 
-void calculTousBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, const Reglages& reglages) {
+void calculTousBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B,
+                   const Reglages& reglages) {
   calculTous(out, m, n, A, B, reglages);
 }
 

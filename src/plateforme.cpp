@@ -40,7 +40,8 @@ double memoirePhysique() {
 #elif defined(__APPLE__)
   std::uint64_t octets = 0;
   std::size_t taille = sizeof octets;
-  return sysctlbyname("hw.memsize", &octets, &taille, nullptr, 0) == 0 ? static_cast<double>(octets) : 0.0;
+  return sysctlbyname("hw.memsize", &octets, &taille, nullptr, 0) == 0 ? static_cast<double>(octets)
+                                                                       : 0.0;
 #else
   const long pages = sysconf(_SC_PHYS_PAGES);
   const long page = sysconf(_SC_PAGE_SIZE);

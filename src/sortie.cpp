@@ -4,7 +4,6 @@
 #include <cstdarg>
 #include <cstring>
 
-
 void Sortie::ajoute(const char* p, std::size_t n) {
   if (n > tampon_.size() - plein_) {
     vider();

@@ -58,8 +58,8 @@ int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int 
               ": " + r.texte + "\n");
   // After a failed read, what was noted before it often explains it.
   if (!lu) return -1;
-  out.texte(remarques.empty() ? "Rien a signaler dans " + reglages.fichier + "\n"
-                              : std::to_string(remarques.size()) + " remarque(s) sur " +
-                                    reglages.fichier + "\n");
+  out.texte(remarques.empty()
+                ? "Rien a signaler dans " + reglages.fichier + "\n"
+                : std::to_string(remarques.size()) + " remarque(s) sur " + reglages.fichier + "\n");
   return remarques.empty() ? 0 : 1;
 }

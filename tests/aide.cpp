@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -277,7 +277,8 @@ std::size_t lireDouble(std::string_view texte, double& valeur) {
   return erreur == std::errc() ? static_cast<std::size_t>(fin - texte.data()) : 0;
 #else
   // strtod reads more: blanks and a "+" in front, hexadecimal digits.
-  if (texte.empty() || texte.front() == '+' || std::isspace(static_cast<unsigned char>(texte.front())))
+  if (texte.empty() || texte.front() == '+' ||
+      std::isspace(static_cast<unsigned char>(texte.front())))
     return 0;
   const std::string termine(texte);
   char* fin = nullptr;
@@ -435,7 +436,8 @@ void verifierMeilleuresReponses(std::string& ecarts, const Vd& poids, const Vd& 
   double somme = 0;
   for (std::size_t k = 0; k < poids.size(); ++k) {
     somme += poids[k];
-    if (!(poids[k] >= -tolerance)) signaler(ecarts, joueur, "'s strategy ", k, " has weight ", poids[k]);
+    if (!(poids[k] >= -tolerance))
+      signaler(ecarts, joueur, "'s strategy ", k, " has weight ", poids[k]);
   }
   if (!(std::fabs(somme - 1) <= tolerance))
     signaler(ecarts, joueur, "'s weights sum to ", somme, ", not 1");
@@ -470,8 +472,8 @@ std::string ecartsLcp(const Mat& M, const Vd& q, const Vd& w, const Vd& z, doubl
   return ecarts;
 }
 
-std::string ecartsEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y,
-                            double tolerance, double toleranceRelative) {
+std::string ecartsEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y, double tolerance,
+                            double toleranceRelative) {
   std::string ecarts;
   const std::size_t m = x.size(), n = y.size();
   if (m == 0 || n == 0 || !aLaForme(A, m, n) || !aLaForme(B, m, n)) {

@@ -126,7 +126,8 @@ class ProgrammeLance {
   explicit ProgrammeLance(const std::optional<std::string>& inputs, Entree entree = Entree::aSaFin,
                           const std::vector<std::string>& arguments = {});
   // The same with `fichiers` written into the folder first.
-  ProgrammeLance(const Fichiers& fichiers, Entree entree, const std::vector<std::string>& arguments);
+  ProgrammeLance(const Fichiers& fichiers, Entree entree,
+                 const std::vector<std::string>& arguments);
   ProgrammeLance(const ProgrammeLance&) = delete;
   ProgrammeLance& operator=(const ProgrammeLance&) = delete;
   // Kills the program if it still runs, waits for it and removes the folder.
@@ -226,5 +227,5 @@ std::string ecartsLcp(const Mat& M, const Vd& q, const Vd& w, const Vd& z, doubl
 // within `tolerance` plus `toleranceRelative` times the least loss's size, for
 // large losses whose rounding grows with them). Returns one line per failure,
 // empty when all holds.
-std::string ecartsEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y,
-                            double tolerance, double toleranceRelative = 0);
+std::string ecartsEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y, double tolerance,
+                            double toleranceRelative = 0);

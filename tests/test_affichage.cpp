@@ -24,33 +24,32 @@ void PrintTo(const Affichage& c, std::ostream* os) { *os << c.nom; }
 
 const Affichage kAffichages[] = {
     {.nom = "vd",
-     .ecrire = [](Sortie& o) { verifVd(o, {1.5, -2}, 2); },
+     .ecrire =
+         [](Sortie& o) {
+           verifVd(o, {1.5, -2}, 2);
+         },
      .attendu = "0  1.5000000000\n1  -2.0000000000\n"},
     {.nom = "vd_longueur_partielle",
-     .ecrire = [](Sortie& o) { verifVd(o, {1, 2, 3}, 1); },
+     .ecrire =
+         [](Sortie& o) {
+           verifVd(o, {1, 2, 3}, 1);
+         },
      .attendu = "0  1.0000000000\n"},
-    {.nom = "vd_vide",
-     .ecrire = [](Sortie& o) { verifVd(o, {1}, 0); },
-     .attendu = ""},
-    {.nom = "vd_negatif",
-     .ecrire = [](Sortie& o) { verifVd(o, {1}, -1); },
-     .attendu = ""},
+    {.nom = "vd_vide", .ecrire = [](Sortie& o) { verifVd(o, {1}, 0); }, .attendu = ""},
+    {.nom = "vd_negatif", .ecrire = [](Sortie& o) { verifVd(o, {1}, -1); }, .attendu = ""},
     // Ten decimals always exceed the width of six; only what is not a number is padded.
     {.nom = "vd_non_finis",
-     .ecrire = [](Sortie& o) { verifVd(o, {kInf, -kInf, std::nan("")}, 3); },
+     .ecrire =
+         [](Sortie& o) {
+           verifVd(o, {kInf, -kInf, std::nan("")}, 3);
+         },
      .attendu = "0     inf\n1    -inf\n2     nan\n"},
-    {.nom = "vi",
-     .ecrire = [](Sortie& o) { verifVi(o, {7}, 1); },
-     .attendu = "0  7\n"},
-    {.nom = "vi_vide",
-     .ecrire = [](Sortie& o) { verifVi(o, {7}, 0); },
-     .attendu = ""},
+    {.nom = "vi", .ecrire = [](Sortie& o) { verifVi(o, {7}, 1); }, .attendu = "0  7\n"},
+    {.nom = "vi_vide", .ecrire = [](Sortie& o) { verifVi(o, {7}, 0); }, .attendu = ""},
     {.nom = "mat",
      .ecrire = [](Sortie& o) { verifMat(o, kDeuxParDeux, 2); },
      .attendu = "1.00000   2.00000   \n\n3.00000   4.00000   \n\n"},
-    {.nom = "mat_vide",
-     .ecrire = [](Sortie& o) { verifMat(o, kDeuxParDeux, -2); },
-     .attendu = ""},
+    {.nom = "mat_vide", .ecrire = [](Sortie& o) { verifMat(o, kDeuxParDeux, -2); }, .attendu = ""},
     {.nom = "mat2d",
      .ecrire = [](Sortie& o) { verifMat2D(o, kDeuxParDeux, 2, 2); },
      .attendu = "1.00000   2.00000   \n3.00000   4.00000   \n"},
@@ -68,10 +67,16 @@ const Affichage kAffichages[] = {
      .attendu = "1.0000000000   2.0000000000   \n\n3.0000000000   4.0000000000   \n\n"},
     // A negative value that rounds to zero keeps its sign, and so does -0.
     {.nom = "zeros_negatifs",
-     .ecrire = [](Sortie& o) { verifMat2D(o, {{-0.000001, -0.0, 0.0, 0.000004}}, 1, 4); },
+     .ecrire =
+         [](Sortie& o) {
+           verifMat2D(o, {{-0.000001, -0.0, 0.0, 0.000004}}, 1, 4);
+         },
      .attendu = "-0.00000   -0.00000   0.00000   0.00000   \n"},
     {.nom = "arrondi",
-     .ecrire = [](Sortie& o) { verifMat2D(o, {{2.0 / 3, -1.0 / 3, 1e6, 0.000005}}, 1, 4); },
+     .ecrire =
+         [](Sortie& o) {
+           verifMat2D(o, {{2.0 / 3, -1.0 / 3, 1e6, 0.000005}}, 1, 4);
+         },
      .attendu = "0.66667   -0.33333   1000000.00000   0.00001   \n"},
 };
 

@@ -98,7 +98,9 @@ Fin resoudreJeu(const Mat& A, const Mat& B, RegleDePivot regle, int etiquette, V
 // ------------------------------------------------- the lexicographic rules
 
 // A fresh system of the LCP (M, q).
-Systeme systemeLCP(const Mat& M, const Vd& q) { return systemeInitial(M, q, static_cast<int>(q.size())); }
+Systeme systemeLCP(const Mat& M, const Vd& q) {
+  return systemeInitial(M, q, static_cast<int>(q.size()));
+}
 
 struct ChoixLexico {
   const char* nom;
@@ -114,8 +116,12 @@ const ChoixLexico kChoix[] = {
     // Equal most negative q_i on fresh identity rows: the highest row.
     // (w_1's column, the identity's, is positive in row 1 only.)
     {"egalite_deux", {{1, 0}, {0, 1}}, {-3, -3}, 1, 1, 1},
-    {"egalite_trois_sur_quatre", {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},
-     {-1, -2, -2, -2}, 3, 2, 2},
+    {"egalite_trois_sur_quatre",
+     {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}},
+     {-1, -2, -2, -2},
+     3,
+     2,
+     2},
     {"sans_egalite", {{1, 0}, {0, 1}}, {-1, -4}, 1, 0, 0},
     {"rien_de_negatif", {{1, 0}, {0, 1}}, {0, 2}, -1, 4, -1},
     // Ratio test on z_0's column: -M[.][0] = (1, 2), q = (2, 4): both ratios
@@ -235,8 +241,9 @@ INSTANTIATE_TEST_SUITE_P(Table, JeuxDegeneres, ::testing::ValuesIn(kJeuxDegenere
 
 TEST(JeuxDegeneres, LeCyclageDeLaGalerieAtteintLaLimiteSansLexico) {
   Vd x, y;
-  EXPECT_EQ(resoudreJeu(kJeuxDegeneres[0].A, kJeuxDegeneres[0].B, RegleDePivot::PlusBasse, -1, x, y),
-            Fin::LimitePivots);
+  EXPECT_EQ(
+      resoudreJeu(kJeuxDegeneres[0].A, kJeuxDegeneres[0].B, RegleDePivot::PlusBasse, -1, x, y),
+      Fin::LimitePivots);
 }
 
 // Small integer losses make most random games degenerate: every label of
@@ -451,21 +458,22 @@ TEST(TousLesEquilibres, JeuxAuHasardContreLrsnash) {
     }
     Vd x, y;
     ASSERT_EQ(resoudreJeu(A, B, RegleDePivot::PlusBasse, -1, x, y), Fin::Resolu);
-    EXPECT_TRUE(std::any_of(e.equilibres.begin(), e.equilibres.end(),
-                            [&](const auto& q) { return proches({q.x, q.y}, {x, y}); }))
-        << "the usual start's equilibrium is missing";
+    EXPECT_TRUE(std::any_of(e.equilibres.begin(), e.equilibres.end(), [&](const auto& q) {
+      return proches({q.x, q.y}, {x, y});
+    })) << "the usual start's equilibrium is missing";
     if (!avecLrsnash) continue;
     const auto lrs = equilibresDeLrsnash(A, B);
     ASSERT_TRUE(lrs.has_value()) << "lrsnash failed";
     ++jeux;
     for (const auto& q : e.equilibres)
-      EXPECT_TRUE(std::any_of(lrs->begin(), lrs->end(),
-                              [&](const Profil& p) { return proches(p, {q.x, q.y}); }))
-          << "an equilibrium that lrsnash does not list";
+      EXPECT_TRUE(std::any_of(lrs->begin(), lrs->end(), [&](const Profil& p) {
+        return proches(p, {q.x, q.y});
+      })) << "an equilibrium that lrsnash does not list";
     if (lrs->size() == e.equilibres.size()) ++tousTrouves;
   }
   if (avecLrsnash)
-    std::printf("--all found every equilibrium lrsnash lists on %d of %d games\n", tousTrouves, jeux);
+    std::printf("--all found every equilibrium lrsnash lists on %d of %d games\n", tousTrouves,
+                jeux);
 }
 
 // The graph of the 3 x 2 gallery game: the labels 0, 2, 3 lead from the
@@ -481,7 +489,8 @@ TEST(TousLesEquilibres, GrapheDuJeu3x2) {
                                      {{0, 1.0 / 3, 2.0 / 3}, {1.0 / 3, 2.0 / 3}},
                                      {{0.8, 0.2, 0}, {2.0 / 3, 1.0 / 3}}};
   for (int i = 0; i < 3; ++i)
-    EXPECT_TRUE(proches({e.equilibres[i].x, e.equilibres[i].y}, attendus[i])) << "equilibrium " << i;
+    EXPECT_TRUE(proches({e.equilibres[i].x, e.equilibres[i].y}, attendus[i]))
+        << "equilibrium " << i;
   const int arrivees[5] = {0, 1, 0, 0, 1};
   for (int k = 0; k < 5; ++k) {
     EXPECT_EQ(e.chemins[k].depart, kDepartArtificiel);
@@ -498,7 +507,8 @@ TEST(TousLesEquilibres, JeuDegenereEtLimite) {
   Sortie rien;
   EXPECT_TRUE(tousLesEquilibres(rien, systemeDuJeu(j.A, j.B), 3, j.A, j.B, RegleDePivot::PlusBasse)
                   .limiteAtteinte());
-  const EquilibresDe<double> e = tousLesEquilibres(rien, systemeDuJeu(j.A, j.B), 3, j.A, j.B, kLexico);
+  const EquilibresDe<double> e =
+      tousLesEquilibres(rien, systemeDuJeu(j.A, j.B), 3, j.A, j.B, kLexico);
   EXPECT_FALSE(e.limiteAtteinte());
   for (const auto& q : e.equilibres) verifierEquilibre(j.A, j.B, q.x, q.y);
 }

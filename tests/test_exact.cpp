@@ -54,7 +54,8 @@ Reglages enExact() {
 // above 1 and the sign in front, or is "-0".
 std::optional<Rationnel> rationnelEcrit(std::string_view t) {
   const auto chiffres = [](std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
   const bool negatif = t.starts_with('-');
   if (negatif) t.remove_prefix(1);
@@ -177,8 +178,7 @@ bool semiDefinie(const MQ& M) {
       if (partie >> i & 1) I.push_back(i);
     MQ S(I.size(), VQ(I.size()));
     for (std::size_t a = 0; a < I.size(); ++a)
-      for (std::size_t b = 0; b < I.size(); ++b)
-        S[a][b] = (M[I[a]][I[b]] + M[I[b]][I[a]]) / 2;
+      for (std::size_t b = 0; b < I.size(); ++b) S[a][b] = (M[I[a]][I[b]] + M[I[b]][I[a]]) / 2;
     if (determinant(S) < 0) return false;
   }
   return true;
@@ -250,7 +250,8 @@ std::string ecartsEquilibreExact(const MQ& A, const MQ& B, const VQ& x, const VQ
   for (int i = 0; i < m; ++i)
     if (x[i] > 0 && perteX[i] != minX) e += "row " + std::to_string(i) + " is no best response\n";
   for (int j = 0; j < n; ++j)
-    if (y[j] > 0 && perteY[j] != minY) e += "column " + std::to_string(j) + " is no best response\n";
+    if (y[j] > 0 && perteY[j] != minY)
+      e += "column " + std::to_string(j) + " is no best response\n";
   return e;
 }
 
@@ -269,8 +270,9 @@ std::vector<std::string> chemin(std::string_view trace) {
       c.push_back(l);
     } else if (l == "#base ") {
       std::string base = "base";
-      for (std::size_t j = i + 1; j < L.size() && mots(L[j]).size() == 2 && L[j].find('/') ==
-                                   std::string::npos && L[j].find('.') == std::string::npos;
+      for (std::size_t j = i + 1;
+           j < L.size() && mots(L[j]).size() == 2 && L[j].find('/') == std::string::npos &&
+           L[j].find('.') == std::string::npos;
            ++j)
         base += " " + mots(L[j])[1];
       c.push_back(base);
@@ -373,12 +375,12 @@ struct ProblemeLCP {
 };
 
 enum class FamilleLCP {
-  entiers,                   // entries in [-4, 4]
-  entiersDefinisPositifs,    // B^T B + S + I, S skew-symmetric
-  entiersSemiDefinis,        // C^T C + S, C of fewer rows than columns
-  decimaux,                  // entries in {0, ±0.1, ±0.2, ±0.3, ±0.7}
-  decimauxDefinisPositifs,   // (B^T B + S + I) / 10
-  decimauxSemiDefinis,       // (C^T C + S) / 10
+  entiers,                  // entries in [-4, 4]
+  entiersDefinisPositifs,   // B^T B + S + I, S skew-symmetric
+  entiersSemiDefinis,       // C^T C + S, C of fewer rows than columns
+  decimaux,                 // entries in {0, ±0.1, ±0.2, ±0.3, ±0.7}
+  decimauxDefinisPositifs,  // (B^T B + S + I) / 10
+  decimauxSemiDefinis,      // (C^T C + S) / 10
 };
 
 bool entiere(FamilleLCP f) {
@@ -503,7 +505,8 @@ void verifierLCP(const ProblemeLCP& p, bool entier, Bilan& bilan) {
         EXPECT_FALSE(realisable(p.M, p.q)) << "a ray on a positive semidefinite M, yet feasible";
       } else {
         ++bilan.rayonsSansPreuve;
-        EXPECT_THAT(exacte.sortie, HasSubstr("\nPas de solution\n" + std::string(kRayonSansPreuve)));
+        EXPECT_THAT(exacte.sortie,
+                    HasSubstr("\nPas de solution\n" + std::string(kRayonSansPreuve)));
       }
     } else {
       ++bilan.limites;
@@ -611,8 +614,7 @@ TEST_P(LCPAuHasard, ReponsesExactesEtMemesBases) {
   if (semiDefinie) {
     EXPECT_EQ(bilan.rayonsSansPreuve, 0);
   }
-  if (c.famille == FamilleLCP::entiersSemiDefinis ||
-      c.famille == FamilleLCP::decimauxSemiDefinis) {
+  if (c.famille == FamilleLCP::entiersSemiDefinis || c.famille == FamilleLCP::decimauxSemiDefinis) {
     EXPECT_GT(bilan.rayonsSemiDefinis, 0) << "no ray to confirm";
   }
   if (c.famille == FamilleLCP::entiers || c.famille == FamilleLCP::decimaux) {
@@ -626,7 +628,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasLCP{"EntiersDefinisPositifs", FamilleLCP::entiersDefinisPositifs, 2, 300},
                       CasLCP{"EntiersSemiDefinis", FamilleLCP::entiersSemiDefinis, 3, 300},
                       CasLCP{"Decimaux", FamilleLCP::decimaux, 4, 300},
-                      CasLCP{"DecimauxDefinisPositifs", FamilleLCP::decimauxDefinisPositifs, 5, 300},
+                      CasLCP{"DecimauxDefinisPositifs", FamilleLCP::decimauxDefinisPositifs, 5,
+                             300},
                       CasLCP{"DecimauxSemiDefinis", FamilleLCP::decimauxSemiDefinis, 6, 300}),
     [](const auto& info) { return std::string(info.param.nom); });
 
@@ -688,7 +691,8 @@ TEST(SolutionFausse, LigneDAttentionEtRayonExact) {
       continue;
     }
     ++attentions;
-    EXPECT_THAT(L[i], HasSubstr(std::string(kDoute) + "a l'iteration 3, le pivot (ligne 0, colonne 4)"));
+    EXPECT_THAT(L[i],
+                HasSubstr(std::string(kDoute) + "a l'iteration 3, le pivot (ligne 0, colonne 4)"));
     EXPECT_THAT(L[i], HasSubstr("--exact"));
     ASSERT_LT(i + 1, L.size());
     EXPECT_EQ(L[i + 1], "Solution w");
@@ -711,8 +715,7 @@ TEST(SolutionFausse, LigneDAttentionEtRayonExact) {
   for (unsigned z = 0; z < 8; ++z) {
     MQ B(3, VQ(3));
     for (int r = 0; r < 3; ++r)
-      for (int c = 0; c < 3; ++c)
-        B[r][c] = (z >> c & 1) ? -M[r][c] : Rationnel(r == c ? 1 : 0);
+      for (int c = 0; c < 3; ++c) B[r][c] = (z >> c & 1) ? -M[r][c] : Rationnel(r == c ? 1 : 0);
     const auto x = resoudre(B, q);
     if (x) {
       EXPECT_LT(*std::min_element(x->begin(), x->end()), 0) << "basis " << z << " solves it";
@@ -739,9 +742,8 @@ TEST_P(Attention, UneLigneALaBonnePlace) {
   EXPECT_EQ(e.statut, 0);
   EXPECT_EQ(compter(e.sortie, "**Attention"), 1u) << e.sortie;
   const std::vector<std::string> L = lignes(e.sortie);
-  const auto l = std::find_if(L.begin(), L.end(), [](const std::string& x) {
-    return x.starts_with("**Attention");
-  });
+  const auto l = std::find_if(L.begin(), L.end(),
+                              [](const std::string& x) { return x.starts_with("**Attention"); });
   ASSERT_NE(l, L.end());
   EXPECT_THAT(*l, ::testing::StartsWith(c.debut));
   ASSERT_NE(l + 1, L.end());
@@ -763,10 +765,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasAttention{"VerificationEchouee",
                      "#type: flcp\n3\n\nM\n1e-9 2 3e-7\n-1e-8 1e-9 -1\n-3 3e-7 2\n\nq\n"
                      "-1 -1 0\n",
-                     "**Attention : resultat douteux : w - M z = q n'est pas verifie", "Solution w"},
-        CasAttention{"RayonSurMNonSemiDefinie",
-                     "#type: flcp\n2\n\nM\n-1 2\n2 -1\n\nq\n-1 -1\n",
-                     "**Attention : M n'est pas semi-definie positive : ce rayon ne prouve pas", ""},
+                     "**Attention : resultat douteux : w - M z = q n'est pas verifie",
+                     "Solution w"},
+        CasAttention{"RayonSurMNonSemiDefinie", "#type: flcp\n2\n\nM\n-1 2\n2 -1\n\nq\n-1 -1\n",
+                     "**Attention : M n'est pas semi-definie positive : ce rayon ne prouve pas",
+                     ""},
         CasAttention{"RayonDuProblemeFoisDix",
                      "#type: flcp\n3\n\nM\n-1 0 3\n1 -1 1\n-3 2 1\n\nq\n-1 -1 0\n",
                      "**Attention : M n'est pas semi-definie positive", ""}),
@@ -826,11 +829,11 @@ TEST(SansAttention, ExemplesEtCasDeBoutEnBout) {
 
 // Integer problems that meet no tie: the exact road takes the default's path.
 TEST(MemesBases, ExemplesSansEgalite) {
-  for (const char* nom : {"bimatrix-2x3", "flcp-2x2", "flcp-no-pivot-needed", "flcp-no-solution-ray",
-                          "flcp-positive-definite", "flcp-quadratic-program", "flcp-walkthrough",
-                          "game-3x3-mixed", "game-chicken-negative-losses",
-                          "game-matching-pennies", "game-prisoners-dilemma",
-                          "game-rock-paper-scissors"}) {
+  for (const char* nom :
+       {"bimatrix-2x3", "flcp-2x2", "flcp-no-pivot-needed", "flcp-no-solution-ray",
+        "flcp-positive-definite", "flcp-quadratic-program", "flcp-walkthrough", "game-3x3-mixed",
+        "game-chicken-negative-losses", "game-matching-pennies", "game-prisoners-dilemma",
+        "game-rock-paper-scissors"}) {
     SCOPED_TRACE(nom);
     const std::string contenu = lire(fs::path(LEMKE_EXEMPLES) / nom / "inputs.dat");
     const std::vector<std::string> c = chemin(executer(contenu).sortie);

@@ -66,10 +66,10 @@ std::string decrire(double v) {
 // What one read did.
 struct Issue {
   bool reussi = false;
-  std::string valeur;     // what it yielded (empty on failure)
-  std::string texte;      // reals: the characters of the number
-  long long pris = 0;     // bytes taken from the start of the stream
-  int suivant = EOF;      // the next byte, EOF at the end
+  std::string valeur;  // what it yielded (empty on failure)
+  std::string texte;   // reals: the characters of the number
+  long long pris = 0;  // bytes taken from the start of the stream
+  int suivant = EOF;   // the next byte, EOF at the end
   bool operator==(const Issue&) const = default;
 };
 
@@ -154,9 +154,7 @@ Issue lireParGlibc(Genre g, std::FILE* f, const std::string& octets) {
 Issue lireParFlux(Genre g, Flux& flux) {
   Issue i;
   switch (g) {
-    case Genre::entete:
-      i.reussi = lireEntete(flux, i.valeur);
-      break;
+    case Genre::entete: i.reussi = lireEntete(flux, i.valeur); break;
     case Genre::entier: {
       long long v = 0;
       i.reussi = lireEntier(flux, v);
@@ -208,58 +206,222 @@ using namespace std::string_literals;
 
 // Inputs where a read is easy to get wrong: each is tried with every read.
 const std::string kEntreesDelicates[] = {
-    "", " ", "\t\n\v\f\r 7", "\2407", "x", "\0001"s, "\xff",
+    "",
+    " ",
+    "\t\n\v\f\r 7",
+    "\2407",
+    "x",
+    "\0001"s,
+    "\xff",
     // Signs and points without digits, partial exponents.
-    "+", "-", "+x", "- 1", "+-1", "--1", ".", "-.", ".e1", "-.e", "1e", "1E", "1e+", "1e-",
-    "1e+x", "1e+-3", "1e5e3", "1e5.3", "1.e2", "1.5.3", "1,5", "5e-1", "e1", "1e3x", "1.",
+    "+",
+    "-",
+    "+x",
+    "- 1",
+    "+-1",
+    "--1",
+    ".",
+    "-.",
+    ".e1",
+    "-.e",
+    "1e",
+    "1E",
+    "1e+",
+    "1e-",
+    "1e+x",
+    "1e+-3",
+    "1e5e3",
+    "1e5.3",
+    "1.e2",
+    "1.5.3",
+    "1,5",
+    "5e-1",
+    "e1",
+    "1e3x",
+    "1.",
     // Zeros and hexadecimal forms.
-    "0", "-0", "+0", "00", "00012", "08", "0e", "0e5", "0.x1", "00x1", ".0x1", "0x", "0X", "-0x",
-    "0xg", "0xx", "0x+", "0x-1", "0x.", "-0x.", "0X.", "0x.p", "0xp3", "0x.e", "0x.8p1",
-    "0X1P-3", "0x1p", "0x1p+", "0x1p-+1", "0x1pa", "0x1p1f", "0x1e+1", "0x1ep", "0xe",
-    "0x1g", "0x1.8.1", "0x1.p1", "-0x1p3", "0xAbCdEf", "0x0.0000000000001p-1022",
+    "0",
+    "-0",
+    "+0",
+    "00",
+    "00012",
+    "08",
+    "0e",
+    "0e5",
+    "0.x1",
+    "00x1",
+    ".0x1",
+    "0x",
+    "0X",
+    "-0x",
+    "0xg",
+    "0xx",
+    "0x+",
+    "0x-1",
+    "0x.",
+    "-0x.",
+    "0X.",
+    "0x.p",
+    "0xp3",
+    "0x.e",
+    "0x.8p1",
+    "0X1P-3",
+    "0x1p",
+    "0x1p+",
+    "0x1p-+1",
+    "0x1pa",
+    "0x1p1f",
+    "0x1e+1",
+    "0x1ep",
+    "0xe",
+    "0x1g",
+    "0x1.8.1",
+    "0x1.p1",
+    "-0x1p3",
+    "0xAbCdEf",
+    "0x0.0000000000001p-1022",
     // Infinities and NaNs, whole, misspelt and cut.
-    "i", "in", "inx", "ix", "-ix", "inf", "INF", "infx", "infi", "infinx", "infinit",
-    "infinitx", "infinity", "INFINITY", "infinityx", "InFiNiTy5", "-inf", "+infinity", "n",
-    "na", "nax", "nan", "NAN", "nanx", "nan(12)", "-nan(", "+nan", "-n", "-i", "NaN0x1",
+    "i",
+    "in",
+    "inx",
+    "ix",
+    "-ix",
+    "inf",
+    "INF",
+    "infx",
+    "infi",
+    "infinx",
+    "infinit",
+    "infinitx",
+    "infinity",
+    "INFINITY",
+    "infinityx",
+    "InFiNiTy5",
+    "-inf",
+    "+infinity",
+    "n",
+    "na",
+    "nax",
+    "nan",
+    "NAN",
+    "nanx",
+    "nan(12)",
+    "-nan(",
+    "+nan",
+    "-n",
+    "-i",
+    "NaN0x1",
     // Ranges and rounding.
-    "1e400", "-1e400", "1e-400", "-1e-400", "2.4703282292062327e-324",
-    "2.4703282292062328e-324", "4.9406564584124654e-324", "2.2250738585072011e-308",
-    "2.2250738585072014e-308", "1.7976931348623158e308", "1.7976931348623159e308",
-    "1e99999999999999999999", "1e-99999999999999999999", "0e99999999999999999999",
-    "0x1p-1075", "0x1.0000000000001p-1075", "0x1p-1074", "0x1p1024", "-0x1p1024",
-    "0x1.fffffffffffff8p1023", "0x1.fffffffffffff7ffp1023", "0x1p-99999999999999999999",
-    "0x0.00000000000000000000000000001p99999", "9007199254740993", "0x20000000000001",
-    "0x1.000000000000080000000000000000001p0", "0x1." + std::string(60, '0') + "1p0",
-    "0x" + std::string(40, 'f') + "p-1200", "0x0000000000000000000001.8p-1074",
+    "1e400",
+    "-1e400",
+    "1e-400",
+    "-1e-400",
+    "2.4703282292062327e-324",
+    "2.4703282292062328e-324",
+    "4.9406564584124654e-324",
+    "2.2250738585072011e-308",
+    "2.2250738585072014e-308",
+    "1.7976931348623158e308",
+    "1.7976931348623159e308",
+    "1e99999999999999999999",
+    "1e-99999999999999999999",
+    "0e99999999999999999999",
+    "0x1p-1075",
+    "0x1.0000000000001p-1075",
+    "0x1p-1074",
+    "0x1p1024",
+    "-0x1p1024",
+    "0x1.fffffffffffff8p1023",
+    "0x1.fffffffffffff7ffp1023",
+    "0x1p-99999999999999999999",
+    "0x0.00000000000000000000000000001p99999",
+    "9007199254740993",
+    "0x20000000000001",
+    "0x1.000000000000080000000000000000001p0",
+    "0x1." + std::string(60, '0') + "1p0",
+    "0x" + std::string(40, 'f') + "p-1200",
+    "0x0000000000000000000001.8p-1074",
     // Hexadecimal subnormals, where glibc's rounding is its own.
-    "0x1.00000000000018p-1023", "0x1.00000000000014p-1023", "0x4251f991f2f28.ap-1074",
-    "0x4251f991f2f28.9p-1074", "0x4251f991f2f28.8p-1074", "0x1.00000000000008p-1075",
-    "0x39a2108d919cc3.p-1076", "0x1.fffffffffffff8p-1023", "0x1.fffffffffffffp-1023",
-    "0x1.8p-1074", "0x1.4p-1074", "-0x3.4p-1074", "0x1p-1076", "0x1.0000000000000001p-1075",
+    "0x1.00000000000018p-1023",
+    "0x1.00000000000014p-1023",
+    "0x4251f991f2f28.ap-1074",
+    "0x4251f991f2f28.9p-1074",
+    "0x4251f991f2f28.8p-1074",
+    "0x1.00000000000008p-1075",
+    "0x39a2108d919cc3.p-1076",
+    "0x1.fffffffffffff8p-1023",
+    "0x1.fffffffffffffp-1023",
+    "0x1.8p-1074",
+    "0x1.4p-1074",
+    "-0x3.4p-1074",
+    "0x1p-1076",
+    "0x1.0000000000000001p-1075",
     "0." + std::string(400, '0') + "1e400",
-    "1" + std::string(400, '0') + "e-400", "0." + std::string(400, '0') + "1e70",
-    "1" + std::string(400, '0') + "e-80", "0000000000000000000000001.5",
-    std::string(1000, '9'), "0." + std::string(800, '0'), "1." + std::string(800, '5'),
+    "1" + std::string(400, '0') + "e-400",
+    "0." + std::string(400, '0') + "1e70",
+    "1" + std::string(400, '0') + "e-80",
+    "0000000000000000000000001.5",
+    std::string(1000, '9'),
+    "0." + std::string(800, '0'),
+    "1." + std::string(800, '5'),
     // Integers at and beyond the ends of long long.
-    "9223372036854775807", "9223372036854775808", "-9223372036854775807", "-9223372036854775808",
-    "-9223372036854775809", "99999999999999999999999", "-000000000000000000000000001",
-    " 12a", "\n\n-3", "12 34",
+    "9223372036854775807",
+    "9223372036854775808",
+    "-9223372036854775807",
+    "-9223372036854775808",
+    "-9223372036854775809",
+    "99999999999999999999999",
+    "-000000000000000000000000001",
+    " 12a",
+    "\n\n-3",
+    "12 34",
     // Headers.
-    "#type: flcp", "#type:flcp", "#type:\tflcp", "#type:\nflcp\n", "#type: flcp \n\n 2",
-    "#type: flcp2", "#typ", "#tx", " #type: a", "#type:", "#type:   ", "#TYPE: a", "#type# a",
-    "#type :a", "#type: a\0b c"s, "\xef\xbb\xbf#type: flcp", "#type: " + std::string(62, 'a'),
-    "#type: " + std::string(63, 'a') + " 2", "#type: " + std::string(64, 'a') + " 2",
+    "#type: flcp",
+    "#type:flcp",
+    "#type:\tflcp",
+    "#type:\nflcp\n",
+    "#type: flcp \n\n 2",
+    "#type: flcp2",
+    "#typ",
+    "#tx",
+    " #type: a",
+    "#type:",
+    "#type:   ",
+    "#TYPE: a",
+    "#type# a",
+    "#type :a",
+    "#type: a\0b c"s,
+    "\xef\xbb\xbf#type: flcp",
+    "#type: " + std::string(62, 'a'),
+    "#type: " + std::string(63, 'a') + " 2",
+    "#type: " + std::string(64, 'a') + " 2",
     "#type: " + std::string(70, 'a'),
     // Lines.
-    "\n", "\r\n", "ab\n", "abc\n", "abcd\n", "abcde\n", "abcdef", "\0\0\n"s, "a\nb",
+    "\n",
+    "\r\n",
+    "ab\n",
+    "abc\n",
+    "abcd\n",
+    "abcde\n",
+    "abcdef",
+    "\0\0\n"s,
+    "a\nb",
 };
 
 // Decimal and hexadecimal numbers at the exact midpoint between two
 // neighbouring doubles (ties go to the even one), and just on either side.
 std::vector<std::string> milieux() {
-  const double bornes[] = {1.0,          0.1,     3.0,          1e23,
-                           DBL_MIN,      DBL_MAX, DBL_TRUE_MIN, 3 * DBL_TRUE_MIN,
-                           DBL_MIN - DBL_TRUE_MIN, 123456789.0, 0x1.8p52};
+  const double bornes[] = {1.0,
+                           0.1,
+                           3.0,
+                           1e23,
+                           DBL_MIN,
+                           DBL_MAX,
+                           DBL_TRUE_MIN,
+                           3 * DBL_TRUE_MIN,
+                           DBL_MIN - DBL_TRUE_MIN,
+                           123456789.0,
+                           0x1.8p52};
   std::vector<std::string> textes;
   for (double d : bornes) {
     // The midpoint is exact in long double, whose significand is wider; above
@@ -334,8 +496,8 @@ class Hasard {
   // A soup of the characters and fragments of numbers, words and lines.
   std::string soupe() {
     static const char kCaracteres[] = "0123456789.,eExXpP+-infatyINFATY() \t\r\nbz#:";
-    static const char* const kFragments[] = {"0x", "inf", "nan", "infinity", "e+", "e-", "p-",
-                                             "#type:", "\r\n", "0.", "1e", "-0x1"};
+    static const char* const kFragments[] = {"0x", "inf",    "nan",  "infinity", "e+", "e-",
+                                             "p-", "#type:", "\r\n", "0.",       "1e", "-0x1"};
     std::string s;
     const std::uint32_t longueur = sous(13);
     for (std::uint32_t k = 0; k < longueur; ++k) {
@@ -416,20 +578,19 @@ TEST_P(FluxSousNormauxHexa, ArrondisCommeGlibc) {
   EXPECT_EQ(decrire(v), decrire(GetParam().valeur));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, FluxSousNormauxHexa,
-    ::testing::Values(
-        // Above the midpoint only by the lost bit: down to the even neighbour.
-        CasSousNormal{"0x1.00000000000018p-1023", 0x1p-1023},
-        CasSousNormal{"0x4251f991f2f28.ap-1074", 0x4251f991f2f28p-1074},
-        CasSousNormal{"0x1.00000000000008p-1075", 0.0},
-        // A set bit further down still counts.
-        CasSousNormal{"0x1.00000000000014p-1023", 0x1.0000000000002p-1023},
-        CasSousNormal{"0x4251f991f2f28.9p-1074", 0x4251f991f2f29p-1074},
-        CasSousNormal{"0x1.0000000000000001p-1075", 0x1p-1074},
-        // The midpoint itself, and a carry into the normal range.
-        CasSousNormal{"0x1.8p-1074", 0x1p-1073},
-        CasSousNormal{"0x1.fffffffffffff8p-1023", 0x1p-1022}));
+INSTANTIATE_TEST_SUITE_P(Cas, FluxSousNormauxHexa,
+                         ::testing::Values(
+                             // Above the midpoint only by the lost bit: down to the even neighbour.
+                             CasSousNormal{"0x1.00000000000018p-1023", 0x1p-1023},
+                             CasSousNormal{"0x4251f991f2f28.ap-1074", 0x4251f991f2f28p-1074},
+                             CasSousNormal{"0x1.00000000000008p-1075", 0.0},
+                             // A set bit further down still counts.
+                             CasSousNormal{"0x1.00000000000014p-1023", 0x1.0000000000002p-1023},
+                             CasSousNormal{"0x4251f991f2f28.9p-1074", 0x4251f991f2f29p-1074},
+                             CasSousNormal{"0x1.0000000000000001p-1075", 0x1p-1074},
+                             // The midpoint itself, and a carry into the normal range.
+                             CasSousNormal{"0x1.8p-1074", 0x1p-1073},
+                             CasSousNormal{"0x1.fffffffffffff8p-1023", 0x1p-1022}));
 
 INSTANTIATE_TEST_SUITE_P(Lectures, FluxCommeGlibc, ::testing::ValuesIn(kGenres),
                          [](const auto& info) { return std::string(nomGenre(info.param)); });
@@ -447,9 +608,9 @@ TEST(FluxSuite, LecturesEnchaineesSurPlusieursBlocs) {
   FichierMemoire reference(octets);
   FichierMemoire notre(octets);
   Flux flux(notre.fichier.get());
-  const Genre cycle[] = {Genre::reelPuisBlancs, Genre::reel,   Genre::ligne,
+  const Genre cycle[] = {Genre::reelPuisBlancs, Genre::reel,      Genre::ligne,
                          Genre::entier,         Genre::caractere, Genre::reelPuisBlancs,
-                         Genre::blancs,         Genre::entete, Genre::ligne};
+                         Genre::blancs,         Genre::entete,    Genre::ligne};
   // The line feeds among the first `compte` bytes, and where the last line begins.
   std::size_t compte = 0, debutLigne = 0;
   long long lignes = 0;
@@ -495,19 +656,18 @@ TEST_P(FluxPosition, LigneEtColonneDuProchainOctet) {
   EXPECT_EQ(flux.decalage(), std::min<long long>(c.pris, static_cast<long long>(c.octets.size())));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, FluxPosition,
-    ::testing::Values(CasPosition{"debut", "ab\ncd", 0, 1, 1},
-                      CasPosition{"milieu_de_ligne", "ab\ncd", 2, 1, 3},
-                      CasPosition{"apres_saut", "ab\ncd", 3, 2, 1},
-                      CasPosition{"retour_chariot_compte", "a\r\nb", 2, 1, 3},
-                      CasPosition{"apres_crlf", "a\r\nb", 3, 2, 1},
-                      CasPosition{"lignes_vides", "\n\n\n", 3, 4, 1},
-                      CasPosition{"octet_nul_compte", "\0\0x"s, 2, 1, 3},
-                      CasPosition{"tabulation_une_colonne", "\t\tx", 2, 1, 3},
-                      CasPosition{"au_dela_de_la_fin", "a\nb", 10, 2, 2},
-                      CasPosition{"fichier_vide", "", 5, 1, 1}),
-    [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Cas, FluxPosition,
+                         ::testing::Values(CasPosition{"debut", "ab\ncd", 0, 1, 1},
+                                           CasPosition{"milieu_de_ligne", "ab\ncd", 2, 1, 3},
+                                           CasPosition{"apres_saut", "ab\ncd", 3, 2, 1},
+                                           CasPosition{"retour_chariot_compte", "a\r\nb", 2, 1, 3},
+                                           CasPosition{"apres_crlf", "a\r\nb", 3, 2, 1},
+                                           CasPosition{"lignes_vides", "\n\n\n", 3, 4, 1},
+                                           CasPosition{"octet_nul_compte", "\0\0x"s, 2, 1, 3},
+                                           CasPosition{"tabulation_une_colonne", "\t\tx", 2, 1, 3},
+                                           CasPosition{"au_dela_de_la_fin", "a\nb", 10, 2, 2},
+                                           CasPosition{"fichier_vide", "", 5, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(FluxPosition, SuitLesLectures) {
   FichierMemoire m("#type: flcp\r\n\n 12\n\n  -1.5e+x");
@@ -561,17 +721,17 @@ TEST_P(FluxApercu, MontreSansPrendre) {
 
 const std::string kLong(100, 'x');
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, FluxApercu,
-    ::testing::Values(CasApercu{"debut", "2 1\n1 2\n", 0, 5, "2 1\n1"},
-                      CasApercu{"apres_lecture", "2 1\n1 2\n", 4, 40, "1 2\n"},
-                      CasApercu{"a_la_fin", "2 1", 3, 40, ""},
-                      CasApercu{"fichier_vide", "", 0, 40, ""},
-                      CasApercu{"octets_nuls", "a\0b\0"s, 1, 40, "\0b\0"s},
-                      CasApercu{"plafonne", kLong, 0, 1000, kLong.substr(0, Flux::kApercuMax)},
-                      CasApercu{"par_defaut", kLong, 10, Flux::kApercuMax,
-                                kLong.substr(0, Flux::kApercuMax)}),
-    [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Cas, FluxApercu,
+                         ::testing::Values(CasApercu{"debut", "2 1\n1 2\n", 0, 5, "2 1\n1"},
+                                           CasApercu{"apres_lecture", "2 1\n1 2\n", 4, 40, "1 2\n"},
+                                           CasApercu{"a_la_fin", "2 1", 3, 40, ""},
+                                           CasApercu{"fichier_vide", "", 0, 40, ""},
+                                           CasApercu{"octets_nuls", "a\0b\0"s, 1, 40, "\0b\0"s},
+                                           CasApercu{"plafonne", kLong, 0, 1000,
+                                                     kLong.substr(0, Flux::kApercuMax)},
+                                           CasApercu{"par_defaut", kLong, 10, Flux::kApercuMax,
+                                                     kLong.substr(0, Flux::kApercuMax)}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 // Across a buffer refill: the preview reaches into the next chunk.
 TEST(FluxApercu, ChevaucheDeuxBlocs) {

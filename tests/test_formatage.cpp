@@ -71,8 +71,9 @@ TEST(Formatage, HorsDuCheminRapideCommeSnprintf) {
     }
   // The widest value it writes fills its bound exactly.
   char t[formatage::kLongueurMax + 1];
-  EXPECT_EQ(formatage::ecrireFixe(t, -std::numeric_limits<double>::max(), formatage::kDecimalesMax, 1),
-            formatage::kLongueurMax);
+  EXPECT_EQ(
+      formatage::ecrireFixe(t, -std::numeric_limits<double>::max(), formatage::kDecimalesMax, 1),
+      formatage::kLongueurMax);
 }
 
 // Through the output path, with the widths of the displays, and with
@@ -86,13 +87,27 @@ struct Reel {
 TEST(SortieReel, CommeSnprintfHorsDuCheminRapide) {
   const double inf = std::numeric_limits<double>::infinity();
   const Reel cas[] = {
-      {inf, 10, 6},          {-inf, 10, 6},   {std::nan(""), 10, 6}, {-std::nan(""), 10, 6},
-      {inf, 5, 1},           {-inf, 5, 1},    {std::nan(""), 5, 1},  {-std::nan(""), 5, 1},
-      {1e300, 5, 1},         {-1e300, 10, 6}, {18446744073709551616.0, 5, 1},
-      {-0.0, 10, 6},         {0.5, 0, 6},     {3.25, 1, 8},          {-2.5, 2, 20},
-      {1.0, 30, 1},          {1e-300, 40, 1}, {2.0 / 3, 5, -4},
+      {inf, 10, 6},
+      {-inf, 10, 6},
+      {std::nan(""), 10, 6},
+      {-std::nan(""), 10, 6},
+      {inf, 5, 1},
+      {-inf, 5, 1},
+      {std::nan(""), 5, 1},
+      {-std::nan(""), 5, 1},
+      {1e300, 5, 1},
+      {-1e300, 10, 6},
+      {18446744073709551616.0, 5, 1},
+      {-0.0, 10, 6},
+      {0.5, 0, 6},
+      {3.25, 1, 8},
+      {-2.5, 2, 20},
+      {1.0, 30, 1},
+      {1e-300, 40, 1},
+      {2.0 / 3, 5, -4},
       // Wider than any fixed buffer of a few hundred characters.
-      {-1.7976931348623157e308, 100, 1},     {0.1, 10, 500},
+      {-1.7976931348623157e308, 100, 1},
+      {0.1, 10, 500},
   };
   std::string attendu;
   const std::string ecrit = capture([&](Sortie& o) {

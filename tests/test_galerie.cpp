@@ -101,7 +101,9 @@ double nombre(std::string_view s) {
 
 // The vector "(a, b, ...)" that follows the word `nom` and "=" in the answer.
 std::optional<Vd> vecteurDeReponse(std::string_view reponse, std::string_view nom) {
-  const auto lettre = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  const auto lettre = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  };
   for (std::size_t p = reponse.find(nom); p != std::string_view::npos;
        p = reponse.find(nom, p + 1)) {
     if (p > 0 && lettre(reponse[p - 1])) continue;
@@ -220,9 +222,9 @@ void verifierReponse(const std::string& sortie, const std::string& reponse) {
   if (limite) {
     // Lemke's method gives up after iteration 2n + 10, the Lemke-Howson loop
     // after iteration 2N + 11; n and N are the number of entries of q.
-    const int lignesDeQ = taille(vecteurAffiche(
-        sortie, jeu ? "#######Affichage du probleme le vecteur"
-                    : "*******Affichage du probleme le vecteur"));
+    const int lignesDeQ =
+        taille(vecteurAffiche(sortie, jeu ? "#######Affichage du probleme le vecteur"
+                                          : "*******Affichage du probleme le vecteur"));
     const std::vector<Pivot> pivots = pivotsAffiches(sortie);
     ASSERT_FALSE(pivots.empty()) << "no pivot";
     ASSERT_TRUE(fin) << "no exit line";
@@ -287,7 +289,8 @@ std::optional<std::pair<std::string, std::string>> marque(std::string_view ligne
   if (!ligne.starts_with(debut) || !ligne.ends_with(fin) ||
       ligne.size() < debut.size() + fin.size())
     return std::nullopt;
-  const std::string_view milieu = ligne.substr(debut.size(), ligne.size() - debut.size() - fin.size());
+  const std::string_view milieu =
+      ligne.substr(debut.size(), ligne.size() - debut.size() - fin.size());
   const std::size_t deuxPoints = milieu.find(": ");
   if (deuxPoints == std::string_view::npos) return std::nullopt;
   const std::string_view genre = milieu.substr(0, deuxPoints);
@@ -343,8 +346,8 @@ TEST(Guide, ExtraitsConformes) {
   std::map<std::string, Lignes> sorties;       // outputs already computed
   int extraits = 0;
   for (const Bloc& b : blocs) {
-    SCOPED_TRACE("docs/guide.md:" + std::to_string(b.ligneGuide) + " (" + b.genre + ": " +
-                 b.cible + ")");
+    SCOPED_TRACE("docs/guide.md:" + std::to_string(b.ligneGuide) + " (" + b.genre + ": " + b.cible +
+                 ")");
     if (b.genre == "input") {
       entrees[b.cible] = joindre(b.lignes);
     } else if (b.genre == "file") {

@@ -33,7 +33,8 @@ TEST_P(Regions, ChaqueStrategieASaPart) {
   const CasRegions& c = GetParam();
   const std::vector<Region> r = regionsMeilleureReponse(c.pertes, c.d);
   ASSERT_EQ(r.size(), c.mesures.size());
-  for (std::size_t k = 0; k < r.size(); ++k) EXPECT_NEAR(mesure(r[k], c.d), c.mesures[k], 1e-12) << k;
+  for (std::size_t k = 0; k < r.size(); ++k)
+    EXPECT_NEAR(mesure(r[k], c.d), c.mesures[k], 1e-12) << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegions{"Dominee", {{2, 2, 2}, {1, 1, 1}}, 3, {0, 0.5}},
         CasRegions{"MoitieDuSegment", {{1, 0}, {0, 1}}, 2, {0.5, 0.5}},
         CasRegions{"TroisTiersDuSegment", {{0, 3}, {1, 1}, {3, 0}}, 2, {1 / 3.0, 1 / 3.0, 1 / 3.0}},
-        CasRegions{"TroisTiersDuTriangle", {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}}, 3,
+        CasRegions{"TroisTiersDuTriangle",
+                   {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}},
+                   3,
                    {1 / 6.0, 1 / 6.0, 1 / 6.0}}),
     [](const testing::TestParamInfo<CasRegions>& i) { return std::string(i.param.nom); });
 
@@ -62,13 +65,14 @@ TEST_P(Cones, AireDansLeCadre) {
   EXPECT_NEAR(aire(cone(c.v, c.u, {-1, 1, -1, 1})), c.aire, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, Cones,
-    testing::Values(CasCone{"Quadrant", {1, 0}, {0, 1}, 1},
-                    CasCone{"TroisHuitiemes", {1, 0}, {-1, 1}, 1.5},
-                    CasCone{"Longueurs", {0, 5}, {-0.1, 0}, 1},
-                    CasCone{"Diagonales", {1, 1}, {1, -1}, 1}),
-    [](const testing::TestParamInfo<CasCone>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Cas, Cones,
+                         testing::Values(CasCone{"Quadrant", {1, 0}, {0, 1}, 1},
+                                         CasCone{"TroisHuitiemes", {1, 0}, {-1, 1}, 1.5},
+                                         CasCone{"Longueurs", {0, 5}, {-0.1, 0}, 1},
+                                         CasCone{"Diagonales", {1, 1}, {1, -1}, 1}),
+                         [](const testing::TestParamInfo<CasCone>& i) {
+                           return std::string(i.param.nom);
+                         });
 
 TEST(Colineaires, ZeroEtMemesDirections) {
   EXPECT_TRUE(colineaires({1, 2}, {-2, -4}));

@@ -118,8 +118,8 @@ class LecteurXml {
   }
   std::string nom() {
     const std::size_t debut = i_;
-    while (i_ < t_.size() && (std::isalnum(static_cast<unsigned char>(t_[i_])) ||
-                              t_[i_] == '-' || t_[i_] == '_' || t_[i_] == ':' || t_[i_] == '.'))
+    while (i_ < t_.size() && (std::isalnum(static_cast<unsigned char>(t_[i_])) || t_[i_] == '-' ||
+                              t_[i_] == '_' || t_[i_] == ':' || t_[i_] == '.'))
       ++i_;
     if (i_ == debut) echec("nom attendu");
     return t_.substr(debut, i_ - debut);
@@ -245,8 +245,8 @@ Vecteur valeursIndexees(const std::vector<std::string>& l, std::size_t& k) {
 // to the next line of text.
 Matrice lignesDeNombres(const std::vector<std::string>& l, std::size_t k) {
   Matrice M;
-  for (; k < l.size() && (l[k].empty() || std::isdigit(static_cast<unsigned char>(l[k][0])) ||
-                          l[k][0] == '-');
+  for (; k < l.size() &&
+         (l[k].empty() || std::isdigit(static_cast<unsigned char>(l[k][0])) || l[k][0] == '-');
        ++k) {
     if (l[k].empty()) continue;
     std::istringstream s(l[k]);
@@ -408,12 +408,16 @@ std::string nomDuCas(const testing::TestParamInfo<CasImage>& i) {
   return n;
 }
 
-const CasImage kLCP[] = {{"flcp-walkthrough"}, {"flcp-2x2"}, {"flcp-no-pivot-needed"},
-                         {"flcp-no-solution-ray"}};
-const CasImage kJeux[] = {{"game-matching-pennies"},     {"game-battle-of-the-sexes"},
-                          {"game-chicken-negative-losses"}, {"game-prisoners-dilemma"},
-                          {"bimatrix-2x3"},              {"game-3x2-three-equilibria"},
-                          {"game-3x3-mixed"},            {"game-rock-paper-scissors"},
+const CasImage kLCP[] = {
+    {"flcp-walkthrough"}, {"flcp-2x2"}, {"flcp-no-pivot-needed"}, {"flcp-no-solution-ray"}};
+const CasImage kJeux[] = {{"game-matching-pennies"},
+                          {"game-battle-of-the-sexes"},
+                          {"game-chicken-negative-losses"},
+                          {"game-prisoners-dilemma"},
+                          {"bimatrix-2x3"},
+                          {"game-3x2-three-equilibria"},
+                          {"game-3x3-mixed"},
+                          {"game-rock-paper-scissors"},
                           {"game-degenerate-cycling"}};
 
 std::vector<CasImage> tousLesCas() {
@@ -483,7 +487,8 @@ TEST_P(ImageJeu, LeCheminEstCeluiDeLaTrace) {
         ASSERT_LT(k, cercles.size()) << "etat " << e.nom;
         EXPECT_EQ(cercles[k]->attribut("id"), id + "-" + e.nom);
         const Vecteur b = barycentre(s, centre(*cercles[k]));
-        for (int i = 0; i < taille; ++i) EXPECT_NEAR(b[i], x[i] / somme, kToleranceStrategie) << e.nom;
+        for (int i = 0; i < taille; ++i)
+          EXPECT_NEAR(b[i], x[i] / somme, kToleranceStrategie) << e.nom;
         ++k;
       }
       EXPECT_EQ(k, cercles.size());
@@ -493,7 +498,8 @@ TEST_P(ImageJeu, LeCheminEstCeluiDeLaTrace) {
       ASSERT_EQ(equilibres.size(), reponse.empty() ? 0u : 1u);
       if (!reponse.empty()) {
         const Vecteur b = barycentre(s, centre(*equilibres[0]));
-        for (std::size_t i = 0; i < reponse.size(); ++i) EXPECT_NEAR(b[i], reponse[i], kToleranceStrategie);
+        for (std::size_t i = 0; i < reponse.size(); ++i)
+          EXPECT_NEAR(b[i], reponse[i], kToleranceStrategie);
       }
     }
   }
@@ -596,9 +602,9 @@ TEST_P(ImageJeu, LesRegionsPavantLeSimplexe) {
     constexpr int kPas = 24;
     for (int a = 1; a < kPas; ++a)
       for (int b = 0; b < (s.size() == 2 ? 1 : kPas - a); ++b) {
-        const Vecteur x = s.size() == 2 ? Vecteur{1.0 - a / double(kPas), a / double(kPas)}
-                                        : Vecteur{1.0 - (a + b + 0.5) / kPas, a / double(kPas),
-                                                  (b + 0.5) / kPas};
+        const Vecteur x =
+            s.size() == 2 ? Vecteur{1.0 - a / double(kPas), a / double(kPas)}
+                          : Vecteur{1.0 - (a + b + 0.5) / kPas, a / double(kPas), (b + 0.5) / kPas};
         Point p{0, 0};
         for (std::size_t i = 0; i < s.size(); ++i) {
           p.x += x[i] * s[i].x;
@@ -632,9 +638,9 @@ TEST_P(Image, SeDessine) {
   const std::string largeur = racine_->attribut("width"), hauteur = racine_->attribut("height");
   ASSERT_TRUE(ecrireFichiers(
       ici, {{"image.svg", svg_},
-            {"blanc.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + largeur +
-                              "\" height=\"" + hauteur +
-                              "\"><rect width=\"100%\" height=\"100%\" fill=\"white\"/></svg>\n"}}));
+            {"blanc.svg",
+             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + largeur + "\" height=\"" +
+                 hauteur + "\"><rect width=\"100%\" height=\"100%\" fill=\"white\"/></svg>\n"}}));
   const std::string commande = "cd '" + ici.string() +
                                "' && rsvg-convert -o image.png image.svg 2>rsvg.txt"
                                " && rsvg-convert -o blanc.png blanc.svg";
@@ -652,9 +658,9 @@ INSTANTIATE_TEST_SUITE_P(Galerie, ImageJeu, testing::ValuesIn(kJeux), nomDuCas);
 
 struct CasSansImage {
   const char* nom;
-  const char* contenu;   // the problem file, or null for an example
+  const char* contenu;  // the problem file, or null for an example
   const char* exemple;
-  const char* fichier;   // where --svg writes
+  const char* fichier;  // where --svg writes
 };
 
 std::string nomSansImage(const testing::TestParamInfo<CasSansImage>& i) { return i.param.nom; }
@@ -695,8 +701,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasSansImage{"Jeu4x2",
                      "#type: bimatrix\n4\n2\n\nA\n1 2\n2 1\n3 3\n4 4\n\nB\n2 1\n1 2\n1 1\n1 1\n",
                      nullptr, "image.svg"},
-        CasSansImage{"Jeu1x2", "#type: bimatrix\n1\n2\n\nA\n1 2\n\nB\n2 1\n", nullptr,
-                     "image.svg"},
+        CasSansImage{"Jeu1x2", "#type: bimatrix\n1\n2\n\nA\n1 2\n\nB\n2 1\n", nullptr, "image.svg"},
         CasSansImage{"FichierIllisible", "#type: flcp\nx\n", nullptr, "image.svg"},
         CasSansImage{"ModeleInconnu", "#type: autre\n2\n", nullptr, "image.svg"},
         CasSansImage{"SansEntete", "rien\n", nullptr, "image.svg"},
@@ -727,9 +732,9 @@ TEST_P(ImagesDuGuide, SontAJour) {
   EXPECT_THAT(lire(LEMKE_GUIDE), HasSubstr(std::string("](") + GetParam().image + ")"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Guide, ImagesDuGuide,
-                         testing::Values(CasGuide{"flcp-walkthrough", "images/flcp-walkthrough.svg"},
-                                         CasGuide{"game-matching-pennies",
-                                                  "images/game-matching-pennies.svg"}));
+INSTANTIATE_TEST_SUITE_P(
+    Guide, ImagesDuGuide,
+    testing::Values(CasGuide{"flcp-walkthrough", "images/flcp-walkthrough.svg"},
+                    CasGuide{"game-matching-pennies", "images/game-matching-pennies.svg"}));
 
 }  // namespace

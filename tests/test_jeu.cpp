@@ -156,13 +156,15 @@ TEST(Game, ProblemeEtSolutionDuJeuPur) {
                                "   -0.00000   -0.00000   -2.00000   -1.00000   -1.00000   \n"));
   EXPECT_THAT(trace, HasSubstr("**Parametres dim 4 ligne A 2 colonnes A 2 \n"));
   // After the two starts: the start block shows q at once after the tableau.
-  EXPECT_THAT(trace, HasSubstr("   \n#vecteur q\n0  1.0000000000\n1  3.0000000000\n2  2.0000000000\n"
-                               "3  1.0000000000\n#base \n0  7\n1  1\n2  2\n3  3\n"));
-  // Iteration 1 re-pivots on the second start: same values, an empty line before q.
   EXPECT_THAT(trace,
-              HasSubstr("Iteration 1 de lemke : Pivot ligne 3 colonne 4\n##Verif Mat et vecteur\n"));
-  EXPECT_THAT(trace, HasSubstr("   \n\n#vecteur q\n0  1.0000000000\n1  3.0000000000\n"
-                               "2  2.0000000000\n3  1.0000000000\n#base \n0  7\n1  1\n2  2\n3  4\n"));
+              HasSubstr("   \n#vecteur q\n0  1.0000000000\n1  3.0000000000\n2  2.0000000000\n"
+                        "3  1.0000000000\n#base \n0  7\n1  1\n2  2\n3  3\n"));
+  // Iteration 1 re-pivots on the second start: same values, an empty line before q.
+  EXPECT_THAT(
+      trace, HasSubstr("Iteration 1 de lemke : Pivot ligne 3 colonne 4\n##Verif Mat et vecteur\n"));
+  EXPECT_THAT(trace,
+              HasSubstr("   \n\n#vecteur q\n0  1.0000000000\n1  3.0000000000\n"
+                        "2  2.0000000000\n3  1.0000000000\n#base \n0  7\n1  1\n2  2\n3  4\n"));
   EXPECT_THAT(pivotsAffiches(trace), ::testing::ElementsAre(Pivot{1, 3, 4}));
   EXPECT_THAT(trace, HasSubstr("z\n0  1.0000000000\n1  0.0000000000\n2  0.0000000000\n"
                                "3  1.0000000000\n\nw\n0  0.0000000000\n1  3.0000000000\n"
@@ -176,8 +178,9 @@ TEST(Game, ProblemeEtSolutionDuJeuPur) {
 
 TEST(Game, LeBlocInferieurEstLaTransposeeDeB) {
   Vd x(1), y(2);
-  const std::string trace =
-      capture([&](Sortie& o) { EXPECT_EQ(game(o, 1, 2, {{1, 2}}, {{3, 4}}, x, y), 1); });
+  const std::string trace = capture([&](Sortie& o) {
+    EXPECT_EQ(game(o, 1, 2, {{1, 2}}, {{3, 4}}, x, y), 1);
+  });
   EXPECT_THAT(trace, HasSubstr("(val absolue)\n0.00000   1.00000   2.00000   \n"
                                "3.00000   0.00000   0.00000   \n4.00000   0.00000   0.00000   \n"));
   EXPECT_THAT(trace, HasSubstr("\nw\n0  0.0000000000\n1  0.0000000000\n2  0.3333333333\n"));
@@ -192,12 +195,13 @@ TEST(Game, DecaleLesPertesNonPositives) {
   // The losses are displayed as read, then shifted so that the least is 1.
   EXPECT_THAT(trace,
               HasSubstr("joueur 1 (val positive)\n0.00000   2.00000   \n3.00000   -1.00000   \n"));
-  EXPECT_THAT(trace,
-              HasSubstr("(val positive)\n3.00000   1.00000   \n2.00000   2.00000   \n\n"
-                        "#######Pertes du joueur 1 decalees de 2.000000 pour les rendre positives\n\n"
-                        "#######Affichage du probleme la matrice des pertes (val absolue)\n"
-                        "0.00000   0.00000   2.00000   4.00000   \n"
-                        "0.00000   0.00000   5.00000   1.00000   \n"));
+  EXPECT_THAT(
+      trace,
+      HasSubstr("(val positive)\n3.00000   1.00000   \n2.00000   2.00000   \n\n"
+                "#######Pertes du joueur 1 decalees de 2.000000 pour les rendre positives\n\n"
+                "#######Affichage du probleme la matrice des pertes (val absolue)\n"
+                "0.00000   0.00000   2.00000   4.00000   \n"
+                "0.00000   0.00000   5.00000   1.00000   \n"));
   EXPECT_THAT(trace, Not(HasSubstr("joueur 2 decalees")));
   // The shifted game is the game with losses A + 2: the same strategies.
   const Mat Ad = {{2, 4}, {5, 1}};

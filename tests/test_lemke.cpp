@@ -126,9 +126,9 @@ TEST_P(Lemke, PivotsSortieEtSolution) {
   const std::string trace = capture([&](Sortie& o) { resultat = lemke(o, T, q, n, base); });
 
   EXPECT_EQ(resultat, pb.resultat);
-  EXPECT_THAT(trace, HasSubstr("Init : Pivot ligne " + std::to_string(pb.ligneInit) +
-                               " et valeur " + (pb.ligneInit == -1 ? "0.000000" : "-1.000000") +
-                               "\n"));
+  EXPECT_THAT(trace,
+              HasSubstr("Init : Pivot ligne " + std::to_string(pb.ligneInit) + " et valeur " +
+                        (pb.ligneInit == -1 ? "0.000000" : "-1.000000") + "\n"));
   // The pivots are numbered from 0, one after the other.
   Pivots pivots;
   for (const Pivot& p : pivotsAffiches(trace)) {
@@ -177,8 +177,9 @@ INSTANTIATE_TEST_SUITE_P(Registre, Lemke, ::testing::ValuesIn(kProblemes),
 
 TEST(Lcp, TableauEtSeparation) {
   Vd q = {-5, -6}, w(2), z(2);
-  const std::string trace =
-      capture([&](Sortie& o) { EXPECT_EQ(lcp(o, {{2, 1}, {1, 2}}, q, w, z, 2), 4); });
+  const std::string trace = capture([&](Sortie& o) {
+    EXPECT_EQ(lcp(o, {{2, 1}, {1, 2}}, q, w, z, 2), 4);
+  });
   EXPECT_THAT(trace, HasSubstr("**lcp creation matrice et verif\n"
                                "1.00000   0.00000   -2.00000   -1.00000   -1.00000   \n"
                                "0.00000   1.00000   -1.00000   -2.00000   -1.00000   \n"));
@@ -195,8 +196,9 @@ TEST(Lcp, LesZerosDeMDeviennentNegatifs) {
   EXPECT_FALSE(std::signbit(constructionMat({{1, -0.0}, {0, 1}}, 2)[0][3]));
   EXPECT_TRUE(constructionMat({}, 0).empty());
   Vd q = {1, 2}, w(2), z(2);
-  const std::string trace =
-      capture([&](Sortie& o) { EXPECT_EQ(lcp(o, {{1, 0}, {0, 1}}, q, w, z, 2), 0); });
+  const std::string trace = capture([&](Sortie& o) {
+    EXPECT_EQ(lcp(o, {{1, 0}, {0, 1}}, q, w, z, 2), 0);
+  });
   EXPECT_THAT(trace, HasSubstr("1.00000   0.00000   -1.00000   -0.00000   -1.00000   \n"));
   EXPECT_EQ(w, (Vd{1, 2}));
   EXPECT_EQ(z, (Vd{0, 0}));

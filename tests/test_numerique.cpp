@@ -38,10 +38,7 @@ TEST(ResolutionSysLin, SystemesAReponseExacte) {
       {"second membre arrondi", {{-5, -6, 5}, {0, -8, 1}, {-3, -7, 7}}, {-25, 1, -11}, {6, 0, 1}},
       // Column 0 holds 4, -4, 4: the first keeps the pivot. Taking a later
       // equal candidate gives x1 = -1.2390881971262907e-19.
-      {"egalite des candidats",
-       {{4, -8, -8}, {-4, 2, 3}, {4, -1, -9}},
-       {-88, 43, -97},
-       {-4, 0, 9}},
+      {"egalite des candidats", {{4, -8, -8}, {-4, 2, 3}, {4, -1, -9}}, {-88, 43, -97}, {-4, 0, 9}},
       // The back substitution sums from the last column down; summing from
       // the diagonal up gives x0 = -1.9274705288631189e-19.
       {"ordre de la remontee",

@@ -49,12 +49,12 @@ enum class Flot { sortie, erreurs };
 struct CasLigne {
   std::string nom;
   std::vector<std::string> arguments;
-  int statut;            // as the shell sees it
-  Flot flot;             // the stream written to; the other stays empty
+  int statut;                            // as the shell sees it
+  Flot flot;                             // the stream written to; the other stays empty
   Matcher<const std::string&> premiere;  // its first line that holds anything
-  bool invite = false;   // the run ends with the pause's prompt
-  std::string contient = {};  // text the stream holds as well, when not empty
-  std::string absent = {};    // text it must not hold, when not empty
+  bool invite = false;                   // the run ends with the pause's prompt
+  std::string contient = {};             // text the stream holds as well, when not empty
+  std::string absent = {};               // text it must not hold, when not empty
   // The folder's inputs.dat: the 2 × 2 LCP example unless said otherwise.
   std::optional<std::string> inputs = lire(cheminExemple("flcp-2x2"));
 };
@@ -63,91 +63,208 @@ void PrintTo(const CasLigne& c, std::ostream* os) { *os << c.nom; }
 
 const std::string kLcp = "*******Le modele est un FLCP";
 const std::string kJeu = "*******Le modele est un jeu bimatriciel";
-std::string horsLigne(const std::string& quoi) { return "lemke : " + quoi + " ; voir lemke --help"; }
+std::string horsLigne(const std::string& quoi) {
+  return "lemke : " + quoi + " ; voir lemke --help";
+}
 
 std::vector<CasLigne> casDeLigne() {
   const std::string jeu = cheminExemple("bimatrix-2x3").string();
   return {
       // The file: ./inputs.dat by default, or the one named.
-      {.nom = "sans_argument", .arguments = {}, .statut = 0, .flot = Flot::sortie,
-       .premiere = kLcp, .invite = true, .contient = "Iteration 0 de lemke"},
-      {.nom = "fichier_nomme", .arguments = {jeu}, .statut = 0, .flot = Flot::sortie,
-       .premiere = kJeu, .invite = true},
-      {.nom = "fichier_relatif", .arguments = {"inputs.dat"}, .statut = 0, .flot = Flot::sortie,
-       .premiere = kLcp, .invite = true},
-      {.nom = "fichier_absent", .arguments = {"--no-pause", "absent.dat"}, .statut = 255,
-       .flot = Flot::sortie, .premiere = "**Erreur d'ouverture du fichier",
+      {.nom = "sans_argument",
+       .arguments = {},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kLcp,
+       .invite = true,
+       .contient = "Iteration 0 de lemke"},
+      {.nom = "fichier_nomme",
+       .arguments = {jeu},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kJeu,
+       .invite = true},
+      {.nom = "fichier_relatif",
+       .arguments = {"inputs.dat"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kLcp,
+       .invite = true},
+      {.nom = "fichier_absent",
+       .arguments = {"--no-pause", "absent.dat"},
+       .statut = 255,
+       .flot = Flot::sortie,
+       .premiere = "**Erreur d'ouverture du fichier",
        .contient = "\n**Detail : absent.dat : No such file or directory\n"},
-      {.nom = "dossier", .arguments = {"--no-pause", "."}, .statut = 255, .flot = Flot::sortie,
+      {.nom = "dossier",
+       .arguments = {"--no-pause", "."},
+       .statut = 255,
+       .flot = Flot::sortie,
        .premiere = "Erreur lecture du nom methode",
        .contient = "\n**Detail : le fichier ne peut etre lu : Is a directory"},
-      {.nom = "sans_inputs", .arguments = {"--no-pause"}, .statut = 255, .flot = Flot::sortie,
+      {.nom = "sans_inputs",
+       .arguments = {"--no-pause"},
+       .statut = 255,
+       .flot = Flot::sortie,
        .premiere = "**Erreur d'ouverture du fichier",
        .contient = "\n**Detail : ./inputs.dat : No such file or directory\n",
        .inputs = std::nullopt},
-      {.nom = "inputs_ignore_quand_un_fichier_est_nomme", .arguments = {"--no-pause", jeu},
-       .statut = 0, .flot = Flot::sortie, .premiere = kJeu, .inputs = std::nullopt},
+      {.nom = "inputs_ignore_quand_un_fichier_est_nomme",
+       .arguments = {"--no-pause", jeu},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kJeu,
+       .inputs = std::nullopt},
 
       // Each option, and where it may stand.
-      {.nom = "no_pause", .arguments = {"--no-pause"}, .statut = 0, .flot = Flot::sortie,
-       .premiere = kLcp, .contient = "\nfin\n"},
-      {.nom = "quiet", .arguments = {"--quiet"}, .statut = 0, .flot = Flot::sortie,
-       .premiere = kLcp, .invite = true, .contient = "Solution z", .absent = "Iteration"},
-      {.nom = "q", .arguments = {"-q", "--no-pause"}, .statut = 0, .flot = Flot::sortie,
-       .premiere = kLcp, .contient = "Solution z", .absent = "Iteration"},
-      {.nom = "explain", .arguments = {"--explain"}, .statut = 0, .flot = Flot::sortie,
-       .premiere = kLcp, .invite = true, .contient = "\n-- Colonnes du tableau : "},
-      {.nom = "e", .arguments = {"-e", "--no-pause"}, .statut = 0, .flot = Flot::sortie,
-       .premiere = kLcp, .contient = "\n-- Colonnes du tableau : "},
-      {.nom = "quiet_explain", .arguments = {"-q", "-e", "--no-pause"}, .statut = 0,
-       .flot = Flot::sortie, .premiere = kLcp, .contient = "\n-- Verification sur le probleme lu",
+      {.nom = "no_pause",
+       .arguments = {"--no-pause"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kLcp,
+       .contient = "\nfin\n"},
+      {.nom = "quiet",
+       .arguments = {"--quiet"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kLcp,
+       .invite = true,
+       .contient = "Solution z",
        .absent = "Iteration"},
-      {.nom = "options_groupees", .arguments = {"-qe", "--no-pause"}, .statut = 0,
-       .flot = Flot::sortie, .premiere = kLcp, .contient = "\n-- Verification sur le probleme lu",
+      {.nom = "q",
+       .arguments = {"-q", "--no-pause"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kLcp,
+       .contient = "Solution z",
        .absent = "Iteration"},
-      {.nom = "options_apres_le_fichier", .arguments = {jeu, "--no-pause", "-q"}, .statut = 0,
-       .flot = Flot::sortie, .premiere = kJeu, .absent = "Iteration"},
-      {.nom = "fin_des_options", .arguments = {"--no-pause", "--", "inputs.dat"}, .statut = 0,
-       .flot = Flot::sortie, .premiere = kLcp},
-      {.nom = "option_abregee", .arguments = {"--no-p", "--qui"}, .statut = 0,
-       .flot = Flot::sortie, .premiere = kLcp, .absent = "Iteration"},
-      {.nom = "check", .arguments = {"--check"}, .statut = 0, .flot = Flot::sortie,
+      {.nom = "explain",
+       .arguments = {"--explain"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kLcp,
+       .invite = true,
+       .contient = "\n-- Colonnes du tableau : "},
+      {.nom = "e",
+       .arguments = {"-e", "--no-pause"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kLcp,
+       .contient = "\n-- Colonnes du tableau : "},
+      {.nom = "quiet_explain",
+       .arguments = {"-q", "-e", "--no-pause"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kLcp,
+       .contient = "\n-- Verification sur le probleme lu",
+       .absent = "Iteration"},
+      {.nom = "options_groupees",
+       .arguments = {"-qe", "--no-pause"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kLcp,
+       .contient = "\n-- Verification sur le probleme lu",
+       .absent = "Iteration"},
+      {.nom = "options_apres_le_fichier",
+       .arguments = {jeu, "--no-pause", "-q"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kJeu,
+       .absent = "Iteration"},
+      {.nom = "fin_des_options",
+       .arguments = {"--no-pause", "--", "inputs.dat"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kLcp},
+      {.nom = "option_abregee",
+       .arguments = {"--no-p", "--qui"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kLcp,
+       .absent = "Iteration"},
+      {.nom = "check",
+       .arguments = {"--check"},
+       .statut = 0,
+       .flot = Flot::sortie,
        .premiere = "Rien a signaler dans ./inputs.dat"},
-      {.nom = "check_fichier", .arguments = {"--check", jeu}, .statut = 0, .flot = Flot::sortie,
+      {.nom = "check_fichier",
+       .arguments = {"--check", jeu},
+       .statut = 0,
+       .flot = Flot::sortie,
        .premiere = "Rien a signaler dans " + jeu},
-      {.nom = "check_fichier_absent", .arguments = {"--check", "absent.dat"}, .statut = 255,
-       .flot = Flot::sortie, .premiere = "**Erreur d'ouverture du fichier",
+      {.nom = "check_fichier_absent",
+       .arguments = {"--check", "absent.dat"},
+       .statut = 255,
+       .flot = Flot::sortie,
+       .premiere = "**Erreur d'ouverture du fichier",
        .contient = "\n**Detail : absent.dat : No such file or directory\n"},
 
       // The usage and the version: nothing read, no pause.
-      {.nom = "help", .arguments = {"--help"}, .statut = 0, .flot = Flot::sortie,
-       .premiere = "Usage : lemke [OPTIONS] [FICHIER]", .inputs = std::nullopt},
-      {.nom = "h", .arguments = {"-h"}, .statut = 0, .flot = Flot::sortie,
-       .premiere = "Usage : lemke [OPTIONS] [FICHIER]", .inputs = std::nullopt},
-      {.nom = "help_avant_une_option_inconnue", .arguments = {"--help", "--pas-une-option"},
-       .statut = 0, .flot = Flot::sortie, .premiere = "Usage : lemke [OPTIONS] [FICHIER]"},
-      {.nom = "help_avec_un_fichier", .arguments = {"-q", "inputs.dat", "-h"}, .statut = 0,
-       .flot = Flot::sortie, .premiere = "Usage : lemke [OPTIONS] [FICHIER]"},
-      {.nom = "version", .arguments = {"--version"}, .statut = 0, .flot = Flot::sortie,
-       .premiere = MatchesRegex("lemke [^ ]+"), .inputs = std::nullopt},
+      {.nom = "help",
+       .arguments = {"--help"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = "Usage : lemke [OPTIONS] [FICHIER]",
+       .inputs = std::nullopt},
+      {.nom = "h",
+       .arguments = {"-h"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = "Usage : lemke [OPTIONS] [FICHIER]",
+       .inputs = std::nullopt},
+      {.nom = "help_avant_une_option_inconnue",
+       .arguments = {"--help", "--pas-une-option"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = "Usage : lemke [OPTIONS] [FICHIER]"},
+      {.nom = "help_avec_un_fichier",
+       .arguments = {"-q", "inputs.dat", "-h"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = "Usage : lemke [OPTIONS] [FICHIER]"},
+      {.nom = "version",
+       .arguments = {"--version"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = MatchesRegex("lemke [^ ]+"),
+       .inputs = std::nullopt},
 
       // What is not understood: one line on standard error, status 2, nothing read.
-      {.nom = "option_longue_inconnue", .arguments = {"--pas-une-option"}, .statut = 2,
-       .flot = Flot::erreurs, .premiere = horsLigne("option inconnue --pas-une-option")},
-      {.nom = "option_courte_inconnue", .arguments = {"-x"}, .statut = 2, .flot = Flot::erreurs,
-       .premiere = horsLigne("option inconnue -x")},
-      {.nom = "option_inconnue_dans_un_groupe", .arguments = {"-qx"}, .statut = 2,
-       .flot = Flot::erreurs, .premiere = horsLigne("option inconnue -x")},
-      {.nom = "option_inconnue_avant_help", .arguments = {"--pas-une-option", "--help"},
-       .statut = 2, .flot = Flot::erreurs,
+      {.nom = "option_longue_inconnue",
+       .arguments = {"--pas-une-option"},
+       .statut = 2,
+       .flot = Flot::erreurs,
        .premiere = horsLigne("option inconnue --pas-une-option")},
-      {.nom = "deux_fichiers", .arguments = {"inputs.dat", "autre.dat"}, .statut = 2,
-       .flot = Flot::erreurs, .premiere = horsLigne("un seul fichier, pas aussi autre.dat")},
+      {.nom = "option_courte_inconnue",
+       .arguments = {"-x"},
+       .statut = 2,
+       .flot = Flot::erreurs,
+       .premiere = horsLigne("option inconnue -x")},
+      {.nom = "option_inconnue_dans_un_groupe",
+       .arguments = {"-qx"},
+       .statut = 2,
+       .flot = Flot::erreurs,
+       .premiere = horsLigne("option inconnue -x")},
+      {.nom = "option_inconnue_avant_help",
+       .arguments = {"--pas-une-option", "--help"},
+       .statut = 2,
+       .flot = Flot::erreurs,
+       .premiere = horsLigne("option inconnue --pas-une-option")},
+      {.nom = "deux_fichiers",
+       .arguments = {"inputs.dat", "autre.dat"},
+       .statut = 2,
+       .flot = Flot::erreurs,
+       .premiere = horsLigne("un seul fichier, pas aussi autre.dat")},
       // No option takes a value: one given is refused by the option's name.
-      {.nom = "valeur_a_une_option_courte", .arguments = {"--quiet=oui"}, .statut = 2,
-       .flot = Flot::erreurs, .premiere = horsLigne("l'option --quiet ne prend pas de valeur")},
-      {.nom = "valeur_a_une_option_longue", .arguments = {"--no-pause=1", "inputs.dat"},
-       .statut = 2, .flot = Flot::erreurs,
+      {.nom = "valeur_a_une_option_courte",
+       .arguments = {"--quiet=oui"},
+       .statut = 2,
+       .flot = Flot::erreurs,
+       .premiere = horsLigne("l'option --quiet ne prend pas de valeur")},
+      {.nom = "valeur_a_une_option_longue",
+       .arguments = {"--no-pause=1", "inputs.dat"},
+       .statut = 2,
+       .flot = Flot::erreurs,
        .premiere = horsLigne("l'option --no-pause ne prend pas de valeur")},
   };
 }
@@ -185,7 +302,8 @@ INSTANTIATE_TEST_SUITE_P(Options, LigneDeCommande, ::testing::ValuesIn(casDeLign
 TEST(Aide, ChaqueOptionEtChaqueStatut) {
   const ExecutionProgramme run = lancerProgramme(std::nullopt, {"--help"});
   const std::vector<std::string> l = lignes(run.sortie);
-  for (const char* option : {"--help", "--version", "--no-pause", "--quiet", "--explain", "--check"})
+  for (const char* option :
+       {"--help", "--version", "--no-pause", "--quiet", "--explain", "--check"})
     EXPECT_EQ(std::count_if(l.begin(), l.end(),
                             [&](const std::string& x) {
                               return x.find_first_not_of(' ') == x.find('-') &&
@@ -309,9 +427,8 @@ bool sousSuite(const std::vector<std::string>& court, const std::vector<std::str
 // and the "-- " lines that follow them.
 std::vector<std::string> verificationFinale(std::string_view texte) {
   const std::vector<std::string> l = lignes(texte);
-  auto debut = std::find_if(l.begin(), l.end(), [](const std::string& x) {
-    return x.starts_with("-- Verification");
-  });
+  auto debut = std::find_if(l.begin(), l.end(),
+                            [](const std::string& x) { return x.starts_with("-- Verification"); });
   std::vector<std::string> v;
   for (; debut != l.end() && debut->starts_with(kPrefixeExplication); ++debut) v.push_back(*debut);
   return v;
@@ -366,42 +483,71 @@ const std::string kVirgule = "(une virgule decimale ? le separateur decimal est 
 const std::string kSeparateur = "n'est pas prise en entier par le saut de ligne";
 
 const CasVerification kVerifications[] = {
-    {"valeur_en_trop_en_fin_de_ligne", kM + "2 1 9\n1 2\n\nq\n-1 -1\n", 1,
+    {"valeur_en_trop_en_fin_de_ligne",
+     kM + "2 1 9\n1 2\n\nq\n-1 -1\n",
+     1,
      {{"5:5", "texte ignore apres la derniere valeur de la ligne 0 de M : \" 9\\n\""}}},
-    {"virgule_dans_la_derniere_valeur_d_une_ligne", kM + "2 1,5\n1 2\n\nq\n-1 -1\n", 1,
+    {"virgule_dans_la_derniere_valeur_d_une_ligne",
+     kM + "2 1,5\n1 2\n\nq\n-1 -1\n",
+     1,
      {{"5:4", "de la ligne 0 de M : \",5\\n\" " + kVirgule}}},
     {"virgule_dans_la_derniere_valeur_d_une_ligne_de_b",
-     "#type: bimatrix\n1\n2\n\nA\n1 2\n\nB\n1 2,5\n", 1,
+     "#type: bimatrix\n1\n2\n\nA\n1 2\n\nB\n1 2,5\n",
+     1,
      {{"9:4", "de la ligne 0 de B : \",5\\n\" " + kVirgule}}},
-    {"virgule_dans_la_derniere_valeur_de_q", kM + "2 1\n1 2\n\nq\n-1 -6,5\n", 1,
+    {"virgule_dans_la_derniere_valeur_de_q",
+     kM + "2 1\n1 2\n\nq\n-1 -6,5\n",
+     1,
      {{"9:6", "derniere valeur du vecteur : \",5\\n\" " + kVirgule}}},
-    {"valeur_laissee_sur_la_ligne_de_q", kM + "2 1\n1 2\n\nq\n-1 -1 7\n", 1,
+    {"valeur_laissee_sur_la_ligne_de_q",
+     kM + "2 1\n1 2\n\nq\n-1 -1 7\n",
+     1,
      {{"9:7", "texte jamais lu sur la ligne de la derniere valeur du vecteur : \"7\\n\""}}},
     {"dimension_nulle", "#type: flcp\n0\n\nM\n\nq\n", 1, {{"2:1", "dimension 0 :"}}},
     {"dimension_negative", "#type: flcp\n-2\n\nM\n\nq\n", 1, {{"2:1", "dimension -2 :"}}},
     // "M" is the name; "at 1" goes with the line skip and the 2 becomes M's only value.
-    {"ligne_du_nom_trop_longue", "#type: flcp\n1\n\nMat 12\n3\n\nq\n-2\n", 1,
+    {"ligne_du_nom_trop_longue",
+     "#type: flcp\n1\n\nMat 12\n3\n\nq\n-2\n",
+     1,
      {{"4:6", "la ligne du nom de la matrice est plus longue"}}},
-    {"ligne_du_nom_du_vecteur_trop_longue", kM + "2 1\n1 2\n\nqv  1 7\n-1 -1\n", 1,
+    {"ligne_du_nom_du_vecteur_trop_longue",
+     kM + "2 1\n1 2\n\nqv  1 7\n-1 -1\n",
+     1,
      {{"8:7", "la ligne du nom du vecteur est plus longue"},
       {"9:4", "texte jamais lu sur la ligne de la derniere valeur du vecteur : \"-1\\n\""}}},
-    {"separateur_de_quatre_tirets", kM.substr(0, 14) + "----\nM\n2 1\n1 2\n----\nq\n-1 -1\n", 1,
+    {"separateur_de_quatre_tirets",
+     kM.substr(0, 14) + "----\nM\n2 1\n1 2\n----\nq\n-1 -1\n",
+     1,
      {{"3:1", "avant la matrice " + kSeparateur}, {"7:1", "avant le vecteur " + kSeparateur}}},
     // With CR LF the four dashes leave the line's end to the name: the run fails.
     {"separateur_de_quatre_tirets_crlf",
-     "#type: flcp\r\n2\r\n----\r\nM\r\n2 1\r\n1 2\r\n\r\nq\r\n-1 -1\r\n", 255,
+     "#type: flcp\r\n2\r\n----\r\nM\r\n2 1\r\n1 2\r\n\r\nq\r\n-1 -1\r\n",
+     255,
      {{"3:1", "avant la matrice " + kSeparateur}}},
-    {"separateur_de_cinq_blancs", kM.substr(0, 14) + "     \nM\n2 1\n1 2\n\nq\n-1 -1\n", 255,
+    {"separateur_de_cinq_blancs",
+     kM.substr(0, 14) + "     \nM\n2 1\n1 2\n\nq\n-1 -1\n",
+     255,
      {{"3:1", "avant la matrice " + kSeparateur}}},
-    {"separateur_de_a", "#type: bimatrix\n1\n1\n--\nA\n1\n-----\nB\n1\n", 255,
+    {"separateur_de_a",
+     "#type: bimatrix\n1\n1\n--\nA\n1\n-----\nB\n1\n",
+     255,
      {{"7:1", "avant B " + kSeparateur}}},
-    {"mot_cle_en_majuscules", "#type: FLCP\n2\n", 1,
+    {"mot_cle_en_majuscules",
+     "#type: FLCP\n2\n",
+     1,
      {{"1:8", "le modele \"FLCP\" n'est reconnu qu'ecrit flcp (les majuscules comptent)"}}},
-    {"mot_cle_capitalise_apres_des_blancs", "#type: \t Bimatrix\n2\n", 1,
+    {"mot_cle_capitalise_apres_des_blancs",
+     "#type: \t Bimatrix\n2\n",
+     1,
      {{"1:10", "n'est reconnu qu'ecrit bimatrix"}}},
-    {"mot_cle_en_majuscules_ligne_suivante", "#type:\nFlcp\n2\n", 1,
+    {"mot_cle_en_majuscules_ligne_suivante",
+     "#type:\nFlcp\n2\n",
+     1,
      {{"2:1", "n'est reconnu qu'ecrit flcp"}}},
-    {"mot_cle_inconnu", "#type: lcp\n2\n", 1, {{"1:8", "les modeles connus sont flcp et bimatrix"}}},
+    {"mot_cle_inconnu",
+     "#type: lcp\n2\n",
+     1,
+     {{"1:8", "les modeles connus sont flcp et bimatrix"}}},
     // What reads as meant has nothing to report.
     {"exemple", kM + "2 1\n1 2\n\nq\n-1 -1\n", 0, {}},
     {"exemple_crlf", "#type: flcp\r\n2\r\n\r\nM\r\n2 1\r\n1 2\r\n\r\nq\r\n-1 -1\r\n", 0, {}},
@@ -427,7 +573,8 @@ TEST_P(Verification, TrouveChaqueLectureSilencieuse) {
   const std::string dernier = lignes(run.sortie).back();
   switch (c.statut) {
     case 0: EXPECT_EQ(dernier, "Rien a signaler dans inputs.dat"); break;
-    case 1: EXPECT_EQ(dernier, std::to_string(c.remarques.size()) + " remarque(s) sur inputs.dat");
+    case 1:
+      EXPECT_EQ(dernier, std::to_string(c.remarques.size()) + " remarque(s) sur inputs.dat");
       break;
     default: {  // the run's message and its detail, before the remarks
       const std::vector<std::string> l = lignes(executer(c.fichier).sortie);
@@ -464,22 +611,24 @@ TEST(Verification, FichierIlliSible) {
   EXPECT_EQ(vide.sortie, "Erreur lecture du nom methode\n**Detail : le fichier est vide\n");
   const ExecutionProgramme coupe = lancerProgramme(kM + "2 1\n1", {"--check", "inputs.dat"});
   EXPECT_EQ(coupe.statut, 255);
-  EXPECT_EQ(coupe.sortie,
-            "**Erreur dans entree Matrice\n**Detail : le fichier se termine a la ligne 6, colonne 2\n");
+  EXPECT_EQ(
+      coupe.sortie,
+      "**Erreur dans entree Matrice\n**Detail : le fichier se termine a la ligne 6, colonne 2\n");
 }
 
 // ------------------------------------------------------------ --explain
 
 struct CasExplication {
   std::string nom;
-  std::string exemple;  // under examples/
+  std::string exemple;              // under examples/
   std::vector<std::string> lignes;  // whole lines the explained run holds, in order
 };
 
 void PrintTo(const CasExplication& c, std::ostream* os) { *os << c.nom; }
 
 const CasExplication kExplications[] = {
-    {"noms_et_rapports_et_solution", "flcp-2x2",
+    {"noms_et_rapports_et_solution",
+     "flcp-2x2",
      {"-- Colonnes du tableau : w_0 w_1 z_0 z_1 z_art",
       "-- Iteration 1 : entre z_0, le complement de w_0 qui vient de sortir.",
       "-- Rapports q_k / T[k][2] des lignes a coefficient positif : ligne 0 : 0.5 ; ligne 1 : 0",
@@ -491,20 +640,24 @@ const CasExplication kExplications[] = {
       "solution (w_i z_i = 0 pour tout i).",
       "-- Verification sur le probleme lu : max |w - M z - q| = 0, min w = 0, min z = 0.333333, "
       "max w_i z_i = 0."}},
-    {"rayon", "flcp-no-solution-ray",
+    {"rayon",
+     "flcp-no-solution-ray",
      {"-- q_1 = -2 est le plus negatif : z_art entre a la ligne 1, ce qui rend tout q positif ou "
       "nul, et w_1 sort.",
       "-- Fin apres 2 pivots : la colonne 2 de z_0, qui devait entrer, n'a aucun coefficient "
       "positif ; rien ne borne sa croissance (un rayon, comme une colonne non bornee du "
       "simplexe) : pas de solution trouvee."}},
-    {"limite_des_pivots", "flcp-cycling",
+    {"limite_des_pivots",
+     "flcp-cycling",
      {"-- Colonnes du tableau : w_0 w_1 w_2 z_0 z_1 z_2 z_art",
       "-- Fin : la limite de 17 pivots est atteinte sans solution (le probleme est degenere et "
       "les pivots tournent en rond ; essayer --lexico)."}},
-    {"sans_pivot", "flcp-no-pivot-needed",
+    {"sans_pivot",
+     "flcp-no-pivot-needed",
      {"-- Aucun q_i n'est negatif : w = q, z = 0 est deja une solution, aucun pivot n'est fait.",
       "-- Fin : aucun pivot n'etait necessaire."}},
-    {"jeu", "bimatrix-2x3",
+    {"jeu",
+     "bimatrix-2x3",
      {"-- Colonnes du tableau : w_0 w_1 w_2 w_3 w_4 z_0 z_1 z_2 z_3 z_4 z_art",
       "-- Verification sur les pertes lues : perte esperee du joueur 1 = 3, du joueur 2 = 4.",
       "-- Joueur 1 : support {0} ; strategie 0 : perte 3, meilleure reponse ; strategie 1 : "

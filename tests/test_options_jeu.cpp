@@ -37,7 +37,8 @@ TEST(OptionLabel, LEtiquetteHabituelleRedonneLaTrace) {
     ++jeux;
     const int habituelle = n >= 2 ? m + 1 : m;
     const ExecutionProgramme simple = lancerProgramme(contenu),
-                             avec = lancerProgramme(contenu, {"--label", std::to_string(habituelle)});
+                             avec =
+                                 lancerProgramme(contenu, {"--label", std::to_string(habituelle)});
     EXPECT_EQ(avec.statut, simple.statut);
     EXPECT_EQ(avec.sortie, simple.sortie);
     // Another label is another path (its first start names another column).
@@ -57,20 +58,37 @@ struct Refus {
 void PrintTo(const Refus& r, std::ostream* os) { *os << r.nom; }
 
 const Refus kRefus[] = {
-    {"etiquette_hors_du_jeu", "game-battle-of-the-sexes", {"--label", "4"},
+    {"etiquette_hors_du_jeu",
+     "game-battle-of-the-sexes",
+     {"--label", "4"},
      "**Erreur --label 4 : les etiquettes du jeu vont de 0 a 3 (0 a 1 pour le joueur 1, 2 a 3 pour "
      "le joueur 2)\n",
      false},
-    {"etiquette_sur_un_flcp", "flcp-2x2", {"--label", "0"},
-     "**Erreur --label et --all ne s'appliquent qu'a un jeu bimatriciel\n", false},
-    {"tous_sur_un_flcp", "flcp-2x2", {"--all"},
-     "**Erreur --label et --all ne s'appliquent qu'a un jeu bimatriciel\n", false},
-    {"etiquette_negative", "game-battle-of-the-sexes", {"--label", "-1"},
-     "lemke : --label attend un entier positif ou nul, pas -1 ; voir lemke --help\n", true},
-    {"etiquette_pas_un_nombre", "game-battle-of-the-sexes", {"--label", "1x"},
-     "lemke : --label attend un entier positif ou nul, pas 1x ; voir lemke --help\n", true},
-    {"tous_et_etiquette", "game-battle-of-the-sexes", {"--all", "--label", "1"},
-     "lemke : --all part deja de toutes les etiquettes, sans --label ; voir lemke --help\n", true},
+    {"etiquette_sur_un_flcp",
+     "flcp-2x2",
+     {"--label", "0"},
+     "**Erreur --label et --all ne s'appliquent qu'a un jeu bimatriciel\n",
+     false},
+    {"tous_sur_un_flcp",
+     "flcp-2x2",
+     {"--all"},
+     "**Erreur --label et --all ne s'appliquent qu'a un jeu bimatriciel\n",
+     false},
+    {"etiquette_negative",
+     "game-battle-of-the-sexes",
+     {"--label", "-1"},
+     "lemke : --label attend un entier positif ou nul, pas -1 ; voir lemke --help\n",
+     true},
+    {"etiquette_pas_un_nombre",
+     "game-battle-of-the-sexes",
+     {"--label", "1x"},
+     "lemke : --label attend un entier positif ou nul, pas 1x ; voir lemke --help\n",
+     true},
+    {"tous_et_etiquette",
+     "game-battle-of-the-sexes",
+     {"--all", "--label", "1"},
+     "lemke : --all part deja de toutes les etiquettes, sans --label ; voir lemke --help\n",
+     true},
 };
 
 class Refuse : public ::testing::TestWithParam<Refus> {};
@@ -96,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Refuse, ::testing::ValuesIn(kRefus),
 // The gallery's degenerate problems end with an answer under --lexico: the
 // LCP on its ray (it has no solution), the game on an equilibrium.
 TEST(OptionLexico, LesExemplesDegeneresAboutissent) {
-  const ExecutionProgramme lcp = lancerProgramme(exemple("flcp-cycling"), {"--no-pause", "--lexico"});
+  const ExecutionProgramme lcp =
+      lancerProgramme(exemple("flcp-cycling"), {"--no-pause", "--lexico"});
   EXPECT_EQ(lcp.statut, 0);
   EXPECT_THAT(lcp.sortie,
               HasSubstr("Sortie Algo retour -1 sortie 2 et variable de terminaison 0\n"));
@@ -136,9 +155,12 @@ TEST(OptionAll, TroisEquilibresEtLeursChemins) {
   EXPECT_EQ(compter(complet.sortie, "=========== Chemin"), 20u);
   EXPECT_THAT(complet.sortie,
               HasSubstr("=========== Chemin 1 : depart artificiel, etiquette 0 ==========="));
-  EXPECT_THAT(complet.sortie, HasSubstr("=========== Chemin 6 : equilibre 1, etiquette 0 ==========="));
+  EXPECT_THAT(complet.sortie,
+              HasSubstr("=========== Chemin 6 : equilibre 1, etiquette 0 ==========="));
   // The list closes both runs alike.
-  const auto liste = [](const std::string& s) { return s.substr(s.find("*******Equilibres atteints")); };
+  const auto liste = [](const std::string& s) {
+    return s.substr(s.find("*******Equilibres atteints"));
+  };
   EXPECT_EQ(liste(silencieux.sortie), liste(complet.sortie));
 }
 

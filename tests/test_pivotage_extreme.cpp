@@ -66,8 +66,8 @@ void verifierJeu(const Lignes& A, const Lignes& B) {
 
 TEST(LimiteDePivots, UnJeuDegenereS_arreteApres2NPlus11Pivots) {
   // Ties everywhere: the loop goes round until its limit, N = 6.
-  const Execution e = executer(fichierJeu({{3, 1, 2}, {4, 1, 1}, {1, 1, 3}},
-                                          {{1, 3, 2}, {3, 2, 2}, {4, 1, 2}}));
+  const Execution e =
+      executer(fichierJeu({{3, 1, 2}, {4, 1, 1}, {1, 1, 3}}, {{1, 3, 2}, {3, 2, 2}, {4, 1, 2}}));
   ASSERT_EQ(e.statut, 0) << e.sortie;
   const std::vector<Pivot> pivots = pivotsAffiches(e.sortie);
   ASSERT_EQ(pivots.size(), 23u);

@@ -38,7 +38,9 @@ struct CasLecture {
   int suivant;        // the first byte left unread (EOF: all taken)
 };
 
-std::ostream& operator<<(std::ostream& os, const CasLecture& c) { return os << '"' << c.texte << '"'; }
+std::ostream& operator<<(std::ostream& os, const CasLecture& c) {
+  return os << '"' << c.texte << '"';
+}
 
 // The bytes `texte` as an open file, removed when closed.
 std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichierDe(const std::string& texte) {

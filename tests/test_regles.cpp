@@ -24,8 +24,7 @@ TEST(SelectionPivot, LaPlusNegativeEtLaPlusBasseSurLesEgalites) {
     int attendu;
   };
   const Cas cas[] = {
-      {{0, -2, -2, 1}, 4, 1},
-      {{0, 0}, 2, -1},
+      {{0, -2, -2, 1}, 4, 1}, {{0, 0}, 2, -1},
       {{-0.0, 3}, 2, -1},  // a negative zero is not below 0
       {{1, -1}, 1, -1},    // only the first n entries count
       {{-1}, 0, -1},
@@ -40,10 +39,9 @@ TEST(SelectionPivot2, LaPlusGrandeDeLaPlage) {
     int attendu;
   };
   const Cas cas[] = {
-      {{-1, -1}, 0, 2, 0},
-      {{-1, -1}, 1, 1, -1},
-      {{5, 1, 3, 3}, 1, 4, 2},  // row 0 lies outside the range; 3 ties go to row 2
-      {{5, 1, 3}, 0, 2, 0},     // row 2 lies outside the range
+      {{-1, -1}, 0, 2, 0},        {{-1, -1}, 1, 1, -1},
+      {{5, 1, 3, 3}, 1, 4, 2},     // row 0 lies outside the range; 3 ties go to row 2
+      {{5, 1, 3}, 0, 2, 0},        // row 2 lies outside the range
       {{-kSentinelle}, 0, 1, -1},  // the start value itself never qualifies
   };
   const Vd q = {7, 7, 7, 7};  // not read

@@ -29,12 +29,12 @@ using DetailAttendu = std::string (*)(std::string_view coupe);
 struct Morceau {
   const char* texte;
   int statut;
-  const char* fin;  // the text the output ends with, or before its detail
+  const char* fin;                 // the text the output ends with, or before its detail
   DetailAttendu detail = nullptr;  // null: no detail (the problem was read)
 };
 
 struct Exemple {
-  const char* dossier;  // under examples/
+  const char* dossier;            // under examples/
   std::vector<Morceau> morceaux;  // in order, they make up the whole file
 };
 
@@ -59,36 +59,39 @@ std::string motCoupe(std::string_view coupe) {
 // feed, a carriage return counting as one).
 std::string finDuFichier(std::string_view coupe) {
   const std::size_t sauts = static_cast<std::size_t>(std::count(coupe.begin(), coupe.end(), '\n'));
-  const std::size_t debutLigne = coupe.rfind('\n') == std::string_view::npos ? 0 : coupe.rfind('\n') + 1;
+  const std::size_t debutLigne =
+      coupe.rfind('\n') == std::string_view::npos ? 0 : coupe.rfind('\n') + 1;
   return "le fichier se termine a la ligne " + std::to_string(sauts + 1) + ", colonne " +
          std::to_string(coupe.size() - debutLigne + 1);
 }
 
 const Exemple kExemples[] = {
     {.dossier = "flcp-2x2",
-     .morceaux = {
-         {"#type: ", -1, kEntete, enteteCoupe},
-         {"flc", 0, kInconnu, motCoupe},  // a cut keyword is another word
-         {"p\n", -1, "**Erreur dans entree dimension\n", finDuFichier},
-         {"2\n\n", -1, "**Erreur dans entree nom matrice\n", finDuFichier},
-         {"M\n2 1\n1 ", -1, "**Erreur dans entree Matrice\n", finDuFichier},
-         // The last value read, the rest of the matrix is complete.
-         {"2\n\n", -1, "**Erreur dans entree nom vecteur\n", finDuFichier},
-         {"q\n-1 -", -1, "**Erreur dans entree vecteur\n", finDuFichier},
-         {"1\n", 0, "\nfin\n\n"},
-     }},
+     .morceaux =
+         {
+             {"#type: ", -1, kEntete, enteteCoupe},
+             {"flc", 0, kInconnu, motCoupe},  // a cut keyword is another word
+             {"p\n", -1, "**Erreur dans entree dimension\n", finDuFichier},
+             {"2\n\n", -1, "**Erreur dans entree nom matrice\n", finDuFichier},
+             {"M\n2 1\n1 ", -1, "**Erreur dans entree Matrice\n", finDuFichier},
+             // The last value read, the rest of the matrix is complete.
+             {"2\n\n", -1, "**Erreur dans entree nom vecteur\n", finDuFichier},
+             {"q\n-1 -", -1, "**Erreur dans entree vecteur\n", finDuFichier},
+             {"1\n", 0, "\nfin\n\n"},
+         }},
     {.dossier = "bimatrix-2x3",
-     .morceaux = {
-         {"#type: ", -1, kEntete, enteteCoupe},
-         {"bimatri", 0, kInconnu, motCoupe},
-         {"x\n", -1, "**Erreur dans entree nb ligne\n", finDuFichier},
-         {"2\n", -1, "**Erreur dans entree nb col\n", finDuFichier},
-         {"3\n\n", -1, "**Erreur dans entree\n", finDuFichier},
-         {"A\n1 2 3\n4 5 ", -1, "**Erreur dans entree matrice A\n", finDuFichier},
-         {"6\n\n", -1, "**Erreur dans entree nom\n", finDuFichier},
-         {"B\n6 5 4\n3 2 ", -1, "**Erreur dans entree matrice B\n", finDuFichier},
-         {"1\n", 0, "Solution y\n0  0.0000000000\n1  0.0000000000\n2  1.0000000000\n"},
-     }},
+     .morceaux =
+         {
+             {"#type: ", -1, kEntete, enteteCoupe},
+             {"bimatri", 0, kInconnu, motCoupe},
+             {"x\n", -1, "**Erreur dans entree nb ligne\n", finDuFichier},
+             {"2\n", -1, "**Erreur dans entree nb col\n", finDuFichier},
+             {"3\n\n", -1, "**Erreur dans entree\n", finDuFichier},
+             {"A\n1 2 3\n4 5 ", -1, "**Erreur dans entree matrice A\n", finDuFichier},
+             {"6\n\n", -1, "**Erreur dans entree nom\n", finDuFichier},
+             {"B\n6 5 4\n3 2 ", -1, "**Erreur dans entree matrice B\n", finDuFichier},
+             {"1\n", 0, "Solution y\n0  0.0000000000\n1  0.0000000000\n2  1.0000000000\n"},
+         }},
 };
 
 std::string avecCrlf(std::string texte) {
@@ -122,8 +125,8 @@ void essayerToutesLesCoupes(const std::vector<Morceau>& morceaux, bool crlf) {
       // and leaves it open for the pause.
       const bool entete = std::string_view(attendu.fin) == kEntete;
       const std::string detail = kPrefixeDetail + attendu.detail(coupe);
-      EXPECT_THAT(e.sortie, EndsWith(std::string(attendu.fin) +
-                                     (entete ? "\n" + detail : detail + "\n")));
+      EXPECT_THAT(e.sortie,
+                  EndsWith(std::string(attendu.fin) + (entete ? "\n" + detail : detail + "\n")));
     }
     if (attendu.statut == -1) {
       EXPECT_THAT(e.sortie, Not(HasSubstr("Lecture correcte")));

@@ -53,7 +53,7 @@ int main() {
   resultat = Inversion({{4, 7}, {2, 6}}, inverse, 2);  // [[0.6, -0.7], [-0.2, 0.4]]
   std::printf("Inversion : resultat %d\n", resultat);
   for (const Vd& ligne : inverse) ecrire("  ligne", ligne);
-  ecrire("CalculPI", CalculPI({{-1, 1}, {2, -2}}, 2));                 // (2/3, 1/3)
+  ecrire("CalculPI", CalculPI({{-1, 1}, {2, -2}}, 2));                    // (2/3, 1/3)
   ecrire("CalculPIChaine", CalculPIChaine({{0.9, 0.1}, {0.5, 0.5}}, 2));  // (5/6, 1/6)
   return 0;
 }
