@@ -9,12 +9,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -229,16 +230,37 @@ struct Trace {
   Vecteur x, y;      // a game's answer
 };
 
+// The value of a line "i  v" (an index, two blanks, a number in fixed
+// notation, nan or inf), or nothing for any other line.
+std::optional<double> valeurIndexee(const std::string& ligne) {
+  const std::size_t blancs = ligne.find("  ");
+  if (blancs == 0 || blancs == std::string::npos) return std::nullopt;
+  for (std::size_t i = 0; i < blancs; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(ligne[i]))) return std::nullopt;
+  std::string valeur = ligne.substr(blancs + 2);
+  const std::string sansSigne = valeur.starts_with("-") ? valeur.substr(1) : valeur;
+  const bool nombre = !sansSigne.empty() &&
+                      sansSigne.find_first_not_of("0123456789.") == std::string::npos;
+  if (!nombre && sansSigne != "nan" && sansSigne != "inf") return std::nullopt;
+  return std::stod(valeur);
+}
+
 // The "i  v" lines from index k on.
 Vecteur valeursIndexees(const std::vector<std::string>& l, std::size_t& k) {
-  static const std::regex ligne(R"(^(\d+)  (-?[0-9.]+|-?nan|-?inf)$)");
   Vecteur v;
-  std::smatch t;
-  while (k < l.size() && std::regex_match(l[k], t, ligne)) {
-    v.push_back(std::stod(t[2]));
-    ++k;
+  for (; k < l.size(); ++k) {
+    const std::optional<double> x = valeurIndexee(l[k]);
+    if (!x) break;
+    v.push_back(*x);
   }
   return v;
+}
+
+// The two integers that `format` (sscanf's) reads from where `debut` stands
+// in `ligne`; false when `debut` is not there or the integers are not.
+bool deuxEntiers(const std::string& ligne, const char* debut, const char* format, int& a, int& b) {
+  const std::size_t p = ligne.find(debut);
+  return p != std::string::npos && std::sscanf(ligne.c_str() + p, format, &a, &b) == 2;
 }
 
 // The rows of numbers from index k on (empty lines between them skipped), up
@@ -258,16 +280,12 @@ Matrice lignesDeNombres(const std::vector<std::string>& l, std::size_t k) {
 }
 
 Trace lireTrace(const std::string& sortie) {
-  static const std::regex init(R"(Init : Pivot ligne (\d+) colonne (\d+))");
-  static const std::regex init2(R"(Init II : Pivot ligne (\d+) colonne (\d+))");
-  static const std::regex iteration(R"(Iteration (\d+) de lemke : Pivot ligne)");
-  static const std::regex parametres(R"(\*\*Parametres dim \d+ ligne A (\d+) colonnes A (\d+))");
   const std::vector<std::string> l = lignes(sortie);
   Trace t;
   std::string nom;
   int ligneDepart = -1, colonneDepart = -1;
-  std::smatch c;
   for (std::size_t k = 0; k < l.size(); ++k) {
+    int a = 0, b = 0;
     if (l[k] == "*******Affichage du probleme la matrice") t.M = lignesDeNombres(l, k + 1);
     if (l[k] == "*******Affichage matrice des pertes du joueur 1 (val positive)")
       t.A = lignesDeNombres(l, k + 1);
@@ -277,20 +295,24 @@ Trace lireTrace(const std::string& sortie) {
       std::size_t j = k + 1;
       t.qLu = valeursIndexees(l, j);
     }
-    if (std::regex_search(l[k], c, parametres)) {
-      t.m = std::stoi(c[1]);
-      t.n = std::stoi(c[2]);
+    if (deuxEntiers(l[k], "**Parametres dim ", "**Parametres dim %*d ligne A %d colonnes A %d", a,
+                    b)) {
+      t.m = a;
+      t.n = b;
     }
-    if (std::regex_search(l[k], c, init2)) {
+    if (deuxEntiers(l[k], "Init II : ", "Init II : Pivot ligne %d colonne %d", a, b)) {
       nom = "II";
-      ligneDepart = std::stoi(c[1]);
-      colonneDepart = std::stoi(c[2]);
-    } else if (std::regex_search(l[k], c, init)) {
+      ligneDepart = a;
+      colonneDepart = b;
+    } else if (deuxEntiers(l[k], "Init : ", "Init : Pivot ligne %d colonne %d", a, b)) {
       nom = "I";
-      ligneDepart = std::stoi(c[1]);
-      colonneDepart = std::stoi(c[2]);
-    } else if (std::regex_search(l[k], c, iteration)) {
-      nom = c[1];
+      ligneDepart = a;
+      colonneDepart = b;
+    } else if (const std::size_t p = l[k].find("Iteration ");
+               p != std::string::npos &&
+               l[k].find(" de lemke : Pivot ligne", p) != std::string::npos &&
+               std::sscanf(l[k].c_str() + p, "Iteration %d", &a) == 1) {
+      nom = std::to_string(a);
       ligneDepart = -1;
     }
     if (l[k] == "#vecteur q") {
