@@ -1,6 +1,7 @@
 #include "geometrie.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -103,8 +104,8 @@ Polygone cone(Point u, Point v, const Cadre& k) {
   double a = std::atan2(u.y, u.x);
   double b = std::atan2(v.y, v.x);
   double ecart = b - a;
-  while (ecart > M_PI) ecart -= 2 * M_PI;
-  while (ecart < -M_PI) ecart += 2 * M_PI;
+  while (ecart > std::numbers::pi) ecart -= 2 * std::numbers::pi;
+  while (ecart < -std::numbers::pi) ecart += 2 * std::numbers::pi;
   Polygone p{{0, 0}};
   const int pas = 16;
   for (int i = 0; i <= pas; ++i) {
