@@ -1,6 +1,7 @@
 // Degenerate problems under the lexicographic rule, every starting label of
 // a game, and every equilibrium the Lemke-Howson paths reach, checked
 // against Debian's lrsnash where it is installed.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -19,6 +20,7 @@
 
 #include "aide.h"
 #include "equilibres.h"
+#include "exact.h"
 #include "game.h"
 #include "lcp.h"
 #include "lemke.h"
@@ -514,3 +516,229 @@ TEST(TousLesEquilibres, JeuDegenereEtLimite) {
 }
 
 }  // namespace
+
+// ------------------------------ the same problems under --lexico --exact
+
+namespace {
+
+using Q = Rationnel;
+
+MatriceExact exacte(const Mat& M) {
+  MatriceExact E;
+  for (const Vd& ligne : M) {
+    E.emplace_back();
+    for (double v : ligne) E.back().push_back(rationnelDuDouble(v));
+  }
+  return E;
+}
+
+VecteurExact exact(const Vd& v) {
+  VecteurExact e;
+  for (double x : v) e.push_back(rationnelDuDouble(x));
+  return e;
+}
+
+// What is wrong, exactly, with the final system's w, z as a solution of the
+// LCP (M, q); empty when w - M z = q, w, z >= 0 and w_i z_i = 0 hold.
+std::string ecartsExactsLCP(const MatriceExact& M, const VecteurExact& q, const SystemeDe<Q>& s) {
+  const int n = s.n;
+  VecteurExact w(n, Q(0)), z(n, Q(0));
+  for (int r = 0; r < n; ++r) {
+    if (s.base[r] >= 2 * n) return "z0 is still basic";
+    (s.base[r] < n ? w[s.base[r]] : z[s.base[r] - n]) = s.q[r];
+  }
+  for (int i = 0; i < n; ++i) {
+    Q mz(0);
+    for (int j = 0; j < n; ++j) mz += M[i][j] * z[j];
+    if (w[i] - mz != q[i]) return "w - Mz != q in row " + std::to_string(i);
+    if (w[i] < 0 || z[i] < 0) return "a negative entry in row " + std::to_string(i);
+    if (w[i] * z[i] != 0) return "w_i z_i != 0 in row " + std::to_string(i);
+  }
+  return "";
+}
+
+// The exact strategies of a game's final system, each normalised.
+std::pair<VecteurExact, VecteurExact> strategiesExactes(const SystemeDe<Q>& s, int m) {
+  VecteurExact z(s.n, Q(0));
+  for (int r = 0; r < s.n; ++r)
+    if (s.base[r] >= s.n && s.base[r] < 2 * s.n) z[s.base[r] - s.n] = s.q[r];
+  VecteurExact x(z.begin(), z.begin() + m), y(z.begin() + m, z.end());
+  for (VecteurExact* v : {&x, &y}) {
+    Q somme(0);
+    for (const Q& a : *v) somme += a;
+    for (Q& a : *v) a /= somme;
+  }
+  return {x, y};
+}
+
+// What is wrong, exactly, with x, y as an equilibrium of the losses A, B.
+std::string ecartsExactsEquilibre(const MatriceExact& A, const MatriceExact& B,
+                                  const VecteurExact& x, const VecteurExact& y) {
+  const std::size_t m = A.size(), n = A[0].size();
+  Q sx(0), sy(0);
+  for (const Q& a : x) sx += a;
+  for (const Q& a : y) sy += a;
+  if (sx != 1 || sy != 1) return "a mix does not sum to 1";
+  VecteurExact pertes1(m, Q(0)), pertes2(n, Q(0));
+  for (std::size_t i = 0; i < m; ++i)
+    for (std::size_t j = 0; j < n; ++j) {
+      pertes1[i] += A[i][j] * y[j];
+      pertes2[j] += x[i] * B[i][j];
+    }
+  const Q meilleure1 = *std::min_element(pertes1.begin(), pertes1.end());
+  const Q meilleure2 = *std::min_element(pertes2.begin(), pertes2.end());
+  for (std::size_t i = 0; i < m; ++i)
+    if (x[i] < 0 || (x[i] > 0 && pertes1[i] != meilleure1))
+      return "player 1's strategy " + std::to_string(i) + " is no best response";
+  for (std::size_t j = 0; j < n; ++j)
+    if (y[j] < 0 || (y[j] > 0 && pertes2[j] != meilleure2))
+      return "player 2's strategy " + std::to_string(j) + " is no best response";
+  return "";
+}
+
+SystemeDe<Q> systemeExactDuJeu(const MatriceExact& A, const MatriceExact& B) {
+  const int m = static_cast<int>(A.size()), n = static_cast<int>(A[0].size());
+  Sortie rien;
+  return systemeInitial(matriceDuJeu(rien, m, n, A, B), VecteurExact(m + n, Q(-1)), m + n);
+}
+
+}  // namespace
+
+TEST_P(LcpDegeneres, FinissentSansLaLimiteEnExact) {
+  const LcpDegenere& c = GetParam();
+  const MatriceExact M = exacte(c.M);
+  const VecteurExact q = exact(c.q);
+  SystemeDe<Q> s = systemeInitial(M, q, static_cast<int>(q.size()));
+  Sortie rien;
+  EXPECT_EQ(methodeLemke<Q>(rien, s, nullptr, kLexico), c.fin);
+  if (c.fin == Fin::Resolu) {
+    EXPECT_EQ(ecartsExactsLCP(M, q, s), "");
+  }
+}
+
+TEST_P(JeuxDegeneres, ChaqueEtiquetteFinitSurUnEquilibreEnExact) {
+  const JeuDegenere& c = GetParam();
+  const MatriceExact A = exacte(c.A), B = exacte(c.B);
+  const int m = static_cast<int>(A.size()), N = m + static_cast<int>(A[0].size());
+  for (int k = -1; k < N; ++k) {
+    SCOPED_TRACE("label " + std::to_string(k));
+    SystemeDe<Q> s = systemeExactDuJeu(A, B);
+    Sortie rien;
+    ASSERT_EQ(methodeLemkeHowson<Q>(rien, s, m, nullptr, kLexico, k), Fin::Resolu);
+    const auto [x, y] = strategiesExactes(s, m);
+    EXPECT_EQ(ecartsExactsEquilibre(A, B, x, y), "");
+  }
+}
+
+// The gallery's two cycling problems, as the program runs them.
+TEST(OptionsExactes, LesExemplesQuiCyclentAboutissent) {
+  Reglages reglages;
+  reglages.exact = true;
+  reglages.regle = kLexico;
+  const Execution lcp = executer(lire(cheminExemple("flcp-cycling")), reglages);
+  EXPECT_EQ(lcp.statut, 0);
+  // A ray: the exit line names no row; the answer is "no solution".
+  EXPECT_THAT(lcp.sortie, ::testing::HasSubstr("Sortie Algo retour -1 "));
+  EXPECT_THAT(lcp.sortie, ::testing::HasSubstr("\nPas de solution"));
+  const Execution jeu = executer(lire(cheminExemple("game-degenerate-cycling")), reglages);
+  EXPECT_EQ(jeu.statut, 0);
+  EXPECT_THAT(jeu.sortie, ::testing::HasSubstr("\nSolution x\n"));
+  EXPECT_THAT(jeu.sortie, ::testing::Not(::testing::HasSubstr("terminaison 0")));
+}
+
+namespace {
+
+// lrsnash's equilibria, exactly (it writes integers and fractions).
+std::optional<std::vector<std::pair<VecteurExact, VecteurExact>>> equilibresExactsDeLrsnash(
+    const Mat& A, const Mat& B) {
+  const std::size_t m = A.size(), n = A[0].size();
+  const DossierTemporaire temporaire;
+  const fs::path& dossier = temporaire.chemin();
+  if (dossier.empty()) return std::nullopt;
+  {
+    std::ofstream f(dossier / "jeu.txt");
+    f << m << " " << n << "\n\n";
+    for (const Mat* L : {&A, &B}) {
+      for (const Vd& ligne : *L) {
+        for (double v : ligne) f << static_cast<long long>(-v) << " ";
+        f << "\n";
+      }
+      f << "\n";
+    }
+  }
+  const std::string commande = "cd '" + dossier.string() +
+                               "' && lrsnash jeu.txt >sortie.txt 2>/dev/null </dev/null";
+  const int brut = std::system(commande.c_str());
+  if (!WIFEXITED(brut) || WEXITSTATUS(brut) != 0) return std::nullopt;
+  std::ifstream sortie(dossier / "sortie.txt");
+  std::vector<std::pair<VecteurExact, VecteurExact>> liste;
+  VecteurExact y;
+  for (std::string ligne; std::getline(sortie, ligne);) {
+    std::istringstream s(ligne);
+    std::string joueur;
+    if (!(s >> joueur) || (joueur != "1" && joueur != "2")) continue;
+    VecteurExact v;
+    for (std::string t; s >> t;) v.push_back(Q(t));
+    v.pop_back();  // the expected payoff
+    if (joueur == "2") {
+      y = v;
+    } else {
+      liste.push_back({v, y});
+    }
+  }
+  return liste;
+}
+
+}  // namespace
+
+// Random nondegenerate games, exactly: the equilibria of --all --exact are
+// exact equilibria, odd in number, include the usual start's, and are all
+// among lrsnash's, to the last digit.
+TEST(TousLesEquilibres, JeuxAuHasardEnExactContreLrsnash) {
+  const bool avecLrsnash = lrsnashPresent();
+  if (!avecLrsnash) std::printf("lrsnash is not installed: the comparison with it is skipped\n");
+  std::mt19937 hasard(8675309);
+  int jeux = 0, tousTrouves = 0;
+  for (int essai = 0; essai < 120; ++essai) {
+    const int m = 1 + static_cast<int>(hasard() % 6), n = 1 + static_cast<int>(hasard() % 6);
+    std::vector<double> tirees;
+    while (tirees.size() < 2u * m * n) {
+      const double v = 1 + static_cast<double>(hasard() % 1000);
+      if (std::find(tirees.begin(), tirees.end(), v) == tirees.end()) tirees.push_back(v);
+    }
+    Mat Ad(m, Vd(n)), Bd(m, Vd(n));
+    for (int i = 0; i < m; ++i)
+      for (int j = 0; j < n; ++j) {
+        Ad[i][j] = tirees[2 * (i * n + j)];
+        Bd[i][j] = tirees[2 * (i * n + j) + 1];
+      }
+    SCOPED_TRACE("game " + std::to_string(essai) + " (" + std::to_string(m) + " x " +
+                 std::to_string(n) + ")");
+    const MatriceExact A = exacte(Ad), B = exacte(Bd);
+    Sortie rien;
+    const EquilibresDe<Q> e =
+        tousLesEquilibres(rien, systemeExactDuJeu(A, B), m, A, B, RegleDePivot::PlusBasse);
+    ASSERT_FALSE(e.limiteAtteinte());
+    ASSERT_FALSE(e.equilibres.empty());
+    EXPECT_EQ(e.equilibres.size() % 2, 1u) << "a nondegenerate game has an odd number";
+    for (const auto& q : e.equilibres) EXPECT_EQ(ecartsExactsEquilibre(A, B, q.x, q.y), "");
+    SystemeDe<Q> s = systemeExactDuJeu(A, B);
+    ASSERT_EQ(methodeLemkeHowson<Q>(rien, s, m), Fin::Resolu);
+    const auto habituel = strategiesExactes(s, m);
+    EXPECT_TRUE(std::any_of(e.equilibres.begin(), e.equilibres.end(), [&](const auto& q) {
+      return q.x == habituel.first && q.y == habituel.second;
+    })) << "the usual start's equilibrium is missing";
+    if (!avecLrsnash) continue;
+    const auto lrs = equilibresExactsDeLrsnash(Ad, Bd);
+    ASSERT_TRUE(lrs.has_value()) << "lrsnash failed";
+    ++jeux;
+    for (const auto& q : e.equilibres)
+      EXPECT_TRUE(std::any_of(lrs->begin(), lrs->end(), [&](const auto& p) {
+        return p.first == q.x && p.second == q.y;
+      })) << "an equilibrium that lrsnash does not list";
+    if (lrs->size() == e.equilibres.size()) ++tousTrouves;
+  }
+  if (avecLrsnash)
+    std::printf("--all --exact found every equilibrium lrsnash lists on %d of %d games\n",
+                tousTrouves, jeux);
+}
