@@ -135,8 +135,12 @@ class Dessin {
 template <class Ecrire>
 std::string points(const Polygone& p, Ecrire ecrire) {
   std::string t;
-  for (std::size_t i = 0; i < p.size(); ++i)
-    t += (i ? " " : "") + ecrire(p[i].x) + "," + ecrire(p[i].y);
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (i) t += ' ';
+    t += ecrire(p[i].x);
+    t += ',';
+    t += ecrire(p[i].y);
+  }
   return t;
 }
 

@@ -1,7 +1,8 @@
 # Installs the build CONSTRUCTION (configuration CONFIGURATION) into a
 # scratch prefix under BROUILLON, configures and builds the consumer project
-# SOURCES against it with the compiler COMPILATEUR, runs it and compares its
-# output with SOURCES/attendu.txt.
+# SOURCES against it with the compiler COMPILATEUR and the build's own flags
+# DRAPEAUX and LIENS (a libc++ build's consumer needs libc++ too), runs it and
+# compares its output with SOURCES/attendu.txt.
 file(REMOVE_RECURSE ${BROUILLON})
 
 function(executer quoi)
@@ -15,7 +16,8 @@ set(prefixe ${BROUILLON}/installation)
 executer("the installation" ${CMAKE_COMMAND} --install ${CONSTRUCTION} --prefix ${prefixe}
          --config ${CONFIGURATION})
 executer("configuring the consumer" ${CMAKE_COMMAND} -S ${SOURCES} -B ${BROUILLON}/construction
-         -DCMAKE_PREFIX_PATH=${prefixe} -DCMAKE_CXX_COMPILER=${COMPILATEUR} -DCMAKE_BUILD_TYPE=Release)
+         -DCMAKE_PREFIX_PATH=${prefixe} -DCMAKE_CXX_COMPILER=${COMPILATEUR} -DCMAKE_BUILD_TYPE=Release
+         "-DCMAKE_CXX_FLAGS=${DRAPEAUX}" "-DCMAKE_EXE_LINKER_FLAGS=${LIENS}")
 executer("building the consumer" ${CMAKE_COMMAND} --build ${BROUILLON}/construction)
 
 execute_process(COMMAND ${BROUILLON}/construction/consommateur
