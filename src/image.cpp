@@ -88,13 +88,19 @@ std::string echapper(std::string_view t) {
 
 std::string vecteur(const Vd& v) {
   std::string t = "(";
-  for (std::size_t i = 0; i < v.size(); ++i) t += (i ? ", " : "") + valeur(v[i]);
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (i) t += ", ";
+    t += valeur(v[i]);
+  }
   return t + ")";
 }
 
 std::string matrice(const Mat& M, int r, int c) {
   std::string t = "(";
-  for (int i = 0; i < r; ++i) t += (i ? ", " : "") + vecteur(Vd(M[i].begin(), M[i].begin() + c));
+  for (int i = 0; i < r; ++i) {
+    if (i) t += ", ";
+    t += vecteur(Vd(M[i].begin(), M[i].begin() + c));
+  }
   return t + ")";
 }
 
@@ -564,8 +570,10 @@ void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
       const double fx = m.x - milieu.x, fy = m.y - milieu.y, f = std::hypot(fx, fy);
       face = {m.x + 18 * fx / f - 8, m.y + 18 * fy / f + 5};
     }
-    dessin.texte(face.x, face.y, "[" + std::to_string(s.premiere + i) + "]",
-                 " fill=\"#222\" font-size=\"13\"");
+    std::string etiquette = "[";
+    etiquette += std::to_string(s.premiere + i);
+    etiquette += ']';
+    dessin.texte(face.x, face.y, etiquette, " fill=\"#222\" font-size=\"13\"");
   }
   // The path, then the equilibrium.
   Polygone trajet;
