@@ -371,15 +371,9 @@ bool proches(const Profil& a, const Profil& b) {
   return true;
 }
 
-double fraction(const std::string& s) {
-  const auto barre = s.find('/');
-  if (barre == std::string::npos) return std::stod(s);
-  return std::stod(s.substr(0, barre)) / std::stod(s.substr(barre + 1));
-}
-
-// The extreme equilibria lrsnash lists for the losses A, B (given to it as
-// payoffs -A, -B), or nothing when it cannot be run.
-std::optional<std::vector<Profil>> equilibresDeLrsnash(const Mat& A, const Mat& B) {
+// lrsnash's equilibria, exactly (it writes integers and fractions).
+std::optional<std::vector<std::pair<std::vector<Rationnel>, std::vector<Rationnel>>>>
+equilibresExactsDeLrsnash(const Mat& A, const Mat& B) {
   const std::size_t m = A.size(), n = A[0].size();
   const DossierTemporaire temporaire;
   const fs::path& dossier = temporaire.chemin();
@@ -398,15 +392,16 @@ std::optional<std::vector<Profil>> equilibresDeLrsnash(const Mat& A, const Mat& 
   const std::string commande = "cd '" + dossier.string() +
                                "' && lrsnash jeu.txt >sortie.txt 2>/dev/null </dev/null";
   const int brut = std::system(commande.c_str());
+  if (!WIFEXITED(brut) || WEXITSTATUS(brut) != 0) return std::nullopt;
   std::ifstream sortie(dossier / "sortie.txt");
-  std::vector<Profil> liste;
-  Vd y;
+  std::vector<std::pair<std::vector<Rationnel>, std::vector<Rationnel>>> liste;
+  std::vector<Rationnel> y;
   for (std::string ligne; std::getline(sortie, ligne);) {
     std::istringstream s(ligne);
     std::string joueur;
     if (!(s >> joueur) || (joueur != "1" && joueur != "2")) continue;
-    std::vector<double> v;
-    for (std::string t; s >> t;) v.push_back(fraction(t));
+    std::vector<Rationnel> v;
+    for (std::string t; s >> t;) v.push_back(Rationnel(t));
     v.pop_back();  // the expected payoff
     if (joueur == "2") {
       y = v;
@@ -414,7 +409,15 @@ std::optional<std::vector<Profil>> equilibresDeLrsnash(const Mat& A, const Mat& 
       liste.push_back({v, y});
     }
   }
-  if (!WIFEXITED(brut) || WEXITSTATUS(brut) != 0) return std::nullopt;
+  return liste;
+}
+
+// The same equilibria in doubles.
+std::optional<std::vector<Profil>> equilibresDeLrsnash(const Mat& A, const Mat& B) {
+  const auto exacts = equilibresExactsDeLrsnash(A, B);
+  if (!exacts) return std::nullopt;
+  std::vector<Profil> liste;
+  for (const auto& [x, y] : *exacts) liste.push_back({enDouble(x), enDouble(y)});
   return liste;
 }
 
@@ -645,51 +648,6 @@ TEST(OptionsExactes, LesExemplesQuiCyclentAboutissent) {
   EXPECT_THAT(jeu.sortie, ::testing::HasSubstr("\nSolution x\n"));
   EXPECT_THAT(jeu.sortie, ::testing::Not(::testing::HasSubstr("terminaison 0")));
 }
-
-namespace {
-
-// lrsnash's equilibria, exactly (it writes integers and fractions).
-std::optional<std::vector<std::pair<VecteurExact, VecteurExact>>> equilibresExactsDeLrsnash(
-    const Mat& A, const Mat& B) {
-  const std::size_t m = A.size(), n = A[0].size();
-  const DossierTemporaire temporaire;
-  const fs::path& dossier = temporaire.chemin();
-  if (dossier.empty()) return std::nullopt;
-  {
-    std::ofstream f(dossier / "jeu.txt");
-    f << m << " " << n << "\n\n";
-    for (const Mat* L : {&A, &B}) {
-      for (const Vd& ligne : *L) {
-        for (double v : ligne) f << static_cast<long long>(-v) << " ";
-        f << "\n";
-      }
-      f << "\n";
-    }
-  }
-  const std::string commande = "cd '" + dossier.string() +
-                               "' && lrsnash jeu.txt >sortie.txt 2>/dev/null </dev/null";
-  const int brut = std::system(commande.c_str());
-  if (!WIFEXITED(brut) || WEXITSTATUS(brut) != 0) return std::nullopt;
-  std::ifstream sortie(dossier / "sortie.txt");
-  std::vector<std::pair<VecteurExact, VecteurExact>> liste;
-  VecteurExact y;
-  for (std::string ligne; std::getline(sortie, ligne);) {
-    std::istringstream s(ligne);
-    std::string joueur;
-    if (!(s >> joueur) || (joueur != "1" && joueur != "2")) continue;
-    VecteurExact v;
-    for (std::string t; s >> t;) v.push_back(Q(t));
-    v.pop_back();  // the expected payoff
-    if (joueur == "2") {
-      y = v;
-    } else {
-      liste.push_back({v, y});
-    }
-  }
-  return liste;
-}
-
-}  // namespace
 
 // Random nondegenerate games, exactly: the equilibria of --all --exact are
 // exact equilibria, odd in number, include the usual start's, and are all
