@@ -31,14 +31,8 @@ boost=$PWD/build-bench-boost/lemke
 travail=$(mktemp -d /tmp/lemke-exact-XXXXXX)
 trap 'rm -rf "$travail"' EXIT
 
-# The problem file of a name such as flcp50 or bim10.
-generer() {
-  case $1 in
-    flcp*) build-bench/bench/generer flcp "${1#flcp}" ;;
-    bim*) build-bench/bench/generer bimatrix "${1#bim}" "${1#bim}" ;;
-    *) echo "unknown problem $1" >&2; exit 2 ;;
-  esac
-}
+# generer NAME: the problem file of a benchmark name.
+source bench/problemes.sh
 
 # One run in folder $1 of the program and options that follow, output to
 # $travail/sortie.txt: prints "microseconds peak_KB".

@@ -26,14 +26,8 @@ lent=$PWD/build-bench/lemke_printf
 travail=$(mktemp -d /tmp/lemke-bench-XXXXXX)
 trap 'rm -rf "$travail"' EXIT
 
-# The problem file of a name such as flcp200 or bim50.
-generer() {
-  case $1 in
-    flcp*) build-bench/bench/generer flcp "${1#flcp}" ;;
-    bim*) build-bench/bench/generer bimatrix "${1#bim}" "${1#bim}" ;;
-    *) echo "unknown problem $1" >&2; exit 2 ;;
-  esac
-}
+# generer NAME: the problem file of a benchmark name.
+source bench/problemes.sh
 
 # One run of program $1 in folder $2, output to $3: prints "seconds peak_KB".
 une_mesure() {
