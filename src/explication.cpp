@@ -19,6 +19,13 @@ std::string nombre(double v) {
 }
 std::string nombre(const Rationnel& v) { return texteExact(v); }
 
+// " (a egalite avec la ligne 2" or " (a egalite avec les lignes 1 2", from
+// the list " 1 2" of the tied rows.
+std::string egaliteAvec(const std::string& lignes) {
+  const bool une = lignes.find(' ', 1) == std::string::npos;
+  return std::string(" (a egalite avec ") + (une ? "la ligne" : "les lignes") + lignes;
+}
+
 // Whether a loss is a best response's, beside the least one: exactly for
 // rationals, up to rounding for doubles.
 bool auPlusLaMeilleure(double perte, double meilleure) {
@@ -87,8 +94,9 @@ template <class Nombre>
 std::string ExplicationDe<Nombre>::departageLexico(const Systeme& s, int choisie, const Nombre& d,
                                                    const std::vector<int>& lignes,
                                                    const std::vector<Nombre>& diviseurs) const {
-  std::string t = " (a egalite avec les lignes";
-  for (int k : lignes) t += " " + std::to_string(k);
+  std::string liste;
+  for (int k : lignes) liste += " " + std::to_string(k);
+  std::string t = egaliteAvec(liste);
   t += " : regle lexicographique, les lignes divisees par leur coefficient sont comparees sur les "
        "colonnes w_0, w_1, ... de la base de depart ; la ligne " +
        std::to_string(choisie) + " l'emporte";
@@ -122,8 +130,7 @@ void ExplicationDe<Nombre>::departLemke(const Systeme& s, int r) {
   } else {
     for (int i = r + 1; i < s.n; ++i)
       if (s.q[i] == s.q[r]) egalites += " " + std::to_string(i);
-    if (!egalites.empty())
-      egalites = " (a egalite avec les lignes" + egalites + " : la plus basse l'emporte)";
+    if (!egalites.empty()) egalites = egaliteAvec(egalites) + " : la plus basse l'emporte)";
   }
   ligne("q_" + std::to_string(r) + " = " + nombre(s.q[r]) + " est le plus negatif" + egalites +
         " : z_art entre a la ligne " + std::to_string(r) +
@@ -207,7 +214,7 @@ void ExplicationDe<Nombre>::testDuRapport(const Systeme& s, int entrant, int cho
     regle = departageLexico(s, choisie, s.T[choisie][entrant], lignes, diviseurs);
   } else if (!egalites.empty()) {
     const bool artificielle = !jeu_ && s.base[choisie] == 2 * s.n;
-    regle = " (a egalite avec les lignes" + egalites +
+    regle = egaliteAvec(egalites) +
             (artificielle ? " : la ligne de z_art est preferee)" : " : la plus basse l'emporte)");
   }
   ligne("Le plus petit rapport est a la ligne " + std::to_string(choisie) + regle + ".");

@@ -70,11 +70,14 @@ class Lecteur {
     echec(message);
     return false;
   }
-  // A size read but refused: the message and what was read.
-  void tailleRefusee(const char* message, long long v, long long ligne, long long colonne) {
+  // A size read but refused: the message, and what was read and why.
+  void tailleRefusee(const char* message, long long v, long long ligne, long long colonne,
+                     const std::string& pourquoi) {
     out_.texte(message);
-    detail(position(ligne, colonne) + " : la taille " + std::to_string(v) +
-           " est hors des limites acceptees");
+    const bool sature = v == LLONG_MAX || v == LLONG_MIN;
+    detail(position(ligne, colonne) + " : " +
+           (sature ? std::string("la taille a plus de chiffres que les entiers n'en tiennent")
+                   : "la taille " + std::to_string(v) + " " + pourquoi));
   }
 
   // A line skip; `quoi` names the line for the remarks ("separateur", …).
@@ -265,7 +268,10 @@ std::optional<ProblemeLCP> lireProblemeLCP(Sortie& out, Flux& flux, FaconDeLire 
   if (!lecteur.taille(taille, message)) return std::nullopt;
   // Negative orders of any size run as an empty problem; too large ones are refused.
   if (taille > kOrdreMax || taille < INT_MIN) {
-    lecteur.tailleRefusee(message, taille, ligne, colonne);
+    lecteur.tailleRefusee(message, taille, ligne, colonne,
+                          taille > kOrdreMax
+                              ? "est trop grande (au plus " + std::to_string(kOrdreMax) + ")"
+                              : "est trop petite (au moins " + std::to_string(INT_MIN) + ")");
     return std::nullopt;
   }
   if (taille < 1)
@@ -292,7 +298,9 @@ std::optional<ProblemeJeu> lireProblemeJeu(Sortie& out, Flux& flux, FaconDeLire 
   long long ligne = flux.ligne(), colonne = flux.colonne();
   if (!lecteur.taille(m, messageM)) return std::nullopt;
   if (m < 1 || m > kOrdreMax) {
-    lecteur.tailleRefusee(messageM, m, ligne, colonne);
+    lecteur.tailleRefusee(messageM, m, ligne, colonne,
+                          m < 1 ? "ne convient pas : il faut au moins une ligne"
+                                : "est trop grande (au plus " + std::to_string(kOrdreMax) + ")");
     return std::nullopt;
   }
   lecteur.saut("apres le nombre de lignes", false);
@@ -302,7 +310,10 @@ std::optional<ProblemeJeu> lireProblemeJeu(Sortie& out, Flux& flux, FaconDeLire 
   colonne = flux.colonne();
   if (!lecteur.taille(n, messageN)) return std::nullopt;
   if (n < 1 || n > kOrdreMax - m) {
-    lecteur.tailleRefusee(messageN, n, ligne, colonne);
+    lecteur.tailleRefusee(messageN, n, ligne, colonne,
+                          n < 1 ? "ne convient pas : il faut au moins une colonne"
+                                : "est trop grande : avec m = " + std::to_string(m) +
+                                      ", m + n depasserait " + std::to_string(kOrdreMax));
     return std::nullopt;
   }
   lecteur.saut("apres le nombre de colonnes", false);

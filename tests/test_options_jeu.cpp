@@ -132,7 +132,7 @@ TEST(OptionLexico, LesExemplesDegeneresAboutissent) {
 TEST(OptionLexico, LesEgalitesSontExpliquees) {
   const ExecutionProgramme e =
       lancerProgramme(exemple("flcp-cycling"), {"--no-pause", "--lexico", "--explain"});
-  EXPECT_THAT(e.sortie, HasSubstr("-- q_1 = -1 est le plus negatif (a egalite avec les lignes 0 : "
+  EXPECT_THAT(e.sortie, HasSubstr("-- q_1 = -1 est le plus negatif (a egalite avec la ligne 0 : "
                                   "regle lexicographique"));
   EXPECT_THAT(e.sortie, HasSubstr("la ligne 1 l'emporte sur la ligne 0 a la colonne w_0)"));
 }
