@@ -21,10 +21,6 @@ namespace {
 
 const char* const kMemoireInsuffisante = "**Erreur memoire insuffisante pour ce probleme\n";
 
-// Whether `valeurs` doubles fit in the machine's memory. Memory is
-// zero-filled row by row as it is allocated, so a run that cannot fit would
-// be killed when the memory runs out rather than told so by a failed
-// allocation: it is refused before it starts. An unknown size refuses nothing.
 // The line of detail after an error message.
 void detail(Sortie& out, const std::string& texte) {
   out.texte(kPrefixeDetail);
@@ -32,6 +28,10 @@ void detail(Sortie& out, const std::string& texte) {
   out.texte("\n");
 }
 
+// Whether `valeurs` doubles fit in the machine's memory. Memory is
+// zero-filled row by row as it is allocated, so a run that cannot fit would
+// be killed when the memory runs out rather than told so by a failed
+// allocation: it is refused before it starts. An unknown size refuses nothing.
 bool tientEnMemoire(Sortie& out, double valeurs) {
   const double octets = memoirePhysique();
   if (octets == 0 || valeurs * sizeof(double) < octets) return true;
