@@ -1,5 +1,7 @@
 #include "geometrie.h"
 
+#include "exact.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -12,15 +14,18 @@ Point intersection(Point a, Point b, double fa, double fb) {
   return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
 }
 
-Barycentre intersection(const Barycentre& a, const Barycentre& b, double fa, double fb) {
-  const double t = fa / (fa - fb);
-  Barycentre r(a.size());
+template <class Nombre>
+std::vector<Nombre> intersection(const std::vector<Nombre>& a, const std::vector<Nombre>& b,
+                                 const Nombre& fa, const Nombre& fb) {
+  const Nombre t = fa / (fa - fb);
+  std::vector<Nombre> r(a.size());
   for (std::size_t i = 0; i < a.size(); ++i) r[i] = a[i] + t * (b[i] - a[i]);
   return r;
 }
 
-double produit(const std::vector<double>& c, const Barycentre& x) {
-  double s = 0;
+template <class Nombre>
+Nombre produit(const std::vector<Nombre>& c, const std::vector<Nombre>& x) {
+  Nombre s(0);
   for (std::size_t i = 0; i < c.size(); ++i) s += c[i] * x[i];
   return s;
 }
@@ -33,21 +38,24 @@ std::vector<Sommet> garder(const std::vector<Sommet>& p, Fonction f) {
   for (std::size_t i = 0; i < n; ++i) {
     const Sommet& a = p[i];
     const Sommet& b = p[(i + 1) % n];
-    const double fa = f(a), fb = f(b);
+    const auto fa = f(a), fb = f(b);
     if (fa <= 0) r.push_back(a);
     if ((fa < 0 && fb > 0) || (fa > 0 && fb < 0)) r.push_back(intersection(a, b, fa, fb));
   }
   return r;
 }
 
-// The part of the segment (two ends) where f <= 0.
-Region garderSegment(const Region& s, const std::vector<double>& c) {
+// The part of the segment (two ends) where c x <= 0.
+template <class Nombre>
+std::vector<std::vector<Nombre>> garderSegment(const std::vector<std::vector<Nombre>>& s,
+                                               const std::vector<Nombre>& c) {
+  using Reg = std::vector<std::vector<Nombre>>;
   if (s.size() != 2) return {};
-  const double fa = produit(c, s[0]), fb = produit(c, s[1]);
+  const Nombre fa = produit(c, s[0]), fb = produit(c, s[1]);
   if (fa > 0 && fb > 0) return {};
   if (fa <= 0 && fb <= 0) return s;
-  const Barycentre i = intersection(s[0], s[1], fa, fb);
-  return fa <= 0 ? Region{s[0], i} : Region{i, s[1]};
+  const std::vector<Nombre> i = intersection(s[0], s[1], fa, fb);
+  return fa <= 0 ? Reg{s[0], i} : Reg{i, s[1]};
 }
 
 }  // namespace
@@ -116,21 +124,28 @@ Polygone cone(Point u, Point v, const Cadre& k) {
   return couperCadre(p, k);
 }
 
-std::vector<Region> regionsMeilleureReponse(const std::vector<std::vector<double>>& pertes, int d) {
-  Region simplexe;
+namespace {
+
+// The regions for any number type: exact rationals clip exactly.
+template <class Nombre>
+std::vector<std::vector<std::vector<Nombre>>> regions(
+    const std::vector<std::vector<Nombre>>& pertes, int d) {
+  using Bary = std::vector<Nombre>;
+  using Reg = std::vector<Bary>;
+  Reg simplexe;
   for (int i = 0; i < d; ++i) {
-    Barycentre sommet(d, 0.0);
-    sommet[i] = 1;
+    Bary sommet(d, Nombre(0));
+    sommet[i] = Nombre(1);
     simplexe.push_back(sommet);
   }
   const std::size_t k = pertes.size();
-  std::vector<Region> regions;
+  std::vector<Reg> resultat;
   for (std::size_t r = 0; r < k; ++r) {
-    Region region = simplexe;
+    Reg region = simplexe;
     for (std::size_t s = 0; s < k && !region.empty(); ++s) {
       if (s == r) continue;
       // Strategy r is at least as good as s where (pertes[r] - pertes[s]) x <= 0.
-      std::vector<double> c(d);
+      std::vector<Nombre> c(d);
       bool identiques = true;
       for (int i = 0; i < d; ++i) {
         c[i] = pertes[r][i] - pertes[s][i];
@@ -143,11 +158,26 @@ std::vector<Region> regionsMeilleureReponse(const std::vector<std::vector<double
       if (d == 2) {
         region = garderSegment(region, c);
       } else {
-        region = garder(region, [&](const Barycentre& x) { return produit(c, x); });
+        region = garder(region, [&](const Bary& x) { return produit(c, x); });
         if (region.size() < 3) region.clear();
       }
     }
-    regions.push_back(region);
+    resultat.push_back(region);
   }
-  return regions;
+  return resultat;
+}
+
+}  // namespace
+
+std::vector<Region> regionsMeilleureReponse(const std::vector<std::vector<double>>& pertes, int d) {
+  return regions(pertes, d);
+}
+
+std::vector<Region> regionsMeilleureReponseExactes(const MatriceExact& pertes, int d) {
+  std::vector<Region> resultat;
+  for (const auto& region : regions(pertes, d)) {
+    resultat.emplace_back();
+    for (const auto& x : region) resultat.back().push_back(enDouble(x));
+  }
+  return resultat;
 }

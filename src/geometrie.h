@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "exact.h"
+
 struct Point {
   double x = 0;
   double y = 0;
@@ -49,3 +51,6 @@ using Region = std::vector<Barycentre>;
 // the regions cover the simplex without overlapping; a strategy that is
 // never a best response gets an empty region.
 std::vector<Region> regionsMeilleureReponse(const std::vector<std::vector<double>>& pertes, int d);
+// The same regions computed exactly from exact losses (the exact lower
+// envelope), their vertices then given as the nearest doubles.
+std::vector<Region> regionsMeilleureReponseExactes(const MatriceExact& pertes, int d);

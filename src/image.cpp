@@ -491,6 +491,7 @@ struct Simplexe {
   int premiere = 0;                         // label of this player's strategy 0
   int premiereAutre = 0;                    // label of the other player's strategy 0
   std::vector<std::vector<double>> pertes;  // the other's losses, one row per strategy
+  std::vector<Region> regions;              // where each of them is a best response
 
   Point pixel(const Barycentre& x) const {
     Point p;
@@ -529,7 +530,7 @@ Vd strategie(const Vd& z, int debut, int taille) {
 void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
                       const std::vector<std::pair<std::string, Vd>>& chemin, const Vd* equilibre) {
   dessin.brut("<g class=\"joueur\" id=\"" + id + "\">\n");
-  const std::vector<Region> regions = regionsMeilleureReponse(s.pertes, s.d);
+  const std::vector<Region>& regions = s.regions;
   const Point milieu = s.d == 2 ? s.pixel({0.5, 0.5}) : s.pixel({1 / 3.0, 1 / 3.0, 1 / 3.0});
   Polygone bord(s.sommets.begin(), s.sommets.end());
   for (std::size_t k = 0; k < regions.size(); ++k) {
@@ -604,7 +605,8 @@ void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
 
 }  // namespace
 
-std::string imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin) {
+std::string imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin,
+                     const MatriceExact* Aexacte, const MatriceExact* Bexacte) {
   const int N = m + n;
   Simplexe s1 = simplexe(m, 70, 100), s2 = simplexe(n, 490, 100);
   s1.premiere = 0;
@@ -616,6 +618,17 @@ std::string imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage
   s2.premiere = m;
   s2.premiereAutre = 0;
   for (int i = 0; i < m; ++i) s2.pertes.emplace_back(A[i].begin(), A[i].begin() + n);
+  if (Aexacte && Bexacte) {  // the exact envelopes
+    MatriceExact p1(n), p2;
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < m; ++i) p1[j].push_back((*Bexacte)[i][j]);
+    for (int i = 0; i < m; ++i) p2.emplace_back((*Aexacte)[i].begin(), (*Aexacte)[i].begin() + n);
+    s1.regions = regionsMeilleureReponseExactes(p1, m);
+    s2.regions = regionsMeilleureReponseExactes(p2, n);
+  } else {
+    s1.regions = regionsMeilleureReponse(s1.pertes, m);
+    s2.regions = regionsMeilleureReponse(s2.pertes, n);
+  }
 
   std::vector<std::pair<std::string, Vd>> chemin1, chemin2;
   for (const EtatDuChemin& e : temoin.etats()) {

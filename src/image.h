@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "alglin.h"
+#include "exact.h"
 #include "lemke.h"
 #include "sortie.h"
 
@@ -63,8 +64,10 @@ bool imageJeuPossible(int m, int n);
 // witness recorded.
 std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin);
 // The SVG picture of the game of the m × n loss matrices A and B, solved as
-// the witness recorded.
-std::string imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin);
+// the witness recorded. With the exact losses (an exact run), the
+// best-response regions are the exact envelopes.
+std::string imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin,
+                     const MatriceExact* Aexacte = nullptr, const MatriceExact* Bexacte = nullptr);
 
 // Writes `svg` into the file `chemin`; when it cannot, writes one line
 // beginning with kPrefixeImage to `out` that says why.

@@ -197,6 +197,10 @@ std::optional<std::string> soupconDesPivots(const SurveillancePivots& pivots) {
   return pivots.soupcon();
 }
 
+// Exact losses for the picture's exact envelopes; none for doubles.
+const MatriceExact* exactes(const Mat&) { return nullptr; }
+const MatriceExact* exactes(const MatriceExact& M) { return &M; }
+
 // The pivot watch for doubles; none for exact numbers.
 TemoinDe<double>* surveillance(SurveillancePivots& s, TemoinsDe<double>*) { return &s; }
 TemoinDe<Rationnel>* surveillance(SurveillancePivots&, TemoinsDe<Rationnel>*) { return nullptr; }
@@ -322,7 +326,8 @@ void calculJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A, const Matr
     if (reglages.expliquer) expliquerVerificationJeu(out, A, B, x, y, m, n);
   }
   if (avecImage) {
-    enregistrerImage(out, reglages.image, imageJeu(enDouble(A), enDouble(B), m, n, image));
+    enregistrerImage(out, reglages.image,
+                     imageJeu(enDouble(A), enDouble(B), m, n, image, exactes(A), exactes(B)));
   } else if (!reglages.image.empty()) {
     signalerSansImage(out, "un jeu " + std::to_string(m) + " x " + std::to_string(n) +
                                " (l'image est celle des jeux de 2 ou 3 strategies par joueur)");

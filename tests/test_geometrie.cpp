@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "exact.h"
 #include "geometrie.h"
 
 namespace {
@@ -50,6 +51,35 @@ INSTANTIATE_TEST_SUITE_P(
                    3,
                    {1 / 6.0, 1 / 6.0, 1 / 6.0}}),
     [](const testing::TestParamInfo<CasRegions>& i) { return std::string(i.param.nom); });
+
+// The same table through the exact envelopes, from the losses' exact values.
+TEST_P(Regions, LesEnveloppesExactesDonnentLesMemesParts) {
+  const CasRegions& c = GetParam();
+  MatriceExact pertes;
+  for (const std::vector<double>& ligne : c.pertes) {
+    pertes.emplace_back();
+    for (double v : ligne) pertes.back().push_back(rationnelDuDouble(v));
+  }
+  const std::vector<Region> r = regionsMeilleureReponseExactes(pertes, c.d);
+  ASSERT_EQ(r.size(), c.mesures.size());
+  for (std::size_t k = 0; k < r.size(); ++k)
+    EXPECT_NEAR(mesure(r[k], c.d), c.mesures[k], 1e-15) << k;
+}
+
+// Decimal losses whose three lines meet in one point: 0.2 is a best reply
+// at x = (1/2, 1/2) alone. Exactly, its region is that very point and the
+// other two halves meet there; in double whether such a point survives
+// depends on how 0.2 - 0.1 and 0.2 - 0.3 round.
+TEST(Regions, TroisDroitesConcourantesExactement) {
+  MatriceExact pertes = {{Rationnel(1, 10), Rationnel(3, 10)},
+                         {Rationnel(3, 10), Rationnel(1, 10)},
+                         {Rationnel(2, 10), Rationnel(2, 10)}};
+  const std::vector<Region> r = regionsMeilleureReponseExactes(pertes, 2);
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(mesure(r[2], 2), 0.0);
+  for (const Barycentre& x : r[2]) EXPECT_EQ(x[0], 0.5);
+  EXPECT_EQ(mesure(r[0], 2) + mesure(r[1], 2), 1.0);
+}
 
 struct CasCone {
   const char* nom;
