@@ -31,26 +31,8 @@ boost=$PWD/build-bench-boost/lemke
 travail=$(mktemp -d /tmp/lemke-exact-XXXXXX)
 trap 'rm -rf "$travail"' EXIT
 
-# generer NAME: the problem file of a benchmark name.
+# generer, une_mesure and mediane.
 source bench/problemes.sh
-
-# One run in folder $1 of the program and options that follow, output to
-# $travail/sortie.txt: prints "microseconds peak_KB".
-une_mesure() {
-  local dossier=$1 debut fin
-  shift
-  debut=$(date +%s%N)
-  (cd "$dossier" && /usr/bin/time -f %M -o "$travail/memoire" "$@" </dev/null >"$travail/sortie.txt")
-  fin=$(date +%s%N)
-  echo "$(( (fin - debut) / 1000 )) $(tail -n 1 "$travail/memoire")"
-}
-
-# The median over the repetitions: prints "microseconds peak_KB".
-mediane() {
-  local i
-  for ((i = 0; i < repetitions; i++)); do une_mesure "$@"; done |
-    sort -n | awk '{ t[NR] = $1; m[NR] = $2 } END { k = int((NR + 1) / 2); print t[k], m[k] }'
-}
 
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')
 echo "Machine: $cpu, $(nproc) processors; medians of $repetitions runs"
@@ -71,11 +53,11 @@ for p in "${problemes[@]}"; do
   for mode in "${modes[@]}"; do
     options=(--no-pause)
     [ "$mode" = quiet ] && options+=(--quiet)
-    read -r t_double m_double < <(mediane "$travail/$p" "$gmp" "${options[@]}")
+    read -r t_double m_double < <(mediane "$travail/$p" "$travail/sortie.txt" "$gmp" "${options[@]}")
     o_double=$(stat -c %s "$travail/sortie.txt")
-    read -r t_gmp m_gmp < <(mediane "$travail/$p" "$gmp" "${options[@]}" --exact)
+    read -r t_gmp m_gmp < <(mediane "$travail/$p" "$travail/sortie.txt" "$gmp" "${options[@]}" --exact)
     o_gmp=$(stat -c %s "$travail/sortie.txt")
-    read -r t_boost m_boost < <(mediane "$travail/$p" "$boost" "${options[@]}" --exact)
+    read -r t_boost m_boost < <(mediane "$travail/$p" "$travail/sortie.txt" "$boost" "${options[@]}" --exact)
     o_boost=$(stat -c %s "$travail/sortie.txt")
     awk -v p="$p" -v s="$mode" -v td="$t_double" -v md="$m_double" -v od="$o_double" \
         -v tg="$t_gmp" -v mg="$m_gmp" -v og="$o_gmp" -v tb="$t_boost" -v mb="$m_boost" -v ob="$o_boost" 'BEGIN {

@@ -26,25 +26,8 @@ lent=$PWD/build-bench/lemke_printf
 travail=$(mktemp -d /tmp/lemke-bench-XXXXXX)
 trap 'rm -rf "$travail"' EXIT
 
-# generer NAME: the problem file of a benchmark name.
+# generer, une_mesure and mediane.
 source bench/problemes.sh
-
-# One run of program $1 in folder $2, output to $3: prints "seconds peak_KB".
-une_mesure() {
-  local debut fin
-  debut=$(date +%s%N)
-  (cd "$2" && /usr/bin/time -f %M -o "$travail/memoire" "$1" </dev/null >"$3")
-  fin=$(date +%s%N)
-  echo "$(( (fin - debut) / 1000 )) $(tail -n 1 "$travail/memoire")"
-}
-
-# The median over the repetitions of program $1 in folder $2, output to $3:
-# prints "microseconds peak_KB".
-mediane() {
-  local i
-  for ((i = 0; i < repetitions; i++)); do une_mesure "$@"; done |
-    sort -n | awk '{ t[NR] = $1; m[NR] = $2 } END { k = int((NR + 1) / 2); print t[k], m[k] }'
-}
 
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')
 echo "Machine: $cpu, $(nproc) processors; medians of $repetitions runs"
@@ -63,8 +46,8 @@ for p in "${problemes[@]}"; do
   for sortie in /dev/null file; do
     cible=$sortie
     [ "$sortie" = file ] && cible=$travail/sortie.txt
-    read -r t_rapide m_rapide < <(mediane "$rapide" "$travail/$p" "$cible")
-    read -r t_lent m_lent < <(mediane "$lent" "$travail/$p" "$cible")
+    read -r t_rapide m_rapide < <(mediane "$travail/$p" "$cible" "$rapide")
+    read -r t_lent m_lent < <(mediane "$travail/$p" "$cible" "$lent")
     rm -f "$travail/sortie.txt"
     awk -v p="$p" -v s="$sortie" -v o="$octets" -v tr="$t_rapide" -v mr="$m_rapide" \
         -v tl="$t_lent" -v ml="$m_lent" 'BEGIN {
@@ -80,17 +63,17 @@ echo
 build-bench/bench/generer flcp 400 >"$travail/complet.dat"
 mkdir -p "$travail/lecture"
 sed '$ s/-//g' "$travail/complet.dat" >"$travail/lecture/inputs.dat"
-read -r t_lecture m_lecture < <(mediane "$rapide" "$travail/lecture" /dev/null)
+read -r t_lecture m_lecture < <(mediane "$travail/lecture" /dev/null "$rapide")
 mkdir -p "$travail/complet"
 cp "$travail/complet.dat" "$travail/complet/inputs.dat"
-read -r t_complet m_complet < <(mediane "$rapide" "$travail/complet" /dev/null)
+read -r t_complet m_complet < <(mediane "$travail/complet" /dev/null "$rapide")
 awk -v a="$t_lecture" -v b="$t_complet" 'BEGIN {
   printf "Order 400 without pivots (reading, M and the first tableau): %.3f s, %.1f %% of the whole run (%.3f s)\n", a / 1e6, 100 * a / b, b / 1e6
 }'
 # What an order-400 run needs: M (n^2 doubles), the tableau (n (2n + 1)) and
 # the vectors, above the memory of a run on the smallest problem.
 build-bench/bench/generer flcp 1 >"$travail/lecture/inputs.dat"
-read -r t_vide m_vide < <(mediane "$rapide" "$travail/lecture" /dev/null)
+read -r t_vide m_vide < <(mediane "$travail/lecture" /dev/null "$rapide")
 awk -v base="$m_vide" -v pic="$m_complet" 'BEGIN {
   n = 400; besoin = (n * n + n * (2 * n + 1) + 4 * n) * 8 / 1024
   printf "Order 400, peak memory: %.1f MiB, of which %.1f MiB above an order-1 run (%.1f MiB); M, the tableau and the vectors need %.1f MiB\n", pic / 1024, (pic - base) / 1024, base / 1024, besoin / 1024
