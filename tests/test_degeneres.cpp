@@ -421,6 +421,25 @@ std::optional<std::vector<Profil>> equilibresDeLrsnash(const Mat& A, const Mat& 
   return liste;
 }
 
+// A random game of 1 to 6 strategies a player whose 2 m n losses are
+// distinct integers in 1 … plafond, so that no two replies tie (nondegenerate
+// but for a vanishing chance).
+std::pair<Mat, Mat> jeuAuxPertesDistinctes(std::mt19937& hasard, unsigned plafond) {
+  const int m = 1 + static_cast<int>(hasard() % 6), n = 1 + static_cast<int>(hasard() % 6);
+  std::vector<double> tirees;
+  while (tirees.size() < 2u * m * n) {
+    const double v = 1 + static_cast<double>(hasard() % plafond);
+    if (std::find(tirees.begin(), tirees.end(), v) == tirees.end()) tirees.push_back(v);
+  }
+  Mat A(m, Vd(n)), B(m, Vd(n));
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < n; ++j) {
+      A[i][j] = tirees[2 * (i * n + j)];
+      B[i][j] = tirees[2 * (i * n + j) + 1];
+    }
+  return {A, B};
+}
+
 bool lrsnashPresent() { return std::system("command -v lrsnash >/dev/null 2>&1") == 0; }
 
 // Random games with distinct losses 1 … 10^6 (nondegenerate but for a
@@ -432,19 +451,8 @@ TEST(TousLesEquilibres, JeuxAuHasardContreLrsnash) {
   std::mt19937 hasard(424242);
   int jeux = 0, tousTrouves = 0;
   for (int essai = 0; essai < 300; ++essai) {
-    const int m = 1 + static_cast<int>(hasard() % 6), n = 1 + static_cast<int>(hasard() % 6);
-    // All losses distinct: no two replies tie.
-    std::vector<double> tirees;
-    while (tirees.size() < 2u * m * n) {
-      const double v = 1 + static_cast<double>(hasard() % 1000000);
-      if (std::find(tirees.begin(), tirees.end(), v) == tirees.end()) tirees.push_back(v);
-    }
-    Mat A(m, Vd(n)), B(m, Vd(n));
-    for (int i = 0; i < m; ++i)
-      for (int j = 0; j < n; ++j) {
-        A[i][j] = tirees[2 * (i * n + j)];
-        B[i][j] = tirees[2 * (i * n + j) + 1];
-      }
+    const auto [A, B] = jeuAuxPertesDistinctes(hasard, 1000000);
+    const int m = static_cast<int>(A.size()), n = static_cast<int>(A[0].size());
     SCOPED_TRACE("game " + std::to_string(essai) + " (" + std::to_string(m) + " x " +
                  std::to_string(n) + ")");
     Sortie rien;
@@ -658,18 +666,8 @@ TEST(TousLesEquilibres, JeuxAuHasardEnExactContreLrsnash) {
   std::mt19937 hasard(8675309);
   int jeux = 0, tousTrouves = 0;
   for (int essai = 0; essai < 120; ++essai) {
-    const int m = 1 + static_cast<int>(hasard() % 6), n = 1 + static_cast<int>(hasard() % 6);
-    std::vector<double> tirees;
-    while (tirees.size() < 2u * m * n) {
-      const double v = 1 + static_cast<double>(hasard() % 1000);
-      if (std::find(tirees.begin(), tirees.end(), v) == tirees.end()) tirees.push_back(v);
-    }
-    Mat Ad(m, Vd(n)), Bd(m, Vd(n));
-    for (int i = 0; i < m; ++i)
-      for (int j = 0; j < n; ++j) {
-        Ad[i][j] = tirees[2 * (i * n + j)];
-        Bd[i][j] = tirees[2 * (i * n + j) + 1];
-      }
+    const auto [Ad, Bd] = jeuAuxPertesDistinctes(hasard, 1000);
+    const int m = static_cast<int>(Ad.size()), n = static_cast<int>(Ad[0].size());
     SCOPED_TRACE("game " + std::to_string(essai) + " (" + std::to_string(m) + " x " +
                  std::to_string(n) + ")");
     const MatriceExact A = exacte(Ad), B = exacte(Bd);
