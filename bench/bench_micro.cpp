@@ -14,6 +14,8 @@
 #include "lecturefichier.h"
 #include "lemke.h"
 
+using namespace lemke;
+
 namespace {
 
 // The values of a tableau in mid-run: mostly small reals, some exact zeros

@@ -24,9 +24,13 @@ set_target_properties(lemke_formatage PROPERTIES EXPORT_NAME formatage)
 set_target_properties(lemke_flottants PROPERTIES EXPORT_NAME flottants)
 install(TARGETS lemke_core lemke_calcul lemke_formatage lemke_flottants EXPORT lemkeCibles
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT bibliotheque)
-# Every header of the library; the command line is the program's own.
-file(GLOB lemke_entetes ${PROJECT_SOURCE_DIR}/src/*.h)
-list(REMOVE_ITEM lemke_entetes ${PROJECT_SOURCE_DIR}/src/lignecommande.h)
+# The library's own headers, under include/lemke/: the numeric library, the
+# output path, the pivoting methods and their events, the formulations and
+# the plain trace. The program's reading, driver, settings and readers stay
+# its own.
+set(lemke_entetes alglin.h equilibres.h formatage.h game.h lcp.h lemke.h lexicographique.h pivot.h
+    regles.h reponse.h sortie.h systeme.h temoin.h trace.h)
+list(TRANSFORM lemke_entetes PREPEND ${PROJECT_SOURCE_DIR}/src/)
 install(FILES ${lemke_entetes} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lemke COMPONENT bibliotheque)
 
 set(lemke_paquet_cmake ${CMAKE_INSTALL_LIBDIR}/cmake/lemke)

@@ -11,6 +11,8 @@
 
 #include "main.h"
 
+using namespace lemke;
+
 namespace {
 
 // The last line of `texte` (its line feed, if any, left out); `texte` keeps

@@ -6,6 +6,8 @@
 
 // -------------------------------------------------------------- displays
 
+namespace lemke {
+
 void verifVd(Sortie& out, const Vd& v, int n) {
   for (int i = 0; i < n; ++i) {
     out.entier(i);
@@ -257,3 +259,5 @@ Vd CalculPIChaine(const Mat& P, int n) {
   for (int i = 0; i < n; ++i) M[i][i] = M[i][i] - 1.0;
   return resoudreLoiStationnaire(std::move(M), n);
 }
+
+}  // namespace lemke

@@ -6,6 +6,8 @@
 
 #include "sortie.h"
 
+namespace lemke {
+
 // A vector of doubles, a vector of ints, and a matrix held as one vector per row.
 using Vd = std::vector<double>;
 using Vi = std::vector<int>;
@@ -63,3 +65,5 @@ Vd CalculPI(const Mat& Q, int n);
 // The same for the transition matrix P: π P = π on the columns 0 … n-2 and
 // Σ π = 1. Returns π by value (empty as for CalculPI); P is not changed.
 Vd CalculPIChaine(const Mat& P, int n);
+
+}  // namespace lemke

@@ -4,6 +4,8 @@
 
 #include "exact.h"
 
+namespace lemke {
+
 namespace {
 
 double valeurAbsolue(double v) { return std::fabs(v); }
@@ -119,3 +121,5 @@ bool semiDefiniePositive(const MatriceDe<Nombre>& M, int n, double tolerance) {
   template bool semiDefiniePositive(const MatriceDe<Nombre>&, int, double);
 LEMKE_CONTROLE(double)
 LEMKE_CONTROLE(Rationnel)
+
+}  // namespace lemke

@@ -2,7 +2,9 @@
 // rationals alike.
 #pragma once
 
-#include "lemke.h"
+#include "systeme.h"
+
+namespace lemke {
 
 // How far w and z (n entries each) are from solving the LCP (M, q).
 template <class Nombre>
@@ -44,3 +46,5 @@ Nombre plusGrandeValeurAbsolue(const MatriceDe<Nombre>& M, int lignes, int colon
 // entry); rationals decide exactly.
 template <class Nombre>
 bool semiDefiniePositive(const MatriceDe<Nombre>& M, int n, double tolerance);
+
+}  // namespace lemke

@@ -7,6 +7,8 @@
 #include "controle.h"
 #include "exact.h"
 
+namespace lemke {
+
 namespace {
 
 std::string nombre(double v) {
@@ -23,20 +25,27 @@ double plusGrandAbsolu(const Vd& v, int n) {
 
 }  // namespace
 
-void SurveillancePivots::avantPivot(const Systeme& s, int iteration, int ligne, int entrant,
-                                    int /*sortant*/) {
-  if (soupcon_) return;
+void SurveillancePivots::avantPivot(const Systeme& s, const Pivot& p) {
+  if (estUnDepart(p) || soupcons_.count(chemin_)) return;
+  const int ligne = p.ligne, entrant = p.entrant;
   const double pivot = std::fabs(s.T[ligne][entrant]);
   double voisins = 0;
-  for (int j = 0; j <= 2 * s.n; ++j)
+  for (int j = 0; j <= 2 * s.n(); ++j)
     if (j != entrant) voisins = std::max(voisins, std::fabs(s.T[ligne][j]));
-  for (int i = 0; i < s.n; ++i)
+  for (int i = 0; i < s.n(); ++i)
     if (i != ligne) voisins = std::max(voisins, std::fabs(s.T[i][entrant]));
   if (pivot < kPivotMinuscule * voisins)
-    soupcon_ = "a l'iteration " + std::to_string(iteration) + ", le pivot (ligne " +
-               std::to_string(ligne) + ", colonne " + std::to_string(entrant) + ") vaut " +
-               nombre(s.T[ligne][entrant]) + ", un residu d'arrondi a cote de " + nombre(voisins) +
-               " dans sa ligne et sa colonne";
+    soupcons_[chemin_] = "a l'iteration " + std::to_string(p.iteration) + ", le pivot (ligne " +
+                         std::to_string(ligne) + ", colonne " + std::to_string(entrant) +
+                         ") vaut " + nombre(s.T[ligne][entrant]) +
+                         ", un residu d'arrondi a cote de " + nombre(voisins) +
+                         " dans sa ligne et sa colonne";
+}
+
+std::optional<std::string> SurveillancePivots::soupcon(int chemin) const {
+  const auto trouve = soupcons_.find(chemin);
+  if (trouve == soupcons_.end()) return std::nullopt;
+  return trouve->second;
 }
 
 std::optional<std::string> douteSolutionLCP(const Mat& M, const Vd& q, const Vd& w, const Vd& z,
@@ -85,16 +94,20 @@ void ecrireDoute(Sortie& out, const std::string& pourquoi, bool finDeLigne) {
 }
 
 template <class Nombre>
-bool avertirRayon(Sortie& out, const MatriceDe<Nombre>& M, int n) {
+bool rayonSansPreuve(const MatriceDe<Nombre>& M, int n) {
   constexpr bool exact = !std::is_same_v<Nombre, double>;
-  if (n < 1 || semiDefiniePositive(M, n, exact ? 0.0 : kTolerance)) return false;
+  return n >= 1 && !semiDefiniePositive(M, n, exact ? 0.0 : kTolerance);
+}
+
+void avertirRayon(Sortie& out) {
   out.texte("\n");
   out.texte(kPrefixeAttention);
   out.texte(
       "M n'est pas semi-definie positive : ce rayon ne prouve pas qu'il n'y a pas de "
       "solution (une solution peut exister)");
-  return true;
 }
 
-template bool avertirRayon(Sortie&, const Mat&, int);
-template bool avertirRayon(Sortie&, const MatriceExact&, int);
+template bool rayonSansPreuve(const Mat&, int);
+template bool rayonSansPreuve(const MatriceExact&, int);
+
+}  // namespace lemke

@@ -3,28 +3,37 @@
 // Each is told by one line beginning kPrefixeAttention.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
-#include "lemke.h"
+#include "alglin.h"
 #include "sortie.h"
+#include "systeme.h"
+#include "temoin.h"
+
+namespace lemke {
 
 inline constexpr const char* kPrefixeAttention = "**Attention : ";
 
-// Watches every pivot of a run in double and keeps the first whose entry is
-// tiny beside the other entries of its row and column: below kPivotMinuscule
-// times the largest of them, that is a rounding residue where the exact entry
-// is most likely zero.
+// Watches every loop pivot of a run in double and keeps, for each path of
+// the run, the first whose entry is tiny beside the other entries of its
+// row and column: below kPivotMinuscule times the largest of them, that is
+// a rounding residue where the exact entry is most likely zero.
 class SurveillancePivots : public Temoin {
  public:
   static constexpr double kPivotMinuscule = 1e-11;
 
-  void avantPivot(const Systeme& s, int iteration, int ligne, int entrant, int sortant) override;
-  // What was found, for the warning line; nothing when every pivot was sound.
-  const std::optional<std::string>& soupcon() const { return soupcon_; }
+  void debutChemin(int numero, int /*depart*/, int /*etiquette*/) override { chemin_ = numero - 1; }
+  void avantPivot(const Systeme& s, const Pivot& p) override;
+  // What was found on the path (of a search for every equilibrium; the one
+  // path of any other run is path 0), for the warning line; nothing when
+  // every pivot was sound.
+  std::optional<std::string> soupcon(int chemin = 0) const;
 
  private:
-  std::optional<std::string> soupcon_;
+  int chemin_ = 0;
+  std::map<int, std::string> soupcons_;
 };
 
 // How far beyond rounding an answer may fail its check: kTolerance times the
@@ -45,9 +54,12 @@ std::optional<std::string> douteEquilibre(const Mat& A, const Mat& B, const Vd& 
 // with its line break unless `finDeLigne` is false (after "Pas de solution",
 // whose line the following text ends).
 void ecrireDoute(Sortie& out, const std::string& pourquoi, bool finDeLigne = true);
-// Writes the warning that a ray proves nothing when M (order n) is not
-// positive semidefinite; `exact` decides it exactly. The line is written as
-// "\n**Attention : ..." without a final line break, to follow "Pas de
-// solution". Returns whether it was written.
+// Whether a ray proves nothing: M (order n) is not positive semidefinite,
+// decided exactly for rationals.
 template <class Nombre>
-bool avertirRayon(Sortie& out, const MatriceDe<Nombre>& M, int n);
+bool rayonSansPreuve(const MatriceDe<Nombre>& M, int n);
+// Writes the warning that a ray proves nothing, as "\n**Attention : ..."
+// without a final line break, to follow "Pas de solution".
+void avertirRayon(Sortie& out);
+
+}  // namespace lemke

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace lemke {
+
 namespace {
 
 // Exponents whose power of ten is still reasonable to form exactly.
@@ -145,3 +147,5 @@ Mat enDouble(const MatriceExact& M) {
   for (const VecteurExact& ligne : M) d.push_back(enDouble(ligne));
   return d;
 }
+
+}  // namespace lemke

@@ -11,12 +11,14 @@
 #include <boost/multiprecision/cpp_int.hpp>
 #endif
 
-#include "lemke.h"
 #include "sortie.h"
+#include "systeme.h"
 
 // A rational number of any size, always irreducible; GMP's where the build
 // found it, Boost's own otherwise. Expression templates are off, so that
 // `auto` holds a number.
+namespace lemke {
+
 #if LEMKE_GMP
 using Rationnel = boost::multiprecision::number<boost::multiprecision::gmp_rational,
                                                 boost::multiprecision::et_off>;
@@ -59,3 +61,5 @@ void verifMat(Sortie& out, const MatriceExact& M, int n);
 void verifMat2D(Sortie& out, const MatriceExact& M, int r, int c);
 // A single value where the trace writes one with "%f".
 void ecrireValeur(Sortie& out, const Rationnel& v);
+
+}  // namespace lemke

@@ -8,6 +8,8 @@
 #include "exact.h"
 #include "lexicographique.h"
 
+namespace lemke {
+
 namespace {
 
 // A value for a reader: six significant digits, the shortest form; an exact
@@ -38,7 +40,7 @@ bool auPlusLaMeilleure(const Rationnel& perte, const Rationnel& meilleure) {
 // The row of the system where variable k is basic, or -1.
 template <class Nombre>
 int ligneDe(const SystemeDe<Nombre>& s, int k) {
-  for (int r = 0; r < s.n; ++r)
+  for (int r = 0; r < s.n(); ++r)
     if (s.base[r] == k) return r;
   return -1;
 }
@@ -62,7 +64,23 @@ void ligneExpliquee(Sortie& out, const std::string& texte) {
 
 template <class Nombre>
 void ExplicationDe<Nombre>::ligne(const std::string& texte) {
-  ligneExpliquee(out_, texte);
+  if (pasAPas_) ligneExpliquee(out_, texte);
+}
+
+template <class Nombre>
+void ExplicationDe<Nombre>::problemeLCP(const Matrice& M, const Vecteur& q) {
+  jeu_ = false;
+  m_ = 0;
+  M_ = &M;
+  q_ = &q;
+}
+
+template <class Nombre>
+void ExplicationDe<Nombre>::problemeJeu(const Matrice& A, const Matrice& B) {
+  jeu_ = true;
+  m_ = static_cast<int>(A.size());
+  M_ = &A;
+  B_ = &B;
 }
 
 template <class Nombre>
@@ -78,11 +96,11 @@ std::string ExplicationDe<Nombre>::nom(int k, int N) const {
 template <class Nombre>
 void ExplicationDe<Nombre>::colonnes(const Systeme& s) {
   std::string t = "Colonnes du tableau :";
-  for (int k = 0; k <= 2 * s.n; ++k) t += " " + nomVariable(k, s.n);
+  for (int k = 0; k <= 2 * s.n(); ++k) t += " " + nomVariable(k, s.n());
   ligne(t);
-  ligne("Colonne k = variable k : w_i est la colonne i, z_i la colonne " + std::to_string(s.n) +
+  ligne("Colonne k = variable k : w_i est la colonne i, z_i la colonne " + std::to_string(s.n()) +
         " + i, z_art (la variable artificielle, z0 dans la trace) la colonne " +
-        std::to_string(2 * s.n) + ".");
+        std::to_string(2 * s.n()) + ".");
   ligne(
       "Chaque ligne i se lit w_i - somme des M[i][j] z_j - z_art = q_i ; la base de depart est "
       "w = q, z = 0.");
@@ -104,14 +122,14 @@ std::string ExplicationDe<Nombre>::departageLexico(const Systeme& s, int choisie
     int colonne = -1;
     comparerLexico(s, choisie, d, lignes[i], diviseurs[i], &colonne);
     t += std::string(i == 0 ? "" : ",") + " sur la ligne " + std::to_string(lignes[i]) +
-         " a la colonne " + (colonne >= 0 && colonne < s.n ? nomVariable(colonne, s.n) : "?");
+         " a la colonne " + (colonne >= 0 && colonne < s.n() ? nomVariable(colonne, s.n()) : "?");
   }
   return t + ")";
 }
 
 template <class Nombre>
 void ExplicationDe<Nombre>::departLemke(const Systeme& s, int r) {
-  if (s.n < 1) return;
+  if (s.n() < 1) return;
   colonnes(s);
   if (r == -1) {
     ligne("Aucun q_i n'est negatif : w = q, z = 0 est deja une solution, aucun pivot n'est fait.");
@@ -121,29 +139,29 @@ void ExplicationDe<Nombre>::departLemke(const Systeme& s, int r) {
   if (regle_ == RegleDePivot::Lexicographique) {
     std::vector<int> lignes;
     std::vector<Nombre> diviseurs;
-    for (int i = 0; i < s.n; ++i)
-      if (i != r && s.q[i] == s.q[r] && s.T[i][2 * s.n] < 0) {
+    for (int i = 0; i < s.n(); ++i)
+      if (i != r && s.q[i] == s.q[r] && s.T[i][2 * s.n()] < 0) {
         lignes.push_back(i);
-        diviseurs.push_back(-s.T[i][2 * s.n]);
+        diviseurs.push_back(-s.T[i][2 * s.n()]);
       }
-    if (!lignes.empty()) egalites = departageLexico(s, r, -s.T[r][2 * s.n], lignes, diviseurs);
+    if (!lignes.empty()) egalites = departageLexico(s, r, -s.T[r][2 * s.n()], lignes, diviseurs);
   } else {
-    for (int i = r + 1; i < s.n; ++i)
+    for (int i = r + 1; i < s.n(); ++i)
       if (s.q[i] == s.q[r]) egalites += " " + std::to_string(i);
     if (!egalites.empty()) egalites = egaliteAvec(egalites) + " : la plus basse l'emporte)";
   }
   ligne("q_" + std::to_string(r) + " = " + nombre(s.q[r]) + " est le plus negatif" + egalites +
         " : z_art entre a la ligne " + std::to_string(r) +
-        ", ce qui rend tout q positif ou nul, et " + nomVariable(r, s.n) + " sort.");
+        ", ce qui rend tout q positif ou nul, et " + nomVariable(r, s.n()) + " sort.");
   ligne(
       "Ensuite la base reste presque complementaire : la variable qui entre est toujours le "
       "complement de celle qui vient de sortir.");
 }
 
 template <class Nombre>
-void ExplicationDe<Nombre>::departLemkeHowson(const Systeme& s, int numero, int r, int colonne,
-                                              int lo, int hi) {
-  const int N = s.n;
+void ExplicationDe<Nombre>::departLemkeHowson(const Systeme& s, const Depart& d) {
+  const int numero = d.numero, r = d.ligne, colonne = d.colonne, lo = d.lo, hi = d.hi;
+  const int N = s.n();
   if (numero == 0) {
     depuisEquilibre_ = true;
     ligne("On part d'un equilibre et on abandonne l'etiquette " +
@@ -188,7 +206,7 @@ void ExplicationDe<Nombre>::testDuRapport(const Systeme& s, int entrant, int cho
                   "] des lignes a coefficient "
                   "positif :";
   bool aucun = true;
-  for (int k = 0; k < s.n; ++k)
+  for (int k = 0; k < s.n(); ++k)
     if (s.T[k][entrant] > 0) {
       t += (aucun ? " " : " ; ") + std::string("ligne ") + std::to_string(k) + " : " +
            nombre(s.q[k] / s.T[k][entrant]);
@@ -199,21 +217,21 @@ void ExplicationDe<Nombre>::testDuRapport(const Systeme& s, int entrant, int cho
   if (choisie == -1) return;
   const Nombre choisi = s.q[choisie] / s.T[choisie][entrant];
   std::string egalites;
-  for (int k = 0; k < s.n; ++k)
+  for (int k = 0; k < s.n(); ++k)
     if (k != choisie && s.T[k][entrant] > 0 && s.q[k] / s.T[k][entrant] == choisi)
       egalites += " " + std::to_string(k);
   std::string regle;
   if (!egalites.empty() && regle_ == RegleDePivot::Lexicographique) {
     std::vector<int> lignes;
     std::vector<Nombre> diviseurs;
-    for (int k = 0; k < s.n; ++k)
+    for (int k = 0; k < s.n(); ++k)
       if (k != choisie && s.T[k][entrant] > 0 && s.q[k] / s.T[k][entrant] == choisi) {
         lignes.push_back(k);
         diviseurs.push_back(s.T[k][entrant]);
       }
     regle = departageLexico(s, choisie, s.T[choisie][entrant], lignes, diviseurs);
   } else if (!egalites.empty()) {
-    const bool artificielle = !jeu_ && s.base[choisie] == 2 * s.n;
+    const bool artificielle = !jeu_ && s.base[choisie] == 2 * s.n();
     regle = egaliteAvec(egalites) +
             (artificielle ? " : la ligne de z_art est preferee)" : " : la plus basse l'emporte)");
   }
@@ -221,10 +239,10 @@ void ExplicationDe<Nombre>::testDuRapport(const Systeme& s, int entrant, int cho
 }
 
 template <class Nombre>
-void ExplicationDe<Nombre>::avantPivot(const Systeme& s, int iteration, int r, int entrant,
-                                       int sortant) {
-  const int N = s.n;
-  if (!jeu_ && iteration == 0) return;  // the start has been told
+void ExplicationDe<Nombre>::avantPivot(const Systeme& s, const Pivot& p) {
+  if (p.sorte != SorteDePivot::Boucle) return;  // told with their start
+  const int iteration = p.iteration, r = p.ligne, entrant = p.entrant, sortant = p.sortant;
+  const int N = s.n();
   if (depuisEquilibre_ && iteration == 1)
     ligne("Iteration 1 : entre " + nom(entrant, N) + ", de la paire de l'etiquette abandonnee.");
   else
@@ -239,17 +257,17 @@ void ExplicationDe<Nombre>::avantPivot(const Systeme& s, int iteration, int r, i
 }
 
 template <class Nombre>
-void ExplicationDe<Nombre>::apresPivot(const Systeme& s) {
+void ExplicationDe<Nombre>::apresPivot(const Systeme& s, const Pivot& /*p*/) {
   if (jeu_) return;
-  const int r = ligneDe(s, 2 * s.n);
+  const int r = ligneDe(s, 2 * s.n());
   ligne("z_art vaut maintenant " +
         (r == -1 ? std::string("0 (elle a quitte la base)") : nombre(s.q[r])) + ".");
 }
 
 template <class Nombre>
-void ExplicationDe<Nombre>::fin(const Systeme& s, Fin fin, int entrant, int pivots) {
-  const int N = s.n;
-  switch (fin) {
+void ExplicationDe<Nombre>::fin(const Systeme& s, const Issue& issue) {
+  const int N = s.n(), entrant = issue.entrant, pivots = issue.pivots;
+  switch (issue.fin) {
     case Fin::SansPivot: ligne("Fin : aucun pivot n'etait necessaire."); break;
     case Fin::Resolu:
       ligne(jeu_ ? "Fin apres " + std::to_string(pivots) +
@@ -312,6 +330,23 @@ void expliquerVerificationJeu(Sortie& out, const MatriceDe<Nombre>& A, const Mat
   joueur(2, y, c.pertesColonnes, n);
 }
 
+template <class Nombre>
+void ExplicationDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
+  if (r.resolu()) expliquerVerificationLCP(out_, *M_, *q_, r.w, r.z, static_cast<int>(q_->size()));
+}
+
+template <class Nombre>
+void ExplicationDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& r) {
+  if (r.resolu())
+    expliquerVerificationJeu(out_, *M_, *B_, r.x, r.y, m_, static_cast<int>(r.y.size()));
+}
+
+template <class Nombre>
+void ExplicationDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
+  for (const EquilibreDe<Nombre>& q : e.equilibres)
+    expliquerVerificationJeu(out_, *M_, *B_, q.x, q.y, m_, static_cast<int>(q.y.size()));
+}
+
 template class ExplicationDe<double>;
 template class ExplicationDe<Rationnel>;
 template void expliquerVerificationLCP(Sortie&, const Mat&, const Vd&, const Vd&, const Vd&, int);
@@ -321,3 +356,5 @@ template void expliquerVerificationJeu(Sortie&, const Mat&, const Mat&, const Vd
                                        int);
 template void expliquerVerificationJeu(Sortie&, const MatriceExact&, const MatriceExact&,
                                        const VecteurExact&, const VecteurExact&, int, int);
+
+}  // namespace lemke

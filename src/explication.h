@@ -4,9 +4,12 @@
 
 #include <vector>
 
-#include "lemke.h"
 #include "reglages.h"
 #include "sortie.h"
+#include "systeme.h"
+#include "temoin.h"
+
+namespace lemke {
 
 // Explains each step of a method as it happens: the column heads and the
 // start, each pivot (why the variable enters, the ratio test, which variable
@@ -17,16 +20,25 @@
 template <class Nombre>
 class ExplicationDe : public TemoinDe<Nombre> {
  public:
-  using Systeme = SystemeDe<Nombre>;
-  ExplicationDe(Sortie& out, int m, bool jeu, RegleDePivot regle = RegleDePivot::PlusBasse)
-      : out_(out), m_(m), jeu_(jeu), regle_(regle) {}
+  using typename TemoinDe<Nombre>::Systeme;
+  using typename TemoinDe<Nombre>::Matrice;
+  using typename TemoinDe<Nombre>::Vecteur;
+  // Writes to `out`; `pasAPas` false leaves out the lines of the steps (a
+  // quiet run keeps only the closing checks).
+  ExplicationDe(Sortie& out, RegleDePivot regle = RegleDePivot::PlusBasse, bool pasAPas = true)
+      : out_(out), regle_(regle), pasAPas_(pasAPas) {}
 
+  void problemeLCP(const Matrice& M, const Vecteur& q) override;
+  void problemeJeu(const Matrice& A, const Matrice& B) override;
   void departLemke(const Systeme& s, int ligne) override;
-  void departLemkeHowson(const Systeme& s, int numero, int ligne, int colonne, int lo,
-                         int hi) override;
-  void avantPivot(const Systeme& s, int iteration, int ligne, int entrant, int sortant) override;
-  void apresPivot(const Systeme& s) override;
-  void fin(const Systeme& s, Fin fin, int entrant, int pivots) override;
+  void departLemkeHowson(const Systeme& s, const Depart& d) override;
+  void avantPivot(const Systeme& s, const Pivot& p) override;
+  void apresPivot(const Systeme& s, const Pivot& p) override;
+  void fin(const Systeme& s, const Issue& issue) override;
+  // The closing checks of the answer.
+  void reponseLCP(const ReponseLCPDe<Nombre>& r) override;
+  void reponseJeu(const ReponseJeuDe<Nombre>& r) override;
+  void reponseTous(const EquilibresDe<Nombre>& e) override;
 
  private:
   void ligne(const std::string& texte);
@@ -38,9 +50,13 @@ class ExplicationDe : public TemoinDe<Nombre> {
                               const std::vector<Nombre>& diviseurs) const;
 
   Sortie& out_;
-  int m_;
-  bool jeu_;
   RegleDePivot regle_;
+  bool pasAPas_;
+  int m_ = 0;                   // a game's rows of player 1
+  bool jeu_ = false;            // a game, or an LCP
+  const Matrice* M_ = nullptr;  // the LCP as read, or the game's losses
+  const Vecteur* q_ = nullptr;
+  const Matrice* B_ = nullptr;
   bool depuisEquilibre_ = false;  // the path leaves an equilibrium, not the artificial start
 };
 using Explication = ExplicationDe<double>;
@@ -57,3 +73,5 @@ void expliquerVerificationLCP(Sortie& out, const MatriceDe<Nombre>& M, const Vec
 template <class Nombre>
 void expliquerVerificationJeu(Sortie& out, const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,
                               const VecteurDe<Nombre>& x, const VecteurDe<Nombre>& y, int m, int n);
+
+}  // namespace lemke

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <system_error>
 
+namespace lemke {
+
 Flux::Flux(std::FILE* fichier) : fichier_(fichier), tampon_(new char[kTailleBloc]) {}
 
 int Flux::regarderLoin() {
@@ -349,3 +351,5 @@ std::string sauterLigne(Flux& flux) {
   }
   return pris;
 }
+
+}  // namespace lemke

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+namespace lemke {
+
 // The bytes of a file read in chunks, with one byte of lookahead. It knows
 // where the next byte stands (line and column, both from 1: a line feed ends a
 // line and every other byte, a carriage return included, is one column) and
@@ -118,3 +120,5 @@ bool lireCaractere(Flux& flux, char& c);
 // the next line feed, but at most four. Returns the bytes taken: empty at the
 // end of the file.
 std::string sauterLigne(Flux& flux);
+
+}  // namespace lemke

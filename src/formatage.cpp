@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace lemke {
+
 namespace formatage {
 namespace {
 
@@ -237,3 +239,5 @@ std::size_t ecrireFixe(char* dest, double v, int decimales, int largeur) {
 }
 
 }  // namespace formatage
+
+}  // namespace lemke

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+namespace lemke {
+
 namespace formatage {
 
 // The most decimals the formatter takes.
@@ -23,3 +25,5 @@ inline constexpr std::size_t kLongueurMax = 1 + 309 + 1 + kDecimalesMax;
 std::size_t ecrireFixe(char* dest, double v, int decimales, int largeur);
 
 }  // namespace formatage
+
+}  // namespace lemke

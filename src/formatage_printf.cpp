@@ -4,6 +4,8 @@
 
 #include "formatage.h"
 
+namespace lemke {
+
 namespace formatage {
 
 std::size_t ecrireFixe(char* dest, double v, int decimales, int largeur) {
@@ -12,3 +14,5 @@ std::size_t ecrireFixe(char* dest, double v, int decimales, int largeur) {
 }
 
 }  // namespace formatage
+
+}  // namespace lemke

@@ -2,29 +2,28 @@
 
 #include "exact.h"
 #include "lcp.h"
+#include "trace.h"
+
+namespace lemke {
 
 namespace {
 
-// The loss matrix L (r × c) made positive: when its least entry is not
-// positive, a copy with 1 - min(L) added to every entry, announced by a
-// line; otherwise L itself.
+// The loss matrix L made positive: when its least entry is not positive, a
+// copy with 1 - min(L) added to every entry, told to the witness; otherwise
+// L itself.
 template <class Nombre>
-const MatriceDe<Nombre>& pertesPositives(Sortie& out, const MatriceDe<Nombre>& L, int r, int c,
-                                         int joueur, MatriceDe<Nombre>& decalee) {
+const MatriceDe<Nombre>& pertesPositives(const MatriceDe<Nombre>& L, int joueur,
+                                         MatriceDe<Nombre>& decalee, TemoinDe<Nombre>& temoin) {
   Nombre minimum = L[0][0];
-  for (int i = 0; i < r; ++i)
-    for (int j = 0; j < c; ++j)
-      if (L[i][j] < minimum) minimum = L[i][j];
+  for (const auto& ligne : L)
+    for (const Nombre& v : ligne)
+      if (v < minimum) minimum = v;
   if (minimum > 0) return L;
   const Nombre decalage = Nombre(1) - minimum;
   decalee = L;
   for (auto& ligne : decalee)
     for (auto& v : ligne) v = v + decalage;
-  out.texte("\n#######Pertes du joueur ");
-  out.entier(joueur);
-  out.texte(" decalees de ");
-  ecrireValeur(out, decalage);
-  out.texte(" pour les rendre positives\n");
+  temoin.pertesDecalees(joueur, decalage);
   return decalee;
 }
 
@@ -36,12 +35,14 @@ double valeursDeTravailJeu(int m, int n) {
 }
 
 template <class Nombre>
-MatriceDe<Nombre> matriceDuJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A0,
-                               const MatriceDe<Nombre>& B0) {
+MatriceDe<Nombre> matriceDuJeu(const MatriceDe<Nombre>& A0, const MatriceDe<Nombre>& B0,
+                               TemoinDe<Nombre>* observateur) {
+  TemoinDe<Nombre> personne;  // stands in when no one watches
+  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
   MatriceDe<Nombre> decaleeA, decaleeB;
-  const MatriceDe<Nombre>& A = pertesPositives(out, A0, m, n, 1, decaleeA);
-  const MatriceDe<Nombre>& B = pertesPositives(out, B0, m, n, 2, decaleeB);
-  const int N = m + n;
+  const MatriceDe<Nombre>& A = pertesPositives(A0, 1, decaleeA, temoin);
+  const MatriceDe<Nombre>& B = pertesPositives(B0, 2, decaleeB, temoin);
+  const int m = static_cast<int>(A.size()), n = static_cast<int>(A[0].size()), N = m + n;
   MatriceDe<Nombre> M(N, VecteurDe<Nombre>(N, Nombre(0)));
   for (int i = 0; i < m; ++i)
     for (int j = 0; j < n; ++j) M[i][m + j] = A[i][j];
@@ -51,37 +52,38 @@ MatriceDe<Nombre> matriceDuJeu(Sortie& out, int m, int n, const MatriceDe<Nombre
 }
 
 template <class Nombre>
-int resoudreJeu(Sortie& out, int m, int n, const MatriceDe<Nombre>& A0, const MatriceDe<Nombre>& B0,
-                VecteurDe<Nombre>& x, VecteurDe<Nombre>& y, TemoinDe<Nombre>* temoin,
-                RegleDePivot regle, int etiquette) {
-  const MatriceDe<Nombre> M = matriceDuJeu(out, m, n, A0, B0);
-  const int N = m + n;
-  VecteurDe<Nombre> z(N, Nombre(0)), w(N, Nombre(0)), q(N, Nombre(-1));
-
-  out.texte("\n#######Affichage du probleme la matrice des pertes (val absolue)\n");
-  verifMat2D(out, M, N, N);
-  out.texte("\n#######Affichage du probleme le vecteur\n");
-  verifVd(out, q, N);
-  out.texte("\n#######Entree dans la resolution\n");
-  const int resultat = resoudreLCPDuJeu(out, M, q, w, z, N, m, n, temoin, regle, etiquette);
-  out.texte("\n#######Fin resolution retour dans bimatrix\n\n");
-  if (resultat != -1) {
-    out.texte("\n#######Solution au pb lcp: z\n");
-    verifVd(out, z, N);
-    for (int i = 0; i < m; ++i) x[i] = z[i];
-    for (int j = 0; j < n; ++j) y[j] = z[m + j];
-  }
-  return resultat;
+ResultatDe<Nombre> resoudreJeu(const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,
+                               const Conduite& conduite, TemoinDe<Nombre>* observateur) {
+  TemoinDe<Nombre> personne;  // stands in when no one watches
+  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
+  const MatriceDe<Nombre> M = matriceDuJeu(A, B, &temoin);
+  const int m = static_cast<int>(A.size()), N = static_cast<int>(M.size());
+  const VecteurDe<Nombre> q(N, Nombre(-1));
+  temoin.lcpDuJeu(M, q);
+  ResultatDe<Nombre> r = resoudreLCPDuJeu(M, q, m, conduite, &temoin);
+  VecteurDe<Nombre> z;
+  if (r.issue.fin == Fin::Resolu) z = solutionDeLaBase(r.systeme).second;
+  temoin.finLcpDuJeu(z, r.issue);
+  return r;
 }
 
-int game(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y, Temoin* temoin,
-         RegleDePivot regle, int etiquette) {
-  return resoudreJeu(out, m, n, A, B, x, y, temoin, regle, etiquette);
+int game(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y) {
+  TraceDe<double> trace(out);
+  const ResultatDe<double> r = resoudreJeu<double>(A, B, {}, &trace);
+  if (r.issue.fin != Fin::Resolu) return -1;
+  const Vd z = solutionDeLaBase(r.systeme).second;
+  for (int i = 0; i < m; ++i) x[i] = z[i];
+  for (int j = 0; j < n; ++j) y[j] = z[m + j];
+  return 1;
 }
 
-template Mat matriceDuJeu(Sortie&, int, int, const Mat&, const Mat&);
-template MatriceExact matriceDuJeu(Sortie&, int, int, const MatriceExact&, const MatriceExact&);
-template int resoudreJeu(Sortie&, int, int, const Mat&, const Mat&, Vd&, Vd&, Temoin*, RegleDePivot,
-                         int);
-template int resoudreJeu(Sortie&, int, int, const MatriceExact&, const MatriceExact&, VecteurExact&,
-                         VecteurExact&, TemoinDe<Rationnel>*, RegleDePivot, int);
+#define LEMKE_JEU(Nombre)                                                                     \
+  template MatriceDe<Nombre> matriceDuJeu(const MatriceDe<Nombre>&, const MatriceDe<Nombre>&, \
+                                          TemoinDe<Nombre>*);                                 \
+  template ResultatDe<Nombre> resoudreJeu(const MatriceDe<Nombre>&, const MatriceDe<Nombre>&, \
+                                          const Conduite&, TemoinDe<Nombre>*);
+LEMKE_JEU(double)
+LEMKE_JEU(Rationnel)
+#undef LEMKE_JEU
+
+}  // namespace lemke

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace lemke {
+
 namespace {
 
 // The point of segment a-b where the linear function f, fa at a and fb at b
@@ -181,3 +183,5 @@ std::vector<Region> regionsMeilleureReponseExactes(const MatriceExact& pertes, i
   }
   return resultat;
 }
+
+}  // namespace lemke

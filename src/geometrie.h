@@ -7,6 +7,8 @@
 
 #include "exact.h"
 
+namespace lemke {
+
 struct Point {
   double x = 0;
   double y = 0;
@@ -54,3 +56,5 @@ std::vector<Region> regionsMeilleureReponse(const std::vector<std::vector<double
 // The same regions computed exactly from exact losses (the exact lower
 // envelope), their vertices then given as the nearest doubles.
 std::vector<Region> regionsMeilleureReponseExactes(const MatriceExact& pertes, int d);
+
+}  // namespace lemke

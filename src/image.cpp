@@ -7,33 +7,36 @@
 #include <string_view>
 #include <utility>
 
+#include "fichierentier.h"
 #include "geometrie.h"
 
 // ------------------------------------------------------------ the witness
 
-void TemoinImage::departLemkeHowson(const Systeme& s, int numero, int ligne, int colonne,
-                                    int /*lo*/, int /*hi*/) {
-  if (numero == 1) abandonnee_ = colonne - s.n;
+namespace lemke {
+
+void TemoinImage::departLemkeHowson(const Systeme& s, const Depart& d) {
+  if (d.numero == 0) return;
+  if (d.numero == 1) abandonnee_ = d.colonne - s.n();
   base_ = s.base;
   // The trace relabels a start's row only after its state: the picture does it at once.
-  if (ligne >= 0) base_[ligne] = colonne;
-  nom_ = numero == 1 ? "I" : "II";
+  if (d.ligne >= 0) base_[d.ligne] = d.colonne;
+  nom_ = d.numero == 1 ? "I" : "II";
 }
-
-void TemoinImage::avantPivot(const Systeme& s, int iteration, int /*ligne*/, int /*entrant*/,
-                             int /*sortant*/) {
+void TemoinImage::avantPivot(const Systeme& s, const Pivot& p) {
+  if (estUnDepart(p)) return;
   base_ = s.base;
-  nom_ = std::to_string(iteration);
+  nom_ = std::to_string(p.iteration);
+}
+void TemoinImage::apresPivot(const Systeme& s, const Pivot& /*p*/) {
+  etats_.push_back({nom_, s.q, base_});
 }
 
-void TemoinImage::apresPivot(const Systeme& s) { etats_.push_back({nom_, s.q, base_}); }
-
-void TemoinImage::fin(const Systeme& s, Fin fin, int entrant, int /*pivots*/) {
-  issue_ = fin;
-  entrant_ = entrant;
+void TemoinImage::fin(const Systeme& s, const Issue& issue) {
+  issue_ = issue.fin;
+  entrant_ = issue.entrant;
   colonne_.clear();
-  if (entrant >= 0 && entrant <= 2 * s.n)
-    for (int r = 0; r < s.n; ++r) colonne_.push_back(s.T[r][entrant]);
+  if (issue.entrant >= 0 && issue.entrant <= 2 * s.n())
+    for (int r = 0; r < s.n(); ++r) colonne_.push_back(s.T[r][issue.entrant]);
 }
 
 bool imageLCPPossible(int n) { return n == 2; }
@@ -680,13 +683,11 @@ std::string imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage
 
 // ------------------------------------------------------------ the file
 
-void enregistrerImage(Sortie& out, const std::string& chemin, const std::string& svg) {
-  std::FILE* f = std::fopen(chemin.c_str(), "wb");
-  bool ecrit = f != nullptr && std::fwrite(svg.data(), 1, svg.size(), f) == svg.size();
-  if (f != nullptr && std::fclose(f) != 0) ecrit = false;
-  if (!ecrit) {
+void enregistrerImage(Sortie& out, const std::string& chemin, const std::string& svg,
+                      const std::string& fichierProbleme) {
+  if (const auto echec = ecrireFichierEntier(chemin, svg, fichierProbleme)) {
     out.texte(kPrefixeImage);
-    out.texte("le fichier " + chemin + " ne peut etre ecrit\n");
+    out.texte("le fichier " + chemin + " ne peut etre ecrit : " + *echec + "\n");
   }
 }
 
@@ -694,3 +695,5 @@ void signalerSansImage(Sortie& out, const std::string& raison) {
   out.texte(kPrefixeImage);
   out.texte("pas d'image, " + raison + "\n");
 }
+
+}  // namespace lemke

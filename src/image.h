@@ -9,8 +9,11 @@
 
 #include "alglin.h"
 #include "exact.h"
-#include "lemke.h"
 #include "sortie.h"
+#include "systeme.h"
+#include "temoin.h"
+
+namespace lemke {
 
 // The beginning of the one line a run with --svg adds when it writes no picture.
 inline constexpr const char* kPrefixeImage = "**Image : ";
@@ -27,11 +30,10 @@ struct EtatDuChemin {
 // Records every state a method goes through, and how it ends.
 class TemoinImage : public Temoin {
  public:
-  void departLemkeHowson(const Systeme& s, int numero, int ligne, int colonne, int lo,
-                         int hi) override;
-  void avantPivot(const Systeme& s, int iteration, int ligne, int entrant, int sortant) override;
-  void apresPivot(const Systeme& s) override;
-  void fin(const Systeme& s, Fin fin, int entrant, int pivots) override;
+  void departLemkeHowson(const Systeme& s, const Depart& d) override;
+  void avantPivot(const Systeme& s, const Pivot& p) override;
+  void apresPivot(const Systeme& s, const Pivot& p) override;
+  void fin(const Systeme& s, const Issue& issue) override;
 
   // The states in the order of the pivots.
   const std::vector<EtatDuChemin>& etats() const { return etats_; }
@@ -69,8 +71,12 @@ std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin);
 std::string imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin,
                      const MatriceExact* Aexacte = nullptr, const MatriceExact* Bexacte = nullptr);
 
-// Writes `svg` into the file `chemin`; when it cannot, writes one line
-// beginning with kPrefixeImage to `out` that says why.
-void enregistrerImage(Sortie& out, const std::string& chemin, const std::string& svg);
+// Writes `svg` whole into the file `chemin` (never over the problem file
+// `fichierProbleme`); when it cannot, writes one line beginning with
+// kPrefixeImage to `out` that says why.
+void enregistrerImage(Sortie& out, const std::string& chemin, const std::string& svg,
+                      const std::string& fichierProbleme);
 // Writes the line of a run that has no picture, `raison` saying why.
 void signalerSansImage(Sortie& out, const std::string& raison);
+
+}  // namespace lemke

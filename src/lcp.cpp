@@ -1,8 +1,10 @@
 #include "lcp.h"
 
-#include <utility>
-
 #include "exact.h"
+#include "lemke.h"
+#include "trace.h"
+
+namespace lemke {
 
 namespace {
 
@@ -19,18 +21,11 @@ MatriceDe<Nombre> construireTableau(const MatriceDe<Nombre>& M, int n) {
   return T;
 }
 
-// Reads w and z off the final base: row k's value q[k] belongs to the
-// variable base[k], every other variable is 0.
-template <class Nombre>
-void separerSolution(const VecteurDe<Nombre>& q, const Base& base, int n, VecteurDe<Nombre>& w,
-                     VecteurDe<Nombre>& z) {
-  for (int i = 0; i < n; ++i) w[i] = z[i] = Nombre(0);
-  for (int k = 0; k < n; ++k) {
-    const int v = base[k];
-    if (v < n)
-      w[v] = q[k];
-    else
-      z[v - n] = q[k];
+// Copies w and z out, when the result gives them.
+void rendre(const std::pair<Vd, Vd>& wz, Vd& w, Vd& z, int n) {
+  for (int i = 0; i < n; ++i) {
+    w[i] = wz.first[i];
+    z[i] = wz.second[i];
   }
 }
 
@@ -38,83 +33,87 @@ void separerSolution(const VecteurDe<Nombre>& q, const Base& base, int n, Vecteu
 
 Tableau constructionMat(const Mat& M, int n) { return construireTableau(M, n); }
 
-template <class Nombre>
-SystemeDe<Nombre> systemeInitial(const MatriceDe<Nombre>& M, const VecteurDe<Nombre>& q, int n) {
-  Base base(n > 0 ? n : 0, 0);
-  for (int i = 0; i < n; ++i) base[i] = i;
-  return SystemeDe<Nombre>{construireTableau(M, n), q, std::move(base), n};
-}
-
 double valeursDeTravailLCP(int n) {
   const double ordre = n > 0 ? n : 0;
   return ordre * ordre + ordre * (2 * ordre + 1);
 }
 
 template <class Nombre>
-int resoudreLCP(Sortie& out, const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q, VecteurDe<Nombre>& w,
-                VecteurDe<Nombre>& z, int n, TemoinDe<Nombre>* temoin, RegleDePivot regle) {
-  SystemeDe<Nombre> s = systemeInitial(M, q, n);
-  out.texte("****Methode Lemke I augmentee ");
-  out.texte("\n\n**lcp creation matrice et verif\n");
-  verifMat2D(out, s.T, n, n > 0 ? 2 * n + 1 : 0);  // no width to compute without rows
-  out.texte("\n\n**Entree dans lemke\n");
-  const Fin fin = methodeLemke(out, s, temoin, regle);
-  q = std::move(s.q);
-  if (fin == Fin::Rayon || fin == Fin::LimitePivots) {
-    out.texte("\n\n**Sortie lemke Pas de solutions\n");
-    return -1;
-  }
-  out.texte("\n\n**Sortie lemke Verif vecteurs de la base\n");
-  verifVi(out, s.base, n);
-  out.texte("\n**Sortie lemke Verif vecteurs solution\n\n");
-  verifVd(out, q, n);
-  separerSolution(q, s.base, n, w, z);
-  return fin == Fin::Resolu ? 2 * n : 0;
+SystemeDe<Nombre> systemeInitial(const MatriceDe<Nombre>& M, const VecteurDe<Nombre>& q) {
+  const int n = static_cast<int>(q.size());
+  Base base(n, 0);
+  for (int i = 0; i < n; ++i) base[i] = i;
+  return SystemeDe<Nombre>{construireTableau(M, n), q, std::move(base)};
 }
 
 template <class Nombre>
-int resoudreLCPDuJeu(Sortie& out, const MatriceDe<Nombre>& M, VecteurDe<Nombre>& q,
-                     VecteurDe<Nombre>& w, VecteurDe<Nombre>& z, int N, int m, int n,
-                     TemoinDe<Nombre>* temoin, RegleDePivot regle, int etiquette) {
-  SystemeDe<Nombre> s = systemeInitial(M, q, N);
-  out.texte("\n\n*****Dans lcp pour bimatrix game  creation matrice et verif\n");
-  verifMat2D(out, s.T, N, 2 * N + 1);
-  out.texte("\n\n*****Dans lcp Entree dans lemke-howson pour bimatrix\n");
-  out.formate("**Parametres dim %d ligne A %d colonnes A %d \n", N, m, n);
-  const Fin fin = methodeLemkeHowson(out, s, m, temoin, regle, etiquette);
-  q = std::move(s.q);
-  if (fin != Fin::Resolu) {
-    out.texte(kPasDeSolutionJeu);
-    return -1;
+std::pair<VecteurDe<Nombre>, VecteurDe<Nombre>> solutionDeLaBase(const SystemeDe<Nombre>& s) {
+  const int n = s.n();
+  VecteurDe<Nombre> w(n, Nombre(0)), z(n, Nombre(0));
+  for (int k = 0; k < n; ++k) {
+    const int v = s.base[k];
+    if (v < n)
+      w[v] = s.q[k];
+    else if (v < 2 * n)
+      z[v - n] = s.q[k];
   }
-  const char* verif = "\n\n*******Dans lcp Verif vecteurs de la base (Sortie lemke) \n";
-  out.texte(verif);
-  verifVi(out, s.base, N);
-  separerSolution(q, s.base, N, w, z);
-  out.texte(verif);
-  out.texte("z\n");
-  verifVd(out, z, N);
-  out.texte("\nw\n");
-  verifVd(out, w, N);
+  return {std::move(w), std::move(z)};
+}
+
+template <class Nombre>
+ResultatDe<Nombre> resoudreLCP(const MatriceDe<Nombre>& M, const VecteurDe<Nombre>& q,
+                               const Conduite& conduite, TemoinDe<Nombre>* observateur) {
+  TemoinDe<Nombre> personne;  // stands in when no one watches
+  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
+  SystemeDe<Nombre> s = systemeInitial(M, q);
+  temoin.systemeLCP(s);
+  ResultatDe<Nombre> r = methodeLemke(std::move(s), conduite, &temoin);
+  temoin.finLCP(r.systeme, r.issue);
+  return r;
+}
+
+template <class Nombre>
+ResultatDe<Nombre> resoudreLCPDuJeu(const MatriceDe<Nombre>& M, const VecteurDe<Nombre>& q, int m,
+                                    const Conduite& conduite, TemoinDe<Nombre>* observateur) {
+  TemoinDe<Nombre> personne;  // stands in when no one watches
+  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
+  SystemeDe<Nombre> s = systemeInitial(M, q);
+  temoin.systemeJeu(s, m);
+  ResultatDe<Nombre> r = methodeLemkeHowson(std::move(s), m, conduite, &temoin);
+  temoin.finJeu(r.systeme, r.issue);
+  return r;
+}
+
+int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n) {
+  TraceDe<double> trace(out);
+  const ResultatDe<double> r =
+      resoudreLCP<double>(M, Vd(q.begin(), q.begin() + (n > 0 ? n : 0)), {}, &trace);
+  q = r.systeme.q;
+  if (r.issue.fin == Fin::Rayon || r.issue.fin == Fin::LimitePivots) return -1;
+  rendre(solutionDeLaBase(r.systeme), w, z, n);
+  return r.issue.fin == Fin::Resolu ? 2 * n : 0;
+}
+
+int lcp_bi(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int N, int m, int /*n*/) {
+  TraceDe<double> trace(out);
+  const ResultatDe<double> r =
+      resoudreLCPDuJeu<double>(M, Vd(q.begin(), q.begin() + N), m, {}, &trace);
+  q = r.systeme.q;
+  if (r.issue.fin != Fin::Resolu) return -1;
+  rendre(solutionDeLaBase(r.systeme), w, z, N);
   return 1;
 }
 
-int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n, Temoin* temoin, RegleDePivot regle) {
-  return resoudreLCP(out, M, q, w, z, n, temoin, regle);
-}
+#define LEMKE_LCP(Nombre)                                                                          \
+  template SystemeDe<Nombre> systemeInitial(const MatriceDe<Nombre>&, const VecteurDe<Nombre>&);   \
+  template std::pair<VecteurDe<Nombre>, VecteurDe<Nombre>> solutionDeLaBase(                       \
+      const SystemeDe<Nombre>&);                                                                   \
+  template ResultatDe<Nombre> resoudreLCP(const MatriceDe<Nombre>&, const VecteurDe<Nombre>&,      \
+                                          const Conduite&, TemoinDe<Nombre>*);                     \
+  template ResultatDe<Nombre> resoudreLCPDuJeu(const MatriceDe<Nombre>&, const VecteurDe<Nombre>&, \
+                                               int, const Conduite&, TemoinDe<Nombre>*);
+LEMKE_LCP(double)
+LEMKE_LCP(Rationnel)
+#undef LEMKE_LCP
 
-int lcp_bi(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int N, int m, int n, Temoin* temoin,
-           RegleDePivot regle, int etiquette) {
-  return resoudreLCPDuJeu(out, M, q, w, z, N, m, n, temoin, regle, etiquette);
-}
-
-template Systeme systemeInitial(const Mat&, const Vd&, int);
-template SystemeDe<Rationnel> systemeInitial(const MatriceExact&, const VecteurExact&, int);
-template int resoudreLCP(Sortie&, const Mat&, Vd&, Vd&, Vd&, int, Temoin*, RegleDePivot);
-template int resoudreLCPDuJeu(Sortie&, const Mat&, Vd&, Vd&, Vd&, int, int, int, Temoin*,
-                              RegleDePivot, int);
-template int resoudreLCP(Sortie&, const MatriceExact&, VecteurExact&, VecteurExact&, VecteurExact&,
-                         int, TemoinDe<Rationnel>*, RegleDePivot);
-template int resoudreLCPDuJeu(Sortie&, const MatriceExact&, VecteurExact&, VecteurExact&,
-                              VecteurExact&, int, int, int, TemoinDe<Rationnel>*, RegleDePivot,
-                              int);
+}  // namespace lemke

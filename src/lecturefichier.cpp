@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace lemke {
+
 namespace {
 
 // The largest order whose tableau width 2n + 1 is still an int.
@@ -351,3 +353,5 @@ int fSaisieBiM(Sortie& out, Flux& flux, int m, int n, Mat& A, Mat& B) {
   if (!lecteur.nom("**Erreur dans entree nom\n", "de B")) return -1;
   return lecteur.matrice(m, n, B, textesB, "**Erreur dans entree matrice B\n", "B") ? 0 : -1;
 }
+
+}  // namespace lemke

@@ -13,7 +13,9 @@
 
 #include "alglin.h"
 #include "flux.h"
-#include "lemke.h"
+#include "systeme.h"
+
+namespace lemke {
 
 // An open problem file; closing it is the owner's release.
 struct FermeFichier {
@@ -91,3 +93,5 @@ int fSaisieFCLP(Sortie& out, Flux& flux, int n, Mat& M, Vd& q);
 // Reads the "bimatrix" blocks: the name of A, its m rows of n values, the
 // separator, the name of B and its rows. Returns 0, or -1 after its message.
 int fSaisieBiM(Sortie& out, Flux& flux, int m, int n, Mat& A, Mat& B);
+
+}  // namespace lemke

@@ -2,6 +2,8 @@
 
 #include "exact.h"
 
+namespace lemke {
+
 template <class Nombre>
 int comparerLexico(const SystemeDe<Nombre>& s, int a, const Nombre& da, int b, const Nombre& db,
                    int* colonne) {
@@ -13,20 +15,20 @@ int comparerLexico(const SystemeDe<Nombre>& s, int a, const Nombre& da, int b, c
     const Nombre u = s.q[a] / da, v = s.q[b] / db;
     if (!(u == v)) return ordre(u, v, -1);
   }
-  for (int j = 0; j < s.n; ++j) {
+  for (int j = 0; j < s.n(); ++j) {
     const Nombre u = s.T[a][j] / da, v = s.T[b][j] / db;
     if (!(u == v)) return ordre(u, v, j);
   }
-  if (colonne) *colonne = s.n;
+  if (colonne) *colonne = s.n();
   return 0;
 }
 
 template <class Nombre>
 int premiereLigneLexico(const SystemeDe<Nombre>& s) {
-  const int z0 = 2 * s.n;
+  const int z0 = 2 * s.n();
   int r = -1;
   Nombre diviseur{};
-  for (int i = 0; i < s.n; ++i) {
+  for (int i = 0; i < s.n(); ++i) {
     if (!(s.q[i] < 0) || !(s.T[i][z0] < 0)) continue;
     const Nombre d = -s.T[i][z0];
     if (r == -1 || comparerLexico(s, i, d, r, diviseur) < 0) {
@@ -50,7 +52,7 @@ int departLexico(const SystemeDe<Nombre>& s, int col, int lo, int hi) {
 template <class Nombre>
 int testDuRapportLexico(const SystemeDe<Nombre>& s, int col) {
   int r = -1;
-  for (int k = 0; k < s.n; ++k) {
+  for (int k = 0; k < s.n(); ++k) {
     if (!(s.T[k][col] > 0)) continue;
     if (r == -1 || comparerLexico(s, k, s.T[k][col], r, s.T[r][col]) < 0) r = k;
   }
@@ -68,3 +70,5 @@ template int comparerLexico(const SystemeDe<Rationnel>&, int, const Rationnel&, 
 template int premiereLigneLexico(const SystemeDe<Rationnel>&);
 template int departLexico(const SystemeDe<Rationnel>&, int, int, int);
 template int testDuRapportLexico(const SystemeDe<Rationnel>&, int);
+
+}  // namespace lemke

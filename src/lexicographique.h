@@ -7,7 +7,9 @@
 // proportional and every choice below has exactly one winner.
 #pragma once
 
-#include "lemke.h"
+#include "systeme.h"
+
+namespace lemke {
 
 // Compares row a of s, divided by da, with row b divided by db (da, db
 // non-zero, of the same sign as one another when the caller compares ratios):
@@ -38,3 +40,5 @@ int departLexico(const SystemeDe<Nombre>& s, int col, int lo, int hi);
 // when no entry is positive.
 template <class Nombre>
 int testDuRapportLexico(const SystemeDe<Nombre>& s, int col);
+
+}  // namespace lemke

@@ -8,6 +8,8 @@
 #define LEMKE_VERSION "dev"
 #endif
 
+namespace lemke {
+
 namespace {
 
 enum OptionLongue : int {
@@ -19,6 +21,7 @@ enum OptionLongue : int {
   kLexico,
   kLabel,
   kAll,
+  kJson,
 };
 
 // Every option: getopt_long's table, then its line of the usage text.
@@ -56,6 +59,9 @@ const Option kOptions[] = {
      "joueur 2)\n"},
     {"all", no_argument, kAll,
      "      --all         jeu : tous les equilibres atteints par les chemins de Lemke-Howson\n"},
+    {"json", required_argument, kJson,
+     "      --json FICHIER les evenements de la resolution (probleme, pivots, fin) en JSON Lines\n"
+     "                    dans FICHIER\n"},
 };
 
 // A label: a whole number from 0, written in decimal digits only.
@@ -97,7 +103,14 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
       case 'e': r.expliquer = true; break;
       case kCheck: r.verifier = true; break;
       case kExact: r.exact = true; break;
-      case kSvg: r.image = optarg; break;
+      case kSvg:
+        if (*optarg == '\0') return erreur("--svg attend un nom de fichier, pas un nom vide");
+        r.image = optarg;
+        break;
+      case kJson:
+        if (*optarg == '\0') return erreur("--json attend un nom de fichier, pas un nom vide");
+        r.json = optarg;
+        break;
       case kLexico: r.regle = RegleDePivot::Lexicographique; break;
       case kLabel:
         if (!lireEtiquette(optarg, r.etiquette))
@@ -145,3 +158,5 @@ std::string texteAide() {
 }
 
 std::string texteVersion() { return std::string("lemke ") + LEMKE_VERSION + "\n"; }
+
+}  // namespace lemke

@@ -5,6 +5,8 @@
 
 #include "reglages.h"
 
+namespace lemke {
+
 // What the command line asks for.
 enum class Demande {
   Executer,  // a run with the settings
@@ -30,3 +32,5 @@ std::string texteVersion();
 
 // The exit status of a command line that was not understood.
 inline constexpr int kStatutLigneDeCommande = 2;
+
+}  // namespace lemke

@@ -6,6 +6,8 @@
 #include "lecturefichier.h"
 #include "reglages.h"
 
+namespace lemke {
+
 // The whole run on the problem file `fichier` with the settings `reglages`:
 // header, model, reading, solution. Closes the file once read. When the
 // file could not be opened (null), `erreurOuverture` is the system's error
@@ -27,23 +29,15 @@ int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages = 
 int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages = {});
 
 // Displays the LCP (M, q) of order n, solves it, and displays w and z or
-// "Pas de solution". q is transformed; w and z receive the solution. A quiet
-// run leaves out the solver's trace; an explained one adds its lines and a
-// closing check.
+// "Pas de solution", with every reader the settings ask for. q is
+// transformed; w and z receive the solution.
 void calculFCLP(Sortie& out, int n, const Mat& M, Vd& q, Vd& w, Vd& z,
                 const Reglages& reglages = {});
-// The same two runs in exact rational arithmetic, from the characters of the
-// problem's numbers (read with FaconDeLire::garderTextes).
-void calculFCLPExact(Sortie& out, const ProblemeLCP& p, const Reglages& reglages);
-void calculBiMExact(Sortie& out, const ProblemeJeu& p, const Reglages& reglages);
 
 // Displays the game's loss matrices, solves it and displays the two mixed
-// strategies x (m entries) and y (n entries), which it fills; quiet and
-// explained as calculFCLP.
+// strategies x (m entries) and y (n entries), which it fills, with every
+// reader the settings ask for.
 void calculBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B, Vd& x, Vd& y,
                const Reglages& reglages = {});
-// Displays the game's loss matrices, then follows every Lemke-Howson path
-// (each one's trace unless the run is quiet) and lists every equilibrium
-// they reach, with the number found.
-void calculTousBiM(Sortie& out, int m, int n, const Mat& A, const Mat& B,
-                   const Reglages& reglages = {});
+
+}  // namespace lemke

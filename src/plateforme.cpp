@@ -1,8 +1,11 @@
 #include "plateforme.h"
 
+#include <cerrno>
+
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 #elif defined(__APPLE__)
 #include <cstdint>
@@ -13,6 +16,13 @@
 #include <stdio_ext.h>
 #include <unistd.h>
 #endif
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace lemke {
 
 void abandonnerEntreeTamponnee(std::FILE* entree) {
 #if defined(_WIN32)
@@ -48,3 +58,54 @@ double memoirePhysique() {
   return pages > 0 && page > 0 ? static_cast<double>(pages) * static_cast<double>(page) : 0.0;
 #endif
 }
+
+#if defined(_WIN32)
+bool memeFichier(const char* a, const char* b) {
+  char pleinA[_MAX_PATH], pleinB[_MAX_PATH];
+  if (!_fullpath(pleinA, a, sizeof pleinA) || !_fullpath(pleinB, b, sizeof pleinB)) return false;
+  if (_stricmp(pleinA, pleinB) != 0) return false;
+  return GetFileAttributesA(pleinA) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::FILE* creerFichierNeuf(const char* chemin) {
+  const int fd = _open(chemin, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+  return fd < 0 ? nullptr : _fdopen(fd, "wb");
+}
+
+bool estFichierSpecial(const char* chemin) {
+  struct _stat64 etat {};
+  return _stat64(chemin, &etat) == 0 && (etat.st_mode & _S_IFMT) != _S_IFREG &&
+         (etat.st_mode & _S_IFMT) != _S_IFDIR;
+}
+
+bool remplacerFichier(const char* source, const char* cible) {
+  if (MoveFileExA(source, cible, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+  return false;
+}
+#else
+bool memeFichier(const char* a, const char* b) {
+  struct stat sa {
+  }, sb{};
+  return stat(a, &sa) == 0 && stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::FILE* creerFichierNeuf(const char* chemin) {
+  const int fd = open(chemin, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* f = fdopen(fd, "wb");
+  if (!f) close(fd);
+  return f;
+}
+
+bool estFichierSpecial(const char* chemin) {
+  struct stat etat {};
+  return stat(chemin, &etat) == 0 && !S_ISREG(etat.st_mode) && !S_ISDIR(etat.st_mode);
+}
+
+bool remplacerFichier(const char* source, const char* cible) {
+  return std::rename(source, cible) == 0;
+}
+#endif
+
+}  // namespace lemke

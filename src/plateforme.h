@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+namespace lemke {
+
 // Discards whatever the stream `entree` has buffered and not yet handed out,
 // so that the next read waits for new input.
 void abandonnerEntreeTamponnee(std::FILE* entree);
@@ -14,3 +16,20 @@ void ecrireSansConversion(std::FILE* flux);
 
 // The machine's physical memory in bytes (0 when it cannot be told).
 double memoirePhysique();
+
+// Whether the paths `a` and `b` name one existing file (links followed).
+bool memeFichier(const char* a, const char* b);
+
+// Creates the file `chemin` for writing in binary, failing when it already
+// exists (so that no one else's file is written through), or null with errno.
+std::FILE* creerFichierNeuf(const char* chemin);
+
+// Renames `source` to `cible`, replacing `cible` when it exists (a link
+// there is replaced, not followed). Returns false with errno on failure.
+bool remplacerFichier(const char* source, const char* cible);
+
+// Whether `chemin` names a device or a pipe (links followed): a file that
+// is written into as it is, not replaced.
+bool estFichierSpecial(const char* chemin);
+
+}  // namespace lemke

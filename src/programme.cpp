@@ -9,6 +9,8 @@
 #include "plateforme.h"
 #include "verification.h"
 
+using namespace lemke;
+
 namespace {
 
 // The exit status of a run whose result is `statut`: its low eight bits, as a

@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "lemke.h"
+#include "systeme.h"
+
+namespace lemke {
 
 struct Reglages {
   // The problem file to read.
@@ -21,6 +23,8 @@ struct Reglages {
   bool verifier = false;
   // When not empty, the file that receives the SVG picture of the run.
   std::string image = {};
+  // When not empty, the file that receives the run's events as JSON Lines.
+  std::string json = {};
   // How the methods choose their rows: the plain rules, or the lexicographic
   // ones that end on degenerate problems.
   RegleDePivot regle = RegleDePivot::PlusBasse;
@@ -33,3 +37,5 @@ struct Reglages {
 
 // The beginning of every line that --explain adds.
 inline constexpr const char* kPrefixeExplication = "-- ";
+
+}  // namespace lemke

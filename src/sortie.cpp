@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstring>
 
+namespace lemke {
+
 void Sortie::ajoute(const char* p, std::size_t n) {
   if (n > tampon_.size() - plein_) {
     vider();
@@ -57,3 +59,5 @@ void Sortie::formate(const char* format, ...) {
   }
   va_end(copie);
 }
+
+}  // namespace lemke

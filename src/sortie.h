@@ -10,6 +10,8 @@
 
 #include "formatage.h"
 
+namespace lemke {
+
 // Text and numbers are gathered in a fixed buffer and handed on in large
 // writes, to a stdio stream, to a string, or nowhere, in the order of the
 // calls. Nothing reaches the destination before vider() or destruction.
@@ -88,3 +90,5 @@ class Sortie {
   bool muette_ = false;
   std::array<char, 1 << 16> tampon_{};
 };
+
+}  // namespace lemke

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace lemke {
+
 namespace {
 
 // The ASCII lower case of a word.
@@ -63,3 +65,5 @@ int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int 
                 : std::to_string(remarques.size()) + " remarque(s) sur " + reglages.fichier + "\n");
   return remarques.empty() ? 0 : 1;
 }
+
+}  // namespace lemke

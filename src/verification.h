@@ -6,6 +6,8 @@
 #include "reglages.h"
 #include "sortie.h"
 
+namespace lemke {
+
 // Reads `fichier` (null when it could not be opened, `erreurOuverture` then
 // the system's error number) and writes one line per remark, each
 // "FICHIER:LIGNE:COLONNE: texte", then a line that counts them. A file that
@@ -13,3 +15,5 @@
 // Returns 0 when nothing is found, 1 when something is, -1 when the file
 // cannot be read.
 int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int erreurOuverture);
+
+}  // namespace lemke

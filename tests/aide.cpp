@@ -377,13 +377,13 @@ Mat matriceAffichee(std::string_view texte, std::string_view titre, std::size_t 
   return M;
 }
 
-std::vector<Pivot> pivotsAffiches(std::string_view trace) {
-  std::vector<Pivot> pivots;
+std::vector<PivotAffiche> pivotsAffiches(std::string_view trace) {
+  std::vector<PivotAffiche> pivots;
   const std::string_view debut = "Iteration ";
   for (std::size_t p = trace.find(debut); p != std::string_view::npos;
        p = trace.find(debut, p + debut.size())) {
     std::string_view s = trace.substr(p + debut.size());
-    Pivot pivot;
+    PivotAffiche pivot;
     if (lireEntier(s, pivot.iteration) && lireTexte(s, " de lemke : Pivot ligne ") &&
         lireEntier(s, pivot.ligne) && lireTexte(s, " colonne ") && lireEntier(s, pivot.colonne))
       pivots.push_back(pivot);
@@ -391,7 +391,7 @@ std::vector<Pivot> pivotsAffiches(std::string_view trace) {
   return pivots;
 }
 
-std::ostream& operator<<(std::ostream& os, const Pivot& p) {
+std::ostream& operator<<(std::ostream& os, const PivotAffiche& p) {
   return os << "iteration " << p.iteration << ": row " << p.ligne << ", column " << p.colonne;
 }
 

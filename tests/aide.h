@@ -21,6 +21,9 @@
 #include "lecturefichier.h"
 #include "reglages.h"
 
+// The tests name the library's functions as its own code does.
+using namespace lemke;
+
 // --- Sizes and failure messages. ---
 
 // The number of entries of a vector (rows of a matrix) as the library's int sizes.
@@ -197,14 +200,14 @@ Vd vecteurAffiche(std::string_view texte, std::string_view titre);
 Mat matriceAffichee(std::string_view texte, std::string_view titre, std::size_t nbLignes);
 
 // One pivot of a trace: "Iteration <iteration> de lemke : Pivot ligne <ligne> colonne <colonne>".
-struct Pivot {
+struct PivotAffiche {
   int iteration, ligne, colonne;
-  bool operator==(const Pivot&) const = default;
+  bool operator==(const PivotAffiche&) const = default;
 };
 // Writes "iteration <i>: row <r>, column <c>", for failure messages.
-std::ostream& operator<<(std::ostream& os, const Pivot& p);
+std::ostream& operator<<(std::ostream& os, const PivotAffiche& p);
 // Every pivot line of a trace, in order.
-std::vector<Pivot> pivotsAffiches(std::string_view trace);
+std::vector<PivotAffiche> pivotsAffiches(std::string_view trace);
 
 // The three numbers of an exit line "Sortie Algo retour <retour> sortie
 // <sortie> et variable de terminaison <terminaison>".

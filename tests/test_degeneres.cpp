@@ -30,6 +30,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A method on s in place: s receives the final system; returns how it ended.
+template <class Nombre>
+Fin lemkeSur(SystemeDe<Nombre>& s, RegleDePivot regle = RegleDePivot::PlusBasse,
+             TemoinDe<Nombre>* temoin = nullptr) {
+  ResultatDe<Nombre> r = methodeLemke(std::move(s), Conduite{regle}, temoin);
+  s = std::move(r.systeme);
+  return r.issue.fin;
+}
+template <class Nombre>
+Fin lemkeHowsonSur(SystemeDe<Nombre>& s, int m, RegleDePivot regle = RegleDePivot::PlusBasse,
+                   int etiquette = -1, TemoinDe<Nombre>* temoin = nullptr) {
+  ResultatDe<Nombre> r = methodeLemkeHowson(std::move(s), m, Conduite{regle, etiquette}, temoin);
+  s = std::move(r.systeme);
+  return r.issue.fin;
+}
+
 constexpr double kTolerance = 1e-9;
 constexpr RegleDePivot kLexico = RegleDePivot::Lexicographique;
 
@@ -38,7 +54,7 @@ constexpr RegleDePivot kLexico = RegleDePivot::Lexicographique;
 // Whether the final system's w, z solve the LCP (M, q): w - M z = q, w, z >= 0,
 // w_i z_i = 0, with z0 out of the base.
 void verifierSolutionLCP(const Mat& M, const Vd& q, const Systeme& s) {
-  const int n = s.n;
+  const int n = s.n();
   Vd w(n, 0.0), z(n, 0.0);
   for (int r = 0; r < n; ++r) {
     ASSERT_LT(s.base[r], 2 * n) << "z0 is still basic";
@@ -56,9 +72,9 @@ void verifierEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y) {
 
 // The strategies of a game's final system, each normalised.
 void strategies(const Systeme& s, int m, Vd& x, Vd& y) {
-  Vd z(s.n, 0.0);
-  for (int r = 0; r < s.n; ++r)
-    if (s.base[r] >= s.n && s.base[r] < 2 * s.n) z[s.base[r] - s.n] = s.q[r];
+  Vd z(s.n(), 0.0);
+  for (int r = 0; r < s.n(); ++r)
+    if (s.base[r] >= s.n() && s.base[r] < 2 * s.n()) z[s.base[r] - s.n()] = s.q[r];
   x.assign(z.begin(), z.begin() + m);
   y.assign(z.begin() + m, z.end());
   for (Vd* v : {&x, &y}) {
@@ -73,8 +89,8 @@ void strategies(const Systeme& s, int m, Vd& x, Vd& y) {
 // rule; such runs are left out of the answer checks.
 class PivotSurResidu : public Temoin {
  public:
-  void avantPivot(const Systeme& s, int, int ligne, int entrant, int) override {
-    if (std::fabs(s.T[ligne][entrant]) < 1e-9) vu = true;
+  void avantPivot(const Systeme& s, const Pivot& p) override {
+    if (std::fabs(s.T[p.ligne][p.entrant]) < 1e-9) vu = true;
   }
   bool vu = false;
 };
@@ -82,17 +98,14 @@ class PivotSurResidu : public Temoin {
 // The system of the game's LCP before any pivot.
 Systeme systemeDuJeu(const Mat& A, const Mat& B) {
   const int m = static_cast<int>(A.size()), n = static_cast<int>(A[0].size());
-  Sortie rien;
-  return systemeInitial(matriceDuJeu(rien, m, n, A, B), Vd(m + n, -1.0), m + n);
+  return systemeInitial(matriceDuJeu<double>(A, B, nullptr), Vd(m + n, -1.0));
 }
 
 // Lemke-Howson on the game dropping `etiquette` (-1: the usual one).
 Fin resoudreJeu(const Mat& A, const Mat& B, RegleDePivot regle, int etiquette, Vd& x, Vd& y,
                 Temoin* temoin = nullptr) {
   Systeme s = systemeDuJeu(A, B);
-  Sortie rien;
-  const Fin fin =
-      methodeLemkeHowson<double>(rien, s, static_cast<int>(A.size()), temoin, regle, etiquette);
+  const Fin fin = lemkeHowsonSur<double>(s, static_cast<int>(A.size()), regle, etiquette, temoin);
   if (fin == Fin::Resolu) strategies(s, static_cast<int>(A.size()), x, y);
   return fin;
 }
@@ -100,9 +113,7 @@ Fin resoudreJeu(const Mat& A, const Mat& B, RegleDePivot regle, int etiquette, V
 // ------------------------------------------------- the lexicographic rules
 
 // A fresh system of the LCP (M, q).
-Systeme systemeLCP(const Mat& M, const Vd& q) {
-  return systemeInitial(M, q, static_cast<int>(q.size()));
-}
+Systeme systemeLCP(const Mat& M, const Vd& q) { return systemeInitial(M, q); }
 
 struct ChoixLexico {
   const char* nom;
@@ -151,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Choix, RegleLexico, ::testing::ValuesIn(kChoix),
 TEST(RegleLexico, DepartDuJeuSurLaPlusHauteDesPertesEgales) {
   const Mat A{{2, 1}, {3, 1}, {1, 1}}, B{{1, 2}, {2, 1}, {2, 2}};
   const Systeme s = systemeDuJeu(A, B);
-  const int N = s.n;
+  const int N = s.n();
   EXPECT_EQ(departLexico(s, N + 3 + 1, 0, 3), 2);  // column 1 of A: all 1
   EXPECT_EQ(departLexico(s, N + 3 + 0, 0, 3), 2);  // column 0 of A: 1 at row 2
   EXPECT_EQ(departLexico(s, N + 2, 3, 5), 4);      // row 2 of B: (2, 2)
@@ -191,8 +202,7 @@ class LcpDegeneres : public ::testing::TestWithParam<LcpDegenere> {};
 TEST_P(LcpDegeneres, FinissentSansLaLimite) {
   const LcpDegenere& c = GetParam();
   Systeme s = systemeLCP(c.M, c.q);
-  Sortie rien;
-  EXPECT_EQ(methodeLemke<double>(rien, s, nullptr, kLexico), c.fin);
+  EXPECT_EQ(lemkeSur(s, kLexico), c.fin);
   if (c.fin == Fin::Resolu) verifierSolutionLCP(c.M, c.q, s);
 }
 
@@ -202,8 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LcpDegeneres, ::testing::ValuesIn(kLcpDegeneres)
 TEST(LcpDegeneres, LeCyclageDeLaGalerieAtteintLaLimiteSansLexico) {
   const LcpDegenere& c = kLcpDegeneres[0];
   Systeme s = systemeLCP(c.M, c.q);
-  Sortie rien;
-  EXPECT_EQ(methodeLemke(rien, s), Fin::LimitePivots);
+  EXPECT_EQ(lemkeSur(s), Fin::LimitePivots);
 }
 
 struct JeuDegenere {
@@ -291,9 +300,8 @@ TEST(LcpDegeneres, LcpAuHasardAPetitsEntiers) {
     }
     SCOPED_TRACE("LCP " + std::to_string(essai));
     Systeme s = systemeLCP(M, q);
-    Sortie rien;
     PivotSurResidu residu;
-    const Fin fin = methodeLemke<double>(rien, s, &residu, kLexico);
+    const Fin fin = lemkeSur<double>(s, kLexico, &residu);
     ASSERT_NE(fin, Fin::LimitePivots);
     if (residu.vu) ++residus;
     if (fin == Fin::Resolu && !residu.vu) verifierSolutionLCP(M, q, s);
@@ -455,9 +463,8 @@ TEST(TousLesEquilibres, JeuxAuHasardContreLrsnash) {
     const int m = static_cast<int>(A.size()), n = static_cast<int>(A[0].size());
     SCOPED_TRACE("game " + std::to_string(essai) + " (" + std::to_string(m) + " x " +
                  std::to_string(n) + ")");
-    Sortie rien;
     const EquilibresDe<double> e =
-        tousLesEquilibres(rien, systemeDuJeu(A, B), m, A, B, RegleDePivot::PlusBasse);
+        tousLesEquilibres(systemeDuJeu(A, B), m, A, B, Conduite{RegleDePivot::PlusBasse});
     ASSERT_FALSE(e.limiteAtteinte());
     ASSERT_FALSE(e.equilibres.empty());
     EXPECT_EQ(e.equilibres.size() % 2, 1u) << "a nondegenerate game has an odd number";
@@ -494,9 +501,8 @@ TEST(TousLesEquilibres, JeuxAuHasardContreLrsnash) {
 // start finds, and the third is reached only from the other two.
 TEST(TousLesEquilibres, GrapheDuJeu3x2) {
   const Mat A{{4, 4}, {5, 2}, {7, 1}}, B{{4, 5}, {5, 1}, {4, 6}};
-  Sortie rien;
   const EquilibresDe<double> e =
-      tousLesEquilibres(rien, systemeDuJeu(A, B), 3, A, B, RegleDePivot::PlusBasse);
+      tousLesEquilibres(systemeDuJeu(A, B), 3, A, B, Conduite{RegleDePivot::PlusBasse});
   ASSERT_EQ(e.equilibres.size(), 3u);
   const std::vector<Profil> attendus{{{1, 0, 0}, {1, 0}},
                                      {{0, 1.0 / 3, 2.0 / 3}, {1.0 / 3, 2.0 / 3}},
@@ -517,11 +523,11 @@ TEST(TousLesEquilibres, GrapheDuJeu3x2) {
 // are reported; with it, none.
 TEST(TousLesEquilibres, JeuDegenereEtLimite) {
   const JeuDegenere& j = kJeuxDegeneres[0];
-  Sortie rien;
-  EXPECT_TRUE(tousLesEquilibres(rien, systemeDuJeu(j.A, j.B), 3, j.A, j.B, RegleDePivot::PlusBasse)
-                  .limiteAtteinte());
+  EXPECT_TRUE(
+      tousLesEquilibres(systemeDuJeu(j.A, j.B), 3, j.A, j.B, Conduite{RegleDePivot::PlusBasse})
+          .limiteAtteinte());
   const EquilibresDe<double> e =
-      tousLesEquilibres(rien, systemeDuJeu(j.A, j.B), 3, j.A, j.B, kLexico);
+      tousLesEquilibres(systemeDuJeu(j.A, j.B), 3, j.A, j.B, Conduite{kLexico});
   EXPECT_FALSE(e.limiteAtteinte());
   for (const auto& q : e.equilibres) verifierEquilibre(j.A, j.B, q.x, q.y);
 }
@@ -552,7 +558,7 @@ VecteurExact exact(const Vd& v) {
 // What is wrong, exactly, with the final system's w, z as a solution of the
 // LCP (M, q); empty when w - M z = q, w, z >= 0 and w_i z_i = 0 hold.
 std::string ecartsExactsLCP(const MatriceExact& M, const VecteurExact& q, const SystemeDe<Q>& s) {
-  const int n = s.n;
+  const int n = s.n();
   VecteurExact w(n, Q(0)), z(n, Q(0));
   for (int r = 0; r < n; ++r) {
     if (s.base[r] >= 2 * n) return "z0 is still basic";
@@ -570,9 +576,9 @@ std::string ecartsExactsLCP(const MatriceExact& M, const VecteurExact& q, const 
 
 // The exact strategies of a game's final system, each normalised.
 std::pair<VecteurExact, VecteurExact> strategiesExactes(const SystemeDe<Q>& s, int m) {
-  VecteurExact z(s.n, Q(0));
-  for (int r = 0; r < s.n; ++r)
-    if (s.base[r] >= s.n && s.base[r] < 2 * s.n) z[s.base[r] - s.n] = s.q[r];
+  VecteurExact z(s.n(), Q(0));
+  for (int r = 0; r < s.n(); ++r)
+    if (s.base[r] >= s.n() && s.base[r] < 2 * s.n()) z[s.base[r] - s.n()] = s.q[r];
   VecteurExact x(z.begin(), z.begin() + m), y(z.begin() + m, z.end());
   for (VecteurExact* v : {&x, &y}) {
     Q somme(0);
@@ -609,8 +615,7 @@ std::string ecartsExactsEquilibre(const MatriceExact& A, const MatriceExact& B,
 
 SystemeDe<Q> systemeExactDuJeu(const MatriceExact& A, const MatriceExact& B) {
   const int m = static_cast<int>(A.size()), n = static_cast<int>(A[0].size());
-  Sortie rien;
-  return systemeInitial(matriceDuJeu(rien, m, n, A, B), VecteurExact(m + n, Q(-1)), m + n);
+  return systemeInitial(matriceDuJeu<Q>(A, B, nullptr), VecteurExact(m + n, Q(-1)));
 }
 
 }  // namespace
@@ -619,9 +624,8 @@ TEST_P(LcpDegeneres, FinissentSansLaLimiteEnExact) {
   const LcpDegenere& c = GetParam();
   const MatriceExact M = exacte(c.M);
   const VecteurExact q = exact(c.q);
-  SystemeDe<Q> s = systemeInitial(M, q, static_cast<int>(q.size()));
-  Sortie rien;
-  EXPECT_EQ(methodeLemke<Q>(rien, s, nullptr, kLexico), c.fin);
+  SystemeDe<Q> s = systemeInitial(M, q);
+  EXPECT_EQ(lemkeSur(s, kLexico), c.fin);
   if (c.fin == Fin::Resolu) {
     EXPECT_EQ(ecartsExactsLCP(M, q, s), "");
   }
@@ -634,8 +638,7 @@ TEST_P(JeuxDegeneres, ChaqueEtiquetteFinitSurUnEquilibreEnExact) {
   for (int k = -1; k < N; ++k) {
     SCOPED_TRACE("label " + std::to_string(k));
     SystemeDe<Q> s = systemeExactDuJeu(A, B);
-    Sortie rien;
-    ASSERT_EQ(methodeLemkeHowson<Q>(rien, s, m, nullptr, kLexico, k), Fin::Resolu);
+    ASSERT_EQ(lemkeHowsonSur(s, m, kLexico, k), Fin::Resolu);
     const auto [x, y] = strategiesExactes(s, m);
     EXPECT_EQ(ecartsExactsEquilibre(A, B, x, y), "");
   }
@@ -671,15 +674,14 @@ TEST(TousLesEquilibres, JeuxAuHasardEnExactContreLrsnash) {
     SCOPED_TRACE("game " + std::to_string(essai) + " (" + std::to_string(m) + " x " +
                  std::to_string(n) + ")");
     const MatriceExact A = exacte(Ad), B = exacte(Bd);
-    Sortie rien;
     const EquilibresDe<Q> e =
-        tousLesEquilibres(rien, systemeExactDuJeu(A, B), m, A, B, RegleDePivot::PlusBasse);
+        tousLesEquilibres(systemeExactDuJeu(A, B), m, A, B, Conduite{RegleDePivot::PlusBasse});
     ASSERT_FALSE(e.limiteAtteinte());
     ASSERT_FALSE(e.equilibres.empty());
     EXPECT_EQ(e.equilibres.size() % 2, 1u) << "a nondegenerate game has an odd number";
     for (const auto& q : e.equilibres) EXPECT_EQ(ecartsExactsEquilibre(A, B, q.x, q.y), "");
     SystemeDe<Q> s = systemeExactDuJeu(A, B);
-    ASSERT_EQ(methodeLemkeHowson<Q>(rien, s, m), Fin::Resolu);
+    ASSERT_EQ(lemkeHowsonSur(s, m), Fin::Resolu);
     const auto habituel = strategiesExactes(s, m);
     EXPECT_TRUE(std::any_of(e.equilibres.begin(), e.equilibres.end(), [&](const auto& q) {
       return q.x == habituel.first && q.y == habituel.second;

@@ -285,7 +285,8 @@ std::vector<std::string> chemin(std::string_view trace) {
 // the largest entry of the Lemke-Howson start.
 class Egalites : public TemoinDe<Rationnel> {
  public:
-  void departLemkeHowson(const Systeme& s, int, int, int colonne, int lo, int hi) override {
+  void departLemkeHowson(const Systeme& s, const Depart& d) override {
+    const int colonne = d.colonne, lo = d.lo, hi = d.hi;
     regarder(s, colonne, lo, hi);
     int meilleures = 0;
     for (int r = lo; r < hi; ++r) {
@@ -295,8 +296,8 @@ class Egalites : public TemoinDe<Rationnel> {
     }
     if (meilleures > 1) vue_ = true;
   }
-  void avantPivot(const Systeme& s, int, int, int entrant, int) override {
-    regarder(s, entrant, 0, taille(s.q));
+  void avantPivot(const Systeme& s, const Pivot& p) override {
+    if (!estUnDepart(p)) regarder(s, p.entrant, 0, taille(s.q));
   }
   bool vue() const { return vue_; }
 
@@ -324,7 +325,9 @@ class Egalites : public TemoinDe<Rationnel> {
 // column): where the exact entry is zero, the two roads part.
 class Residus : public Temoin {
  public:
-  void avantPivot(const Systeme& s, int, int, int entrant, int) override {
+  void avantPivot(const Systeme& s, const Pivot& p) override {
+    if (estUnDepart(p)) return;
+    const int entrant = p.entrant;
     double plusGrande = 0;
     for (const auto& ligne : s.T) plusGrande = std::max(plusGrande, std::abs(ligne[entrant]));
     for (const auto& ligne : s.T)
@@ -516,18 +519,11 @@ void verifierLCP(const ProblemeLCP& p, bool entier, Bilan& bilan) {
   if (!entier) return;
   const Execution double_ = executer(p.fichier);
   Egalites egalites;
-  {
-    std::string ignore;
-    Sortie out(ignore);
-    VQ q = p.q, w(n), z(n);
-    resoudreLCP<Rationnel>(out, p.M, q, w, z, n, &egalites);
-  }
+  { resoudreLCP<Rationnel>(p.M, p.q, {}, &egalites); }
   Residus residus;
   {
-    std::string ignore;
-    Sortie out(ignore);
-    Vd q = enDouble(VecteurExact(p.q.begin(), p.q.end())), w(n), z(n);
-    resoudreLCP<double>(out, enDoubles(p.M), q, w, z, n, &residus);
+    resoudreLCP<double>(enDoubles(p.M), enDouble(VecteurExact(p.q.begin(), p.q.end())), {},
+                        &residus);
   }
   // A doubtful line only where the run in double really pivoted on a residue.
   if (!residus.vue()) {
@@ -544,7 +540,6 @@ void verifierLCP(const ProblemeLCP& p, bool entier, Bilan& bilan) {
 }
 
 void verifierJeu(const ProblemeJeu& p, bool entier, Bilan& bilan) {
-  const int m = taille(p.A), n = taille(p.A[0]);
   const Execution exacte = executer(p.fichier, enExact());
   ASSERT_EQ(exacte.statut, 0);
   EXPECT_THAT(exacte.sortie, Not(HasSubstr("**Attention")));
@@ -560,19 +555,9 @@ void verifierJeu(const ProblemeJeu& p, bool entier, Bilan& bilan) {
   const Execution double_ = executer(p.fichier);
   EXPECT_THAT(double_.sortie, Not(HasSubstr("**Attention")));
   Egalites egalites;
-  {
-    std::string ignore;
-    Sortie out(ignore);
-    VQ x(m), y(n);
-    resoudreJeu<Rationnel>(out, m, n, p.A, p.B, x, y, &egalites);
-  }
+  { resoudreJeu<Rationnel>(p.A, p.B, {}, &egalites); }
   Residus residus;
-  {
-    std::string ignore;
-    Sortie out(ignore);
-    Vd x(m), y(n);
-    resoudreJeu<double>(out, m, n, enDoubles(p.A), enDoubles(p.B), x, y, &residus);
-  }
+  { resoudreJeu<double>(enDoubles(p.A), enDoubles(p.B), {}, &residus); }
   if (egalites.vue() || residus.vue()) {
     ++bilan.egalites;
   } else {

@@ -19,6 +19,8 @@
 
 #include "lecturefichier.h"
 
+using namespace lemke;
+
 namespace {
 
 // The C library's read that each of our reads reproduces.

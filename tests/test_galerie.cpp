@@ -225,7 +225,7 @@ void verifierReponse(const std::string& sortie, const std::string& reponse) {
     const int lignesDeQ =
         taille(vecteurAffiche(sortie, jeu ? "#######Affichage du probleme le vecteur"
                                           : "*******Affichage du probleme le vecteur"));
-    const std::vector<Pivot> pivots = pivotsAffiches(sortie);
+    const std::vector<PivotAffiche> pivots = pivotsAffiches(sortie);
     ASSERT_FALSE(pivots.empty()) << "no pivot";
     ASSERT_TRUE(fin) << "no exit line";
     EXPECT_EQ(pivots.back().iteration, 2 * lignesDeQ + (jeu ? 11 : 10)) << "not the pivot limit";

@@ -9,6 +9,8 @@
 #include "exact.h"
 #include "geometrie.h"
 
+using namespace lemke;
+
 namespace {
 
 // The area of a region of the triangle in the chart (x_1, x_2), where the

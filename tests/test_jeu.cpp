@@ -165,7 +165,7 @@ TEST(Game, ProblemeEtSolutionDuJeuPur) {
   EXPECT_THAT(trace,
               HasSubstr("   \n\n#vecteur q\n0  1.0000000000\n1  3.0000000000\n"
                         "2  2.0000000000\n3  1.0000000000\n#base \n0  7\n1  1\n2  2\n3  4\n"));
-  EXPECT_THAT(pivotsAffiches(trace), ::testing::ElementsAre(Pivot{1, 3, 4}));
+  EXPECT_THAT(pivotsAffiches(trace), ::testing::ElementsAre(PivotAffiche{1, 3, 4}));
   EXPECT_THAT(trace, HasSubstr("z\n0  1.0000000000\n1  0.0000000000\n2  0.0000000000\n"
                                "3  1.0000000000\n\nw\n0  0.0000000000\n1  3.0000000000\n"
                                "2  2.0000000000\n3  0.0000000000\n"));

@@ -123,7 +123,7 @@ TEST_P(Lemke, PivotsSortieEtSolution) {
   Vd q = pb.q;
   Base base(n, -7);
   int resultat = 0;
-  const std::string trace = capture([&](Sortie& o) { resultat = lemke(o, T, q, n, base); });
+  const std::string trace = capture([&](Sortie& o) { resultat = lemke::lemke(o, T, q, n, base); });
 
   EXPECT_EQ(resultat, pb.resultat);
   EXPECT_THAT(trace,
@@ -131,7 +131,7 @@ TEST_P(Lemke, PivotsSortieEtSolution) {
                         (pb.ligneInit == -1 ? "0.000000" : "-1.000000") + "\n"));
   // The pivots are numbered from 0, one after the other.
   Pivots pivots;
-  for (const Pivot& p : pivotsAffiches(trace)) {
+  for (const PivotAffiche& p : pivotsAffiches(trace)) {
     EXPECT_EQ(p.iteration, taille(pivots)) << p;
     pivots.emplace_back(p.ligne, p.colonne);
   }
@@ -209,7 +209,7 @@ TEST(Lemke, OrdreNulSansPivot) {
   Vd q;
   Base base;
   int resultat = 7;
-  EXPECT_EQ(capture([&](Sortie& o) { resultat = lemke(o, T, q, 0, base); }),
+  EXPECT_EQ(capture([&](Sortie& o) { resultat = lemke::lemke(o, T, q, 0, base); }),
             "\n\n##DANS LEMKE\nInit : Pivot ligne -1 et valeur 0.000000\n");
   EXPECT_EQ(resultat, 0);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "aide.h"
+#include "pivot.h"
 #include "lcp.h"
 #include "lemke.h"
 

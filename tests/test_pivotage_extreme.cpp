@@ -69,7 +69,7 @@ TEST(LimiteDePivots, UnJeuDegenereS_arreteApres2NPlus11Pivots) {
   const Execution e =
       executer(fichierJeu({{3, 1, 2}, {4, 1, 1}, {1, 1, 3}}, {{1, 3, 2}, {3, 2, 2}, {4, 1, 2}}));
   ASSERT_EQ(e.statut, 0) << e.sortie;
-  const std::vector<Pivot> pivots = pivotsAffiches(e.sortie);
+  const std::vector<PivotAffiche> pivots = pivotsAffiches(e.sortie);
   ASSERT_EQ(pivots.size(), 23u);
   EXPECT_EQ(pivots.back().iteration, 23);
   EXPECT_THAT(e.sortie, HasSubstr("Sortie Algo retour 1 sortie 11 et variable de terminaison 0\n"));

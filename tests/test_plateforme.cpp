@@ -17,6 +17,8 @@
 
 #include "flux.h"
 
+using namespace lemke;
+
 namespace {
 
 // The linear systems, the inversion and the stationary distributions work in

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "aide.h"
+#include "regles.h"
 #include "lemke.h"
 
 namespace {

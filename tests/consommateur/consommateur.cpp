@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "alglin.h"
-#include "game.h"
-#include "lcp.h"
+#include <lemke/alglin.h>
+#include <lemke/game.h>
+#include <lemke/lcp.h>
+
+using namespace lemke;
 
 namespace {
 

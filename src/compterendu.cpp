@@ -1,0 +1,111 @@
+#include "compterendu.h"
+
+#include <string>
+
+#include "alglin.h"
+#include "doute.h"
+#include "equilibres.h"
+#include "exact.h"
+#include "trace.h"
+
+namespace lemke {
+
+namespace {
+
+std::string nomDuChemin(const Chemin& c) {
+  return nomDuDepart(c.depart) + ", etiquette " + std::to_string(c.etiquette) + " : " +
+         std::to_string(c.pivots) + (c.pivots == 1 ? " pivot" : " pivots");
+}
+
+}  // namespace
+
+template <class Nombre>
+void CompteRenduDe<Nombre>::problemeLCP(const Matrice& M, const Vecteur& q) {
+  const int n = static_cast<int>(q.size());
+  out_.texte("\n*******Affichage du probleme la matrice\n");
+  verifMat(out_, M, n);
+  out_.texte("*******Affichage du probleme le vecteur\n");
+  verifVd(out_, q, n);
+  out_.texte("\nEntree dans la resolution\n");
+}
+
+template <class Nombre>
+void CompteRenduDe<Nombre>::problemeJeu(const Matrice& A, const Matrice& B) {
+  const int m = static_cast<int>(A.size()), n = static_cast<int>(A[0].size());
+  out_.texte("\n*******Affichage matrice des pertes du joueur 1 (val positive)\n");
+  verifMat2D(out_, A, m, n);
+  out_.texte("\n*******Affichage matrice des pertes du joueur 2 (val positive)\n");
+  verifMat2D(out_, B, m, n);
+}
+
+template <class Nombre>
+void CompteRenduDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
+  const int n = static_cast<int>(r.w.size());
+  if (!r.resolu()) {
+    out_.texte("Pas de solution");
+    if (r.doute) {  // the ray may be an artefact of rounding
+      out_.texte("\n");
+      ecrireDoute(out_, *r.doute, false);
+    }
+    if (r.rayonSansPreuve) avertirRayon(out_);
+  } else {
+    if (r.doute) ecrireDoute(out_, *r.doute);
+    out_.texte("Solution w\n");
+    verifVd(out_, r.w, n);
+    out_.texte("Solution z\n");
+    verifVd(out_, r.z, n);
+  }
+  out_.texte("\nfin\n\n");
+}
+
+template <class Nombre>
+void CompteRenduDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& r) {
+  if (!r.resolu()) {
+    if (sansTrace_) out_.texte(kPasDeSolutionJeu);  // the one line of the trace that tells
+    return;
+  }
+  out_.texte("\n*******Affichage des strategies mixtes*******\n");
+  if (r.doute) ecrireDoute(out_, *r.doute);
+  out_.texte("Solution x\n");
+  verifVd(out_, r.x, static_cast<int>(r.x.size()));
+  out_.texte("Solution y\n");
+  verifVd(out_, r.y, static_cast<int>(r.y.size()));
+}
+
+template <class Nombre>
+void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
+  out_.texte("\n*******Equilibres atteints par les chemins de Lemke-Howson*******\n");
+  for (std::size_t i = 0; i < e.equilibres.size(); ++i) {
+    const EquilibreDe<Nombre>& q = e.equilibres[i];
+    out_.texte("\nEquilibre " + std::to_string(i + 1) + "\n");
+    if (q.doute) ecrireDoute(out_, *q.doute);
+    out_.texte("Solution x\n");
+    verifVd(out_, q.x, static_cast<int>(q.x.size()));
+    out_.texte("Solution y\n");
+    verifVd(out_, q.y, static_cast<int>(q.y.size()));
+    out_.texte("Pertes esperees : joueur 1 ");
+    ecrireValeur(out_, q.perte1);
+    out_.texte(", joueur 2 ");
+    ecrireValeur(out_, q.perte2);
+    out_.texte("\nAtteint par :\n");
+    for (int c : q.atteintPar) out_.texte("  " + nomDuChemin(e.chemins[c]) + "\n");
+  }
+  std::string retours, limites;
+  for (const Chemin& c : e.chemins) {
+    if (c.fin == Fin::Rayon && c.depart != kDepartArtificiel)
+      retours += "  " + nomDuChemin(c) + "\n";
+    if (c.fin == Fin::LimitePivots) limites += "  " + nomDuChemin(c) + "\n";
+  }
+  if (!retours.empty()) out_.texte("\nRetour au depart artificiel :\n" + retours);
+  if (!limites.empty())
+    out_.texte(
+        "\nChemins arretes par la limite de pivots (jeu degenere, ou chemin trop long : essayer "
+        "--lexico) :\n" +
+        limites);
+  out_.texte("\nNombre d'equilibres trouves : " + std::to_string(e.equilibres.size()) + "\n");
+}
+
+template class CompteRenduDe<double>;
+template class CompteRenduDe<Rationnel>;
+
+}  // namespace lemke

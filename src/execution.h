@@ -1,0 +1,47 @@
+// The one driver of a solve: a problem as read and the settings of the run.
+// It chooses the number type once, attaches the readers the settings ask
+// for (the trace first unless quiet, the checks, the report, the
+// explanation, the picture, the JSON events), runs the formulation and its
+// method, or the search for every equilibrium, and tells them the answer.
+#pragma once
+
+#include <variant>
+
+#include "lecturefichier.h"
+#include "reglages.h"
+#include "reponse.h"
+#include "sortie.h"
+
+namespace lemke {
+
+// A problem in one number type: an LCP (M, q) or a game of loss matrices.
+template <class Nombre>
+struct ProblemeLCPDe {
+  MatriceDe<Nombre> M;
+  VecteurDe<Nombre> q;
+};
+template <class Nombre>
+struct ProblemeJeuDe {
+  MatriceDe<Nombre> A, B;
+};
+
+// A problem as the reader gives it: doubles, and the texts of its numbers
+// when they were kept.
+using ProblemeLu = std::variant<ProblemeLCP, ProblemeJeu>;
+
+// Solves `probleme` as `reglages` say (in exact rationals from the texts
+// under --exact), writing everything the readers write to `out`.
+void resoudre(Sortie& out, const ProblemeLu& probleme, const Reglages& reglages);
+
+// The same in a chosen number type, giving back the answer.
+template <class Nombre>
+ReponseLCPDe<Nombre> resoudreLCPLu(Sortie& out, const ProblemeLCPDe<Nombre>& p,
+                                   const Reglages& reglages);
+template <class Nombre>
+ReponseJeuDe<Nombre> resoudreJeuLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
+                                   const Reglages& reglages);
+template <class Nombre>
+EquilibresDe<Nombre> resoudreTousLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
+                                    const Reglages& reglages);
+
+}  // namespace lemke

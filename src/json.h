@@ -1,0 +1,55 @@
+// The JSON reader of a run: its events as JSON Lines (one object a line,
+// each with its "event"), written whole into a file at the answer, for the
+// web page and other tools. Numbers are JSON numbers in doubles (the
+// shortest text that reads back to the same double; null when not finite)
+// and strings "p/q" in exact arithmetic.
+#pragma once
+
+#include <string>
+
+#include "sortie.h"
+#include "temoin.h"
+
+namespace lemke {
+
+// The beginning of the one line a run with --json adds when it writes no file.
+inline constexpr const char* kPrefixeJson = "**JSON : ";
+
+// Writes the line of a run that writes no JSON file, `raison` saying why.
+void signalerSansJson(Sortie& out, const std::string& raison);
+
+template <class Nombre>
+class JsonDe : public TemoinDe<Nombre> {
+ public:
+  using typename TemoinDe<Nombre>::Systeme;
+  using typename TemoinDe<Nombre>::Matrice;
+  using typename TemoinDe<Nombre>::Vecteur;
+  // The events go to the file `chemin`, never over `fichierProbleme`; the
+  // line that says it could not be written goes to `out`.
+  JsonDe(Sortie& out, std::string chemin, std::string fichierProbleme)
+      : out_(out), chemin_(std::move(chemin)), fichierProbleme_(std::move(fichierProbleme)) {}
+
+  void problemeLCP(const Matrice& M, const Vecteur& q) override;
+  void problemeJeu(const Matrice& A, const Matrice& B) override;
+  void pertesDecalees(int joueur, const Nombre& decalage) override;
+  void debutChemin(int numero, int depart, int etiquette) override;
+  void avantPivot(const Systeme& s, const Pivot& p) override;
+  void apresPivot(const Systeme& s, const Pivot& p) override;
+  void finChemin(const Chemin& c) override;
+  void reponseLCP(const ReponseLCPDe<Nombre>& r) override;
+  void reponseJeu(const ReponseJeuDe<Nombre>& r) override;
+  void reponseTous(const EquilibresDe<Nombre>& e) override;
+
+  // The text of the events so far.
+  const std::string& texte() const { return texte_; }
+
+ private:
+  void enregistrer();
+  Sortie& out_;
+  std::string chemin_, fichierProbleme_;
+  std::string texte_;
+  std::string rapports_;     // the ratio test of the pivot under way
+  int chemin_en_cours_ = 0;  // the path of a search for every equilibrium, or 0
+};
+
+}  // namespace lemke

@@ -1,0 +1,58 @@
+// The pivot rules: which row a method pivots on. For doubles they are the
+// four rules below, whose searches start from the sentinel; exact numbers
+// compare exactly and have no bound. The lexicographic rule's own choices
+// are in lexicographique.h; the choices *Selon pick by the rule of a run.
+#pragma once
+
+#include "systeme.h"
+
+namespace lemke {
+
+// The start value of the pivot rules' searches: the largest float, held as a double.
+inline constexpr double kSentinelle = 3.4028234663852886e38;
+
+// The row of the most negative entry of v (lowest row on ties), or -1.
+int selectionPivot(const Vd& v, int n);
+// The row of the largest entry of column col among rows lo … hi-1, or -1.
+// The second argument is not read.
+int selectionPivot2(const Tableau& T, const Vd& q, int col, int lo, int hi);
+// The minimum-ratio test on column col (rows with a positive entry, lowest
+// row on ties), then pref wherever it ties or beats the minimum. -1 if none.
+int selectionPivotLexico(const Vd& q, const Tableau& T, int n, int col, int pref);
+// The minimum-ratio test on column col, lowest row on ties; -1 if none.
+int selectionPivotLexico2(const Vd& q, const Tableau& T, int n, int col);
+
+// The same choices for any number type, on a system:
+// the row of the most negative q_i (lowest row on ties), or -1;
+template <class Nombre>
+int ligneLaPlusNegative(const SystemeDe<Nombre>& s);
+// the row of the largest entry of column col among rows lo … hi-1, or -1;
+template <class Nombre>
+int plusGrandeEntree(const SystemeDe<Nombre>& s, int col, int lo, int hi);
+// the minimum-ratio test on column col: among the rows with a positive
+// entry, the smallest q[k] / T[k][col], lowest row on ties, except that the
+// row `preferee` (when >= 0) takes every tie it is part of; -1 if none.
+template <class Nombre>
+int testDuRapport(const SystemeDe<Nombre>& s, int col, int preferee = -1);
+
+// By the rule `regle`: Lemke's first row (z0 enters there); the
+// Lemke-Howson start in rows lo … hi-1 of column col; the ratio test on
+// column col (the plain rule prefers `preferee` on ties). -1 when none.
+template <class Nombre>
+int premiereLigneSelon(RegleDePivot regle, const SystemeDe<Nombre>& s);
+template <class Nombre>
+int departSelon(RegleDePivot regle, const SystemeDe<Nombre>& s, int col, int lo, int hi);
+template <class Nombre>
+int rapportSelon(RegleDePivot regle, const SystemeDe<Nombre>& s, int col, int preferee = -1);
+
+// The most pivots a method's complementary loop makes on n rows before it
+// gives up, cycling being possible on degenerate problems: 2n + 11. Under the
+// lexicographic rule no base repeats, and the limit, 100 × (n + 1), only
+// bounds very long paths (and rounding in doubles).
+int limitePivots(int n, RegleDePivot regle = RegleDePivot::PlusBasse);
+// The limit of a run: the conduct's own, or limitePivots.
+inline int limiteDe(const Conduite& c, int n) {
+  return c.limite > 0 ? c.limite : limitePivots(n, c.regle);
+}
+
+}  // namespace lemke

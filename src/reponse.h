@@ -1,0 +1,75 @@
+// The answers of a run: an LCP's w and z, a game's mixed strategies, and
+// the equilibria that the Lemke-Howson paths reach, with what casts doubt
+// on them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "systeme.h"
+
+namespace lemke {
+
+// The answer to an LCP: how the method ended, its final system, and, when
+// it solved the problem (SansPivot or Resolu), w and z. `doute` says why a
+// result in doubles may be wrong; `rayonSansPreuve` that the method ended
+// on a ray although M is not positive semidefinite (so a solution may exist).
+template <class Nombre>
+struct ReponseLCPDe {
+  ResultatDe<Nombre> resultat;
+  VecteurDe<Nombre> w, z;
+  std::optional<std::string> doute;
+  bool rayonSansPreuve = false;
+  bool resolu() const {
+    return resultat.issue.fin == Fin::SansPivot || resultat.issue.fin == Fin::Resolu;
+  }
+};
+
+// The answer to a game: how the method ended, its final system, and, when
+// it reached a complementary base, the two mixed strategies (each summing
+// to 1).
+template <class Nombre>
+struct ReponseJeuDe {
+  ResultatDe<Nombre> resultat;
+  VecteurDe<Nombre> x, y;
+  std::optional<std::string> doute;
+  bool resolu() const { return resultat.issue.fin == Fin::Resolu; }
+};
+
+// The start of a path that is not an equilibrium: the artificial one.
+inline constexpr int kDepartArtificiel = -1;
+
+// One Lemke-Howson path of the search for every equilibrium.
+struct Chemin {
+  int depart = kDepartArtificiel;  // the equilibrium it leaves (an index), or the artificial start
+  int etiquette = 0;               // the label dropped, 0 … m+n-1
+  Fin fin = Fin::Rayon;            // Resolu; Rayon: back to the artificial start; LimitePivots
+  int pivots = 0;                  // the pivots made
+  int arrivee = -1;                // the equilibrium reached (an index), or -1
+};
+
+// One equilibrium: the two mixed strategies and their expected losses.
+template <class Nombre>
+struct EquilibreDe {
+  VecteurDe<Nombre> x, y;            // each summing to 1
+  Nombre perte1{}, perte2{};         // x^T A y and x^T B y with the losses as given
+  std::vector<int> atteintPar;       // the paths that reach it (indices)
+  std::optional<std::string> doute;  // why it may be wrong (doubles only)
+};
+
+// What the search found, in the order it found it.
+template <class Nombre>
+struct EquilibresDe {
+  std::vector<EquilibreDe<Nombre>> equilibres;
+  std::vector<Chemin> chemins;
+  // Whether a path ended on the pivot limit (a degenerate game without the
+  // lexicographic rule): the list may then miss equilibria.
+  bool limiteAtteinte() const {
+    for (const Chemin& c : chemins)
+      if (c.fin == Fin::LimitePivots) return true;
+    return false;
+  }
+};
+
+}  // namespace lemke

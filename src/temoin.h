@@ -1,0 +1,119 @@
+// The events of a run, and the witnesses that read them. A run is seen only
+// through its witnesses: the trace, the report of the answer, the
+// explanation, the pictures, the checks and the JSON events are each one.
+// The events come in this order: the problem as read; its formulation (a
+// game's shifted losses, the system built); the method's start, every pivot
+// before and after, its end; the formulation's closing; the answer. The
+// search for every equilibrium tells each path's beginning and end around
+// that path's method events, then its list as the answer.
+#pragma once
+
+#include <vector>
+
+#include "reponse.h"
+#include "systeme.h"
+
+namespace lemke {
+
+// A witness of a run: every hook does nothing unless overridden.
+template <class Nombre>
+class TemoinDe {
+ public:
+  using Systeme = SystemeDe<Nombre>;
+  using Vecteur = VecteurDe<Nombre>;
+  using Matrice = MatriceDe<Nombre>;
+  virtual ~TemoinDe() = default;
+
+  // The problem as read: an LCP (M, q), or a game of loss matrices A and B.
+  // The problem outlives the run's events.
+  virtual void problemeLCP(const Matrice& /*M*/, const Vecteur& /*q*/) {}
+  virtual void problemeJeu(const Matrice& /*A*/, const Matrice& /*B*/) {}
+
+  // A player's losses, not all positive, are shifted by `decalage`.
+  virtual void pertesDecalees(int /*joueur*/, const Nombre& /*decalage*/) {}
+  // The game's LCP (M, q), its losses made positive.
+  virtual void lcpDuJeu(const Matrice& /*M*/, const Vecteur& /*q*/) {}
+  // The system of an LCP before Lemke's method; of a game's LCP before the
+  // Lemke-Howson method (rows 0 … m-1 are player 1's).
+  virtual void systemeLCP(const Systeme& /*s*/) {}
+  virtual void systemeJeu(const Systeme& /*s*/, int /*m*/) {}
+
+  // Lemke's method brings z0 into row `ligne` (the row of the most negative
+  // q_i), or finds nothing to do (ligne = -1; also when there are no rows).
+  virtual void departLemke(const Systeme& /*s*/, int /*ligne*/) {}
+  // The Lemke-Howson method has chosen a start (before its pivot).
+  virtual void departLemkeHowson(const Systeme& /*s*/, const Depart& /*d*/) {}
+  // A pivot is about to be made. For a loop pivot the base already names
+  // the entering variable in its row; a start's row is relabelled after.
+  virtual void avantPivot(const Systeme& /*s*/, const Pivot& /*p*/) {}
+  // The pivot has been made.
+  virtual void apresPivot(const Systeme& /*s*/, const Pivot& /*p*/) {}
+  // The method ends.
+  virtual void fin(const Systeme& /*s*/, const Issue& /*issue*/) {}
+
+  // The formulation has taken its answer off the final system: an LCP's,
+  // a game's LCP's; then the game its z (empty without a solution).
+  virtual void finLCP(const Systeme& /*s*/, const Issue& /*issue*/) {}
+  virtual void finJeu(const Systeme& /*s*/, const Issue& /*issue*/) {}
+  virtual void finLcpDuJeu(const Vecteur& /*z*/, const Issue& /*issue*/) {}
+
+  // The search for every equilibrium begins its path `numero` (from 1), from
+  // `depart` (an equilibrium's index or kDepartArtificiel) by `etiquette`;
+  // and ends it.
+  virtual void debutChemin(int /*numero*/, int /*depart*/, int /*etiquette*/) {}
+  virtual void finChemin(const Chemin& /*c*/) {}
+
+  // The answer.
+  virtual void reponseLCP(const ReponseLCPDe<Nombre>& /*r*/) {}
+  virtual void reponseJeu(const ReponseJeuDe<Nombre>& /*r*/) {}
+  virtual void reponseTous(const EquilibresDe<Nombre>& /*e*/) {}
+};
+using Temoin = TemoinDe<double>;
+
+// Several witnesses of one run, told in the order they were added.
+template <class Nombre>
+class TemoinsDe : public TemoinDe<Nombre> {
+ public:
+  using typename TemoinDe<Nombre>::Systeme;
+  using typename TemoinDe<Nombre>::Vecteur;
+  using typename TemoinDe<Nombre>::Matrice;
+  // Adds a witness (not owned; null is ignored).
+  void ajouter(TemoinDe<Nombre>* t) {
+    if (t) temoins_.push_back(t);
+  }
+
+  void problemeLCP(const Matrice& M, const Vecteur& q) override { tous(&T::problemeLCP, M, q); }
+  void problemeJeu(const Matrice& A, const Matrice& B) override { tous(&T::problemeJeu, A, B); }
+  void pertesDecalees(int joueur, const Nombre& d) override { tous(&T::pertesDecalees, joueur, d); }
+  void systemeLCP(const Systeme& s) override { tous(&T::systemeLCP, s); }
+  void lcpDuJeu(const Matrice& M, const Vecteur& q) override { tous(&T::lcpDuJeu, M, q); }
+  void systemeJeu(const Systeme& s, int m) override { tous(&T::systemeJeu, s, m); }
+  void departLemke(const Systeme& s, int ligne) override { tous(&T::departLemke, s, ligne); }
+  void departLemkeHowson(const Systeme& s, const Depart& d) override {
+    tous(&T::departLemkeHowson, s, d);
+  }
+  void avantPivot(const Systeme& s, const Pivot& p) override { tous(&T::avantPivot, s, p); }
+  void apresPivot(const Systeme& s, const Pivot& p) override { tous(&T::apresPivot, s, p); }
+  void fin(const Systeme& s, const Issue& i) override { tous(&T::fin, s, i); }
+  void finLCP(const Systeme& s, const Issue& i) override { tous(&T::finLCP, s, i); }
+  void finJeu(const Systeme& s, const Issue& i) override { tous(&T::finJeu, s, i); }
+  void finLcpDuJeu(const Vecteur& z, const Issue& i) override { tous(&T::finLcpDuJeu, z, i); }
+  void debutChemin(int numero, int depart, int etiquette) override {
+    tous(&T::debutChemin, numero, depart, etiquette);
+  }
+  void finChemin(const Chemin& c) override { tous(&T::finChemin, c); }
+  void reponseLCP(const ReponseLCPDe<Nombre>& r) override { tous(&T::reponseLCP, r); }
+  void reponseJeu(const ReponseJeuDe<Nombre>& r) override { tous(&T::reponseJeu, r); }
+  void reponseTous(const EquilibresDe<Nombre>& e) override { tous(&T::reponseTous, e); }
+
+ private:
+  using T = TemoinDe<Nombre>;
+  template <class Hook, class... Args>
+  void tous(Hook hook, const Args&... args) {
+    for (T* t : temoins_) (t->*hook)(args...);
+  }
+  std::vector<T*> temoins_;
+};
+using Temoins = TemoinsDe<double>;
+
+}  // namespace lemke

@@ -1,0 +1,52 @@
+// The picture's reader of a run: records the path as the picture draws it
+// and, at the answer, writes the SVG file, or the one line that says why
+// there is none.
+#pragma once
+
+#include <string>
+
+#include "image.h"
+#include "sortie.h"
+#include "temoin.h"
+
+namespace lemke {
+
+template <class Nombre>
+class ImageDe : public TemoinDe<Nombre> {
+ public:
+  using typename TemoinDe<Nombre>::Systeme;
+  using typename TemoinDe<Nombre>::Matrice;
+  using typename TemoinDe<Nombre>::Vecteur;
+  // The picture goes to the file `chemin`, never over `fichierProbleme`;
+  // its lines to `out`.
+  ImageDe(Sortie& out, std::string chemin, std::string fichierProbleme)
+      : out_(out), chemin_(std::move(chemin)), fichierProbleme_(std::move(fichierProbleme)) {}
+
+  void problemeLCP(const Matrice& M, const Vecteur& q) override;
+  void problemeJeu(const Matrice& A, const Matrice& B) override;
+  // Of a search for every equilibrium, the picture shows the path that a
+  // plain run follows: from the artificial start by the usual label.
+  void debutChemin(int numero, int depart, int etiquette) override;
+  void departLemkeHowson(const Systeme& s, const Depart& d) override;
+  void avantPivot(const Systeme& s, const Pivot& p) override;
+  void apresPivot(const Systeme& s, const Pivot& p) override;
+  void fin(const Systeme& s, const Issue& issue) override;
+  void reponseLCP(const ReponseLCPDe<Nombre>& r) override;
+  void reponseJeu(const ReponseJeuDe<Nombre>& r) override;
+  void reponseTous(const EquilibresDe<Nombre>& e) override;
+
+ private:
+  bool enregistre() const { return possible_ && suivi_; }
+  void dessinerJeu();
+  Sortie& out_;
+  std::string chemin_, fichierProbleme_;
+  const Matrice* M_ = nullptr;  // the LCP's M, or the game's A
+  const Vecteur* q_ = nullptr;
+  const Matrice* B_ = nullptr;
+  int m_ = 0, n_ = 0;
+  bool possible_ = false;  // the problem has a picture
+  bool suivi_ = true;      // this path is the one drawn
+  TemoinImage trajet_;
+};
+
+}  // namespace lemke
