@@ -29,7 +29,6 @@ void Sortie::vider() {
 }
 
 void Sortie::entier(int v) {
-  if (muette_) return;
   // Straight into the buffer, as numbers are: at most 11 characters.
   constexpr std::size_t kChiffresMax = 16;
   if (tampon_.size() - plein_ < kChiffresMax) vider();
@@ -42,7 +41,6 @@ void Sortie::reelHorsLimites(double v, int decimales, int largeur) {
 }
 
 void Sortie::formate(const char* format, ...) {
-  if (muette_) return;
   char t[512];
   va_list args;
   va_start(args, format);

@@ -27,14 +27,8 @@ class Sortie {
   Sortie& operator=(const Sortie&) = delete;
   ~Sortie() { vider(); }
 
-  // While `muette` holds, everything written is dropped (a quiet run leaves
-  // whole lines out this way).
-  void taire(bool muette) { muette_ = muette; }
-  bool muette() const { return muette_; }
-
   // Writes the text as it stands.
   void texte(std::string_view s) {
-    if (muette_) return;
     if (plein_ > tampon_.size()) __builtin_unreachable();  // the buffer never overflows
     if (s.size() <= tampon_.size() - plein_) [[likely]] {
       std::memcpy(tampon_.data() + plein_, s.data(), s.size());
@@ -48,7 +42,6 @@ class Sortie {
   // Writes the double as "%<largeur>.<decimales>f" (fixed notation): by
   // formatage::ecrireFixe within its ranges, by snprintf beyond them.
   void reel(double v, int decimales, int largeur = 1) {
-    if (muette_) return;
     if (decimales < 0 || decimales > formatage::kDecimalesMax || largeur < 0 ||
         largeur > static_cast<int>(formatage::kLongueurMax)) [[unlikely]] {
       reelHorsLimites(v, decimales, largeur);
@@ -63,7 +56,6 @@ class Sortie {
   // kApresMax characters): the matrix displays' one call per value.
   static constexpr std::size_t kApresMax = 16;
   void reelPuis(double v, int decimales, std::string_view apres) {
-    if (muette_) return;
     if (decimales < 0 || decimales > formatage::kDecimalesMax || apres.size() > kApresMax)
         [[unlikely]] {
       reel(v, decimales);
@@ -87,7 +79,6 @@ class Sortie {
   std::FILE* flux_ = nullptr;
   std::string* cible_ = nullptr;
   std::size_t plein_ = 0;
-  bool muette_ = false;
   std::array<char, 1 << 16> tampon_{};
 };
 
