@@ -22,13 +22,15 @@ namespace {
 template <class Nombre>
 class Lecteurs {
  public:
-  Lecteurs(Sortie& out, const Reglages& r) : compteRendu_(out, r.silencieux) {
+  Lecteurs(Sortie& out, const Reglages& r, TemoinDe<Nombre>* autre)
+      : compteRendu_(out, r.silencieux) {
     if (!r.silencieux) temoins_.ajouter(&trace_.emplace(out));
     if constexpr (!Arithmetique<Nombre>::exacte) temoins_.ajouter(&surveillance_);
     temoins_.ajouter(&compteRendu_);
     if (r.expliquer) temoins_.ajouter(&explication_.emplace(out, r.regle, !r.silencieux));
     if (!r.image.empty()) temoins_.ajouter(&image_.emplace(out, r.image, r.fichier));
     if (!r.json.empty()) temoins_.ajouter(&json_.emplace(out, r.json, r.fichier));
+    temoins_.ajouter(autre);
   }
   Lecteurs(const Lecteurs&) = delete;
   Lecteurs& operator=(const Lecteurs&) = delete;
@@ -58,29 +60,39 @@ MatriceExact exacte(const Mat& M, const MatriceDe<std::string>& textes) {
   return E;
 }
 
-ProblemeLCPDe<double> enNombres(const ProblemeLCP& p, double) {
+}  // namespace
+
+template <>
+ProblemeLCPDe<double> enNombres(const ProblemeLCP& p) {
   return {p.M, Vd(p.q.begin(), p.q.begin() + (p.n > 0 ? p.n : 0))};
 }
-ProblemeLCPDe<Rationnel> enNombres(const ProblemeLCP& p, const Rationnel&) {
+template <>
+ProblemeLCPDe<Rationnel> enNombres(const ProblemeLCP& p) {
   VecteurExact q;
   for (int i = 0; i < p.n; ++i) q.push_back(rationnelDuTexte(p.texteQ[i], p.q[i]));
   return {exacte(p.M, p.texteM), std::move(q)};
 }
-ProblemeJeuDe<double> enNombres(const ProblemeJeu& p, double) { return {p.A, p.B}; }
-ProblemeJeuDe<Rationnel> enNombres(const ProblemeJeu& p, const Rationnel&) {
+template <>
+ProblemeJeuDe<double> enNombres(const ProblemeJeu& p) {
+  return {p.A, p.B};
+}
+template <>
+ProblemeJeuDe<Rationnel> enNombres(const ProblemeJeu& p) {
   return {exacte(p.A, p.texteA), exacte(p.B, p.texteB)};
 }
 
+namespace {
+
 template <class Nombre>
 void executer(Sortie& out, const ProblemeLCP& lu, const Reglages& r) {
-  resoudreLCPLu(out, enNombres(lu, Nombre()), r);
+  resoudreLCPLu(out, enNombres<Nombre>(lu), r);
 }
 template <class Nombre>
 void executer(Sortie& out, const ProblemeJeu& lu, const Reglages& r) {
   if (r.tous)
-    resoudreTousLu(out, enNombres(lu, Nombre()), r);
+    resoudreTousLu(out, enNombres<Nombre>(lu), r);
   else
-    resoudreJeuLu(out, enNombres(lu, Nombre()), r);
+    resoudreJeuLu(out, enNombres<Nombre>(lu), r);
 }
 
 }  // namespace
@@ -98,8 +110,8 @@ void resoudre(Sortie& out, const ProblemeLu& probleme, const Reglages& reglages)
 
 template <class Nombre>
 ReponseLCPDe<Nombre> resoudreLCPLu(Sortie& out, const ProblemeLCPDe<Nombre>& p,
-                                   const Reglages& reglages) {
-  Lecteurs<Nombre> lecteurs(out, reglages);
+                                   const Reglages& reglages, TemoinDe<Nombre>* autre) {
+  Lecteurs<Nombre> lecteurs(out, reglages, autre);
   TemoinsDe<Nombre>& temoins = lecteurs.temoins();
   const int n = static_cast<int>(p.q.size());
   temoins.problemeLCP(p.M, p.q);
@@ -120,8 +132,8 @@ ReponseLCPDe<Nombre> resoudreLCPLu(Sortie& out, const ProblemeLCPDe<Nombre>& p,
 
 template <class Nombre>
 ReponseJeuDe<Nombre> resoudreJeuLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
-                                   const Reglages& reglages) {
-  Lecteurs<Nombre> lecteurs(out, reglages);
+                                   const Reglages& reglages, TemoinDe<Nombre>* autre) {
+  Lecteurs<Nombre> lecteurs(out, reglages, autre);
   TemoinsDe<Nombre>& temoins = lecteurs.temoins();
   const int m = static_cast<int>(p.A.size());
   temoins.problemeJeu(p.A, p.B);
@@ -143,8 +155,8 @@ ReponseJeuDe<Nombre> resoudreJeuLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
 
 template <class Nombre>
 EquilibresDe<Nombre> resoudreTousLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
-                                    const Reglages& reglages) {
-  Lecteurs<Nombre> lecteurs(out, reglages);
+                                    const Reglages& reglages, TemoinDe<Nombre>* autre) {
+  Lecteurs<Nombre> lecteurs(out, reglages, autre);
   TemoinsDe<Nombre>& temoins = lecteurs.temoins();
   const int m = static_cast<int>(p.A.size());
   temoins.problemeJeu(p.A, p.B);
@@ -162,11 +174,11 @@ EquilibresDe<Nombre> resoudreTousLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
 
 #define LEMKE_EXECUTION(Nombre)                                                       \
   template ReponseLCPDe<Nombre> resoudreLCPLu(Sortie&, const ProblemeLCPDe<Nombre>&,  \
-                                              const Reglages&);                       \
+                                              const Reglages&, TemoinDe<Nombre>*);    \
   template ReponseJeuDe<Nombre> resoudreJeuLu(Sortie&, const ProblemeJeuDe<Nombre>&,  \
-                                              const Reglages&);                       \
+                                              const Reglages&, TemoinDe<Nombre>*);    \
   template EquilibresDe<Nombre> resoudreTousLu(Sortie&, const ProblemeJeuDe<Nombre>&, \
-                                               const Reglages&);
+                                               const Reglages&, TemoinDe<Nombre>*);
 LEMKE_EXECUTION(double)
 LEMKE_EXECUTION(Rationnel)
 #undef LEMKE_EXECUTION

@@ -11,6 +11,7 @@
 #include "reglages.h"
 #include "reponse.h"
 #include "sortie.h"
+#include "temoin.h"
 
 namespace lemke {
 
@@ -33,15 +34,23 @@ using ProblemeLu = std::variant<ProblemeLCP, ProblemeJeu>;
 // under --exact), writing everything the readers write to `out`.
 void resoudre(Sortie& out, const ProblemeLu& probleme, const Reglages& reglages);
 
-// The same in a chosen number type, giving back the answer.
+// The same in a chosen number type, giving back the answer; `autre`, when
+// given, is one more reader of the run, told after the others.
 template <class Nombre>
 ReponseLCPDe<Nombre> resoudreLCPLu(Sortie& out, const ProblemeLCPDe<Nombre>& p,
-                                   const Reglages& reglages);
+                                   const Reglages& reglages, TemoinDe<Nombre>* autre = nullptr);
 template <class Nombre>
 ReponseJeuDe<Nombre> resoudreJeuLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
-                                   const Reglages& reglages);
+                                   const Reglages& reglages, TemoinDe<Nombre>* autre = nullptr);
 template <class Nombre>
 EquilibresDe<Nombre> resoudreTousLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
-                                    const Reglages& reglages);
+                                    const Reglages& reglages, TemoinDe<Nombre>* autre = nullptr);
+
+// A problem as read in the number type Nombre: the doubles as they are, or
+// the exact values of the texts of its numbers (kept by the reader).
+template <class Nombre>
+ProblemeLCPDe<Nombre> enNombres(const ProblemeLCP& p);
+template <class Nombre>
+ProblemeJeuDe<Nombre> enNombres(const ProblemeJeu& p);
 
 }  // namespace lemke

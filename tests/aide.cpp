@@ -490,3 +490,147 @@ std::string ecartsEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y
   verifierMeilleuresReponses(ecarts, y, perte2, tolerance, toleranceRelative, "player 2");
   return ecarts;
 }
+
+// ------------------------------------------------ the gallery, JSON
+
+std::vector<std::string> nomsDesExemples() {
+  std::vector<std::string> noms;
+  std::error_code erreur;
+  for (const auto& d : fs::directory_iterator(LEMKE_EXEMPLES, erreur))
+    if (d.is_directory()) noms.push_back(d.path().filename().string());
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
+const ValeurJson* ValeurJson::operator[](std::string_view nom) const {
+  for (const auto& [cle, valeur] : membres)
+    if (cle == nom) return &valeur;
+  return nullptr;
+}
+
+namespace {
+
+// A recursive reader of JSON over `t`, from `i`.
+class LecteurJson {
+ public:
+  explicit LecteurJson(std::string_view t) : t_(t) {}
+  std::optional<ValeurJson> tout() {
+    auto v = valeur();
+    blancs();
+    if (!v || i_ != t_.size()) return std::nullopt;
+    return v;
+  }
+
+ private:
+  void blancs() {
+    while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\n' || t_[i_] == '\r'))
+      ++i_;
+  }
+  bool mot(std::string_view m) {
+    if (t_.substr(i_, m.size()) != m) return false;
+    i_ += m.size();
+    return true;
+  }
+  std::optional<std::string> chaine() {
+    if (i_ >= t_.size() || t_[i_] != '"') return std::nullopt;
+    std::string r;
+    for (++i_; i_ < t_.size(); ++i_) {
+      const char c = t_[i_];
+      if (c == '"') {
+        ++i_;
+        return r;
+      }
+      if (static_cast<unsigned char>(c) < 0x20) return std::nullopt;
+      if (c != '\\') {
+        r += c;
+        continue;
+      }
+      if (++i_ >= t_.size()) return std::nullopt;
+      switch (t_[i_]) {
+        case '"': case '\\': case '/': r += t_[i_]; break;
+        case 'n': r += '\n'; break;
+        case 't': r += '\t'; break;
+        case 'r': r += '\r'; break;
+        case 'b': r += '\b'; break;
+        case 'f': r += '\f'; break;
+        case 'u': {
+          if (i_ + 4 >= t_.size()) return std::nullopt;
+          const unsigned long code = std::stoul(std::string(t_.substr(i_ + 1, 4)), nullptr, 16);
+          if (code >= 0x80) return std::nullopt;  // ours are ASCII
+          r += static_cast<char>(code);
+          i_ += 4;
+          break;
+        }
+        default: return std::nullopt;
+      }
+    }
+    return std::nullopt;
+  }
+  std::optional<ValeurJson> valeur() {
+    blancs();
+    if (i_ >= t_.size()) return std::nullopt;
+    ValeurJson v;
+    const char c = t_[i_];
+    if (c == '{') {
+      v.sorte = ValeurJson::Sorte::Objet;
+      ++i_;
+      blancs();
+      if (mot("}")) return v;
+      for (;;) {
+        blancs();
+        auto cle = chaine();
+        blancs();
+        if (!cle || !mot(":")) return std::nullopt;
+        auto membre = valeur();
+        if (!membre) return std::nullopt;
+        v.membres.emplace_back(*cle, std::move(*membre));
+        blancs();
+        if (mot("}")) return v;
+        if (!mot(",")) return std::nullopt;
+      }
+    }
+    if (c == '[') {
+      v.sorte = ValeurJson::Sorte::Tableau;
+      ++i_;
+      blancs();
+      if (mot("]")) return v;
+      for (;;) {
+        auto element = valeur();
+        if (!element) return std::nullopt;
+        v.elements.push_back(std::move(*element));
+        blancs();
+        if (mot("]")) return v;
+        if (!mot(",")) return std::nullopt;
+      }
+    }
+    if (c == '"') {
+      auto s = chaine();
+      if (!s) return std::nullopt;
+      v.sorte = ValeurJson::Sorte::Chaine;
+      v.texte = *s;
+      return v;
+    }
+    if (mot("null")) return v;
+    for (const bool b : {true, false})
+      if (mot(b ? "true" : "false")) {
+        v.sorte = ValeurJson::Sorte::Booleen;
+        v.booleen = b;
+        return v;
+      }
+    const std::size_t debut = i_;
+    if (i_ < t_.size() && t_[i_] == '-') ++i_;
+    while (i_ < t_.size() && std::string_view("0123456789.eE+-").find(t_[i_]) != std::string::npos)
+      ++i_;
+    if (i_ == debut) return std::nullopt;
+    v.sorte = ValeurJson::Sorte::Nombre;
+    v.texte = std::string(t_.substr(debut, i_ - debut));
+    if (lireDouble(v.texte, v.nombre) != v.texte.size()) return std::nullopt;
+    return v;
+  }
+  std::string_view t_;
+  std::size_t i_ = 0;
+};
+
+}  // namespace
+
+std::optional<ValeurJson> lireJson(std::string_view texte) { return LecteurJson(texte).tout(); }

@@ -232,3 +232,24 @@ std::string ecartsLcp(const Mat& M, const Vd& q, const Vd& w, const Vd& z, doubl
 // empty when all holds.
 std::string ecartsEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y, double tolerance,
                             double toleranceRelative = 0);
+
+// --- The gallery's names, and JSON read back. ---
+
+// The names of every folder under examples/, sorted.
+std::vector<std::string> nomsDesExemples();
+
+// A JSON value as the JSON Lines of --json hold them: null, true or false,
+// a number, a string, an array or an object (its members in their order).
+struct ValeurJson {
+  enum class Sorte { Nul, Booleen, Nombre, Chaine, Tableau, Objet } sorte = Sorte::Nul;
+  bool booleen = false;
+  double nombre = 0;
+  std::string texte;  // a string's value; a number's text as written
+  std::vector<ValeurJson> elements;
+  std::vector<std::pair<std::string, ValeurJson>> membres;
+  // The member `nom` of an object, or null when there is none.
+  const ValeurJson* operator[](std::string_view nom) const;
+};
+// The value of one JSON text (blanks around it allowed); nothing when it is
+// not exactly one well-formed value.
+std::optional<ValeurJson> lireJson(std::string_view texte);
