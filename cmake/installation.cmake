@@ -1,6 +1,7 @@
 # What `cmake --install` puts in place, and the packages CPack makes of it:
 #   bin/lemke                  the program (lemke.exe on Windows)
-#   share/doc/lemke/           the README, the guide and the gallery of examples
+#   share/doc/lemke/           the README, the guide with its pictures (images/)
+#                              and the gallery of examples (examples/)
 #   include/lemke/, lib/       the numeric library: its headers and archives
 #   lib/cmake/lemke/           its CMake package: find_package(lemke), then
 #                              link lemke::lemke
@@ -10,10 +11,21 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 install(TARGETS lemke RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programme)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/guide.md
+# The guide links its pictures (images/), the README and the examples (../):
+# installed, they all stand in one folder, and the guide's copy there links
+# them beside it.
+set(lemke_guide_installe ${PROJECT_BINARY_DIR}/docs/guide.md)
+add_custom_command(OUTPUT ${lemke_guide_installe}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/docs/guide.md
+          -DCIBLE=${lemke_guide_installe} -P ${CMAKE_CURRENT_LIST_DIR}/guide-installe.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/docs/guide.md ${CMAKE_CURRENT_LIST_DIR}/guide-installe.cmake
+  COMMENT "The installed guide, its links beside it"
+  VERBATIM)
+add_custom_target(guide-installe ALL DEPENDS ${lemke_guide_installe})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${lemke_guide_installe}
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT programme)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples DESTINATION ${CMAKE_INSTALL_DOCDIR}
-        COMPONENT programme)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples ${PROJECT_SOURCE_DIR}/docs/images
+        DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT programme)
 
 # The library under the names lemke::lemke (all of it), lemke::calcul,
 # lemke::formatage and lemke::flottants (the floating-point flags that keep

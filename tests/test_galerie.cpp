@@ -16,16 +16,23 @@
 //   <!-- input: <name> -->             is a problem file of the guide itself;
 //   <!-- output: <name> -->            must appear in the output of that file;
 //   <!-- file: examples/<name>/inputs.dat -->  must appear in that file.
+//
+// The claims of the guide's prose that a run can show are a table below:
+// each names its section, the problem and the options, and the lines and
+// the status the run must give.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -385,6 +392,500 @@ TEST(Guide, ExtraitsConformes) {
     }
   }
   EXPECT_GE(extraits, 10) << "the guide's excerpts were not found";
+}
+
+// ------------------------------------------------- the guide's claims
+
+// A claim of the guide's prose, run: the problem (an example of the
+// gallery, "examples/<name>", or the text of a problem file), the options,
+// and what the run must show. The program runs in a folder whose inputs.dat
+// is the problem, with standard input at its end and no --no-pause.
+struct Affirmation {
+  std::string passage = {};   // the guide's section and what it says
+  std::string probleme = {};  // "examples/<name>" or a problem file
+  std::vector<std::string> options = {};
+  // Consecutive lines of the output; one that ends with "…" stands for every
+  // line that begins with what precedes it. Empty: no such check.
+  Lignes lignes = {};
+  std::string jamais = {};  // no line of the output begins with it (empty: no such check)
+  int statut = 0;           // as the shell sees it
+  // With "--svg image.svg" among the options: whether the picture is written.
+  std::optional<bool> image = std::nullopt;
+};
+
+std::ostream& operator<<(std::ostream& os, const Affirmation& a) { return os << a.passage; }
+
+// Whether `ligne` is what `attendue` stands for.
+bool ligneConforme(const std::string& ligne, std::string_view attendue) {
+  constexpr std::string_view points = "…";
+  if (attendue.ends_with(points))
+    return ligne.starts_with(attendue.substr(0, attendue.size() - points.size()));
+  return ligne == attendue;
+}
+
+// The residue of the walkthrough's closing check, one unit in the last place
+// of 6, as the check writes it (%g).
+std::string uniteDernierePlaceDe6() {
+  char t[32];
+  std::snprintf(t, sizeof t, "%g", std::nextafter(6.0, 8.0) - 6.0);
+  return t;
+}
+
+const std::string kLcpNonSemiDefini = "#type: flcp\n2\n\nM\n-1 2\n2 -1\n\nq\n-1 -1\n";
+// The walkthrough's problem with `separateur` as the line before M, with
+// line ends `fin`.
+std::string avecSeparateur(const std::string& separateur, const std::string& fin) {
+  const std::string lignes[] = {"#type: flcp", "2", separateur, "M",    "2 1",
+                                "1 2",         "",  "q",        "-5 -6"};
+  std::string s;
+  for (const std::string& l : lignes) s += l + fin;
+  return s;
+}
+const char* const kRemarqueSeparateur =
+    "inputs.dat:3:1: la ligne de separation avant la matrice n'est pas prise en entier par le "
+    "saut de ligne…";
+
+std::vector<Affirmation> affirmationsDuGuide() {
+  const Lignes resolu = {"Solution z…"};
+  const Lignes ligne1colonne0 = {"Solution x",      "0  0.0000000000", "1  1.0000000000",
+                                 "2  0.0000000000", "Solution y",      "0  1.0000000000",
+                                 "1  0.0000000000", "2  0.0000000000"};
+  std::vector<Affirmation> a = {
+      // 1. Running the program.
+      {"1: --quiet writes the banners and the problem as read",
+       "examples/flcp-walkthrough",
+       {"--quiet"},
+       {"*******Le modele est un FLCP", "*******La methode utilisee est la classique augmentee",
+        "*******Lecture correcte", "****Entree dans calcul", "",
+        "*******Affichage du probleme la matrice"},
+       "Iteration"},
+      {"1: without --no-pause the run ends with the pause line",
+       "examples/flcp-walkthrough",
+       {},
+       {"fin", "", "", " ************ Tapez sur ENTREE pour continuer *******"}},
+
+      // 2.3 The traps of the format.
+      {"2.3: a separator of three characters is skipped whole with LF line ends",
+       avecSeparateur("abc", "\n"),
+       {"--check", "inputs.dat"},
+       {"Rien a signaler dans inputs.dat"}},
+      {"2.3: a separator of two characters is skipped whole with CR LF line ends",
+       avecSeparateur("--", "\r\n"),
+       {"--check", "inputs.dat"},
+       {"Rien a signaler dans inputs.dat"}},
+      {"2.3: four characters with LF line ends read on by a fluke",
+       avecSeparateur("----", "\n"),
+       {},
+       resolu},
+      {"2.3: three characters with CR LF line ends read on by a fluke",
+       avecSeparateur("---", "\r\n"),
+       {},
+       resolu},
+      {"2.3: four characters with CR LF line ends fail",
+       avecSeparateur("----", "\r\n"),
+       {},
+       {"**Erreur dans entree Matrice"},
+       "",
+       255},
+      {"2.3: a line of five spaces fails",
+       avecSeparateur("     ", "\n"),
+       {},
+       {"**Erreur dans entree Matrice"},
+       "",
+       255},
+      {"2.3: a name of five characters is read",
+       "#type: flcp\n2\n\nMatri\n2 1\n1 2\n\nq\n-5 -6\n",
+       {},
+       resolu},
+      {"2.3: a decimal comma in q's last value is never read, without a message",
+       "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-5 -6,5\n",
+       {},
+       {"*******Affichage du probleme le vecteur", "0  -5.0000000000", "1  -6.0000000000"},
+       "**Erreur"},
+      {"2.3: a value that is not finite is refused, in a row of M",
+       "#type: flcp\n2\n\nM\n2 nan\n1 2\n\nq\n-5 -6\n",
+       {},
+       {"**Erreur dans entree Matrice"},
+       "",
+       255},
+      {"2.3: a value that is not finite is refused, in q",
+       "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-5 1e999\n",
+       {},
+       {"**Erreur dans entree vecteur"},
+       "",
+       255},
+      {"2.3: a game's two sizes on one line",
+       "#type: bimatrix\n2 3\n\nA\n1 2 3\n1 2 3\n\nB\n1 2 3\n1 2 3\n",
+       {},
+       {"**Erreur dans entree nb col"},
+       "",
+       255},
+      {"2.3: a dimension of 0 is an empty problem, solved at once",
+       "#type: flcp\n0\n\nM\n\nq\n",
+       {},
+       {"Solution w", "Solution z"},
+       "Iteration"},
+      {"2.3: a file without a line break after its last number is read completely",
+       "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-5 -6",
+       {},
+       resolu},
+
+      // 2.4 Checking a file.
+      {"2.4: --check reports a separator of four characters with LF line ends",
+       avecSeparateur("----", "\n"),
+       {"--check", "inputs.dat"},
+       {kRemarqueSeparateur, "1 remarque(s) sur inputs.dat"},
+       "",
+       1},
+      {"2.4: --check reports a separator of three characters with CR LF line ends",
+       avecSeparateur("---", "\r\n"),
+       {"--check", "inputs.dat"},
+       {kRemarqueSeparateur, "1 remarque(s) sur inputs.dat"},
+       "",
+       1},
+      {"2.4: when the read fails, --check writes the error, its detail, then the remarks found",
+       avecSeparateur("-----", "\n"),
+       {"--check", "inputs.dat"},
+       {"**Erreur dans entree Matrice", "**Detail : …", kRemarqueSeparateur},
+       "1 remarque(s)",
+       255},
+
+      // 3.10 The explained trace: the residue is one unit in the last place of 6.
+      {"3.10: the residue of the walkthrough's check is one unit in the last place of 6",
+       "examples/flcp-walkthrough",
+       {"--quiet", "--explain"},
+       {"-- Verification sur le probleme lu : max |w - M z - q| = " + uniteDernierePlaceDe6() +
+        ", …"}},
+      {"3.10: with -q -e the banners are written",
+       "examples/flcp-walkthrough",
+       {"-q", "-e"},
+       {"*******Le modele est un FLCP"}},
+
+      // 3.12 The lines "**Attention".
+      {"3.12: M = ((-1, 2), (2, -1)), q = (-1, -1) ends on a ray, with the warning",
+       kLcpNonSemiDefini,
+       {},
+       {"Sortie Algo retour -1…", "", "", "**Sortie lemke Pas de solutions", "Pas de solution",
+        "**Attention : M n'est pas semi-definie positive : …"}},
+      {"3.12: the warning of the ray is written in exact arithmetic too",
+       kLcpNonSemiDefini,
+       {"--exact"},
+       {"Pas de solution", "**Attention : M n'est pas semi-definie positive : …"}},
+      {"3.12, 8: flcp-cycling under --lexico writes a line **Attention",
+       "examples/flcp-cycling",
+       {"--lexico"},
+       {"Pas de solution", "**Attention : …"}},
+
+      // 3.9, 4.8, 8: the remedies for cycling.
+      {"3.9, 8: under --lexico flcp-cycling ends on a ray, not at the pivot limit",
+       "examples/flcp-cycling",
+       {"--lexico"},
+       {"Sortie Algo retour -1…"}},
+      {"4.8, 8: under --lexico the degenerate game finds row 2 against column 2",
+       "examples/game-degenerate-cycling",
+       {"--lexico", "--quiet"},
+       {"Solution x", "0  0.0000000000", "1  0.0000000000", "2  1.0000000000", "Solution y",
+        "0  0.0000000000", "1  0.0000000000", "2  1.0000000000"}},
+      {"4.8: the degenerate game's default label, 4, finds nothing",
+       "examples/game-degenerate-cycling",
+       {"--label", "4"},
+       {"******Dans lcp Pas de solutions (Sortie lemke)…"},
+       "Solution x"},
+
+      // 4.8 Losses that are not all positive.
+      {"4.8: a loss of 0 is shifted so that the least becomes 1",
+       "#type: bimatrix\n2\n2\n\nA\n0 2\n2 1\n\nB\n2 1\n1 2\n",
+       {},
+       {"#######Pertes du joueur 1 decalees de 1.000000 pour les rendre positives"},
+       "#######Pertes du joueur 2"},
+      {"4.8: positive losses below 1 are not shifted",
+       "#type: bimatrix\n2\n2\n\nA\n0.5 2\n2 1\n\nB\n2 1\n1 2\n",
+       {},
+       {"Solution x"},
+       "#######Pertes du joueur"},
+
+      // 5. Every message.
+      {"5: the keyword may stand on the line after #type:",
+       "#type:\nflcp\n2\n\nM\n2 1\n1 2\n\nq\n-5 -6\n",
+       {},
+       resolu},
+      {"5: # type: is no header",
+       "# type: flcp\n2\n",
+       {},
+       {"Erreur lecture du nom methode"},
+       "",
+       255},
+      {"5: FLCP is not a keyword, status 0",
+       "#type: FLCP\n2\n",
+       {},
+       {"*******le nom du modele ou de la methode n'est pas reconnu",
+        "**Detail : mot-cle lu : \"FLCP\" ; les modeles connus sont flcp et bimatrix"}},
+      {"5: another word after the keyword",
+       "#type: flcp extra\n2\n",
+       {},
+       {"**Erreur dans entree dimension"},
+       "",
+       255},
+      {"5: n too large",
+       "#type: flcp\n99999999999\n",
+       {},
+       {"**Erreur dans entree dimension"},
+       "",
+       255},
+      {"5: the file ends after the dimension",
+       "#type: flcp\n2\n",
+       {},
+       {"**Erreur dans entree nom matrice"},
+       "",
+       255},
+      {"5: the file ends after the matrix",
+       "#type: flcp\n2\n\nM\n2 1\n1 2\n",
+       {},
+       {"**Erreur dans entree nom vecteur"},
+       "",
+       255},
+      {"5: a vector name of more than five characters",
+       "#type: flcp\n2\n\nM\n2 1\n1 2\n\nvecteur\n-5 -6\n",
+       {},
+       {"**Erreur dans entree vecteur"},
+       "",
+       255},
+      {"5: m < 1", "#type: bimatrix\n0\n2\n", {}, {"**Erreur dans entree nb ligne"}, "", 255},
+      {"5: n < 1", "#type: bimatrix\n2\n0\n", {}, {"**Erreur dans entree nb col"}, "", 255},
+      {"5: the file ends after a game's sizes",
+       "#type: bimatrix\n2\n2\n",
+       {},
+       {"**Erreur dans entree"},
+       "",
+       255},
+      {"5: the file ends after A",
+       "#type: bimatrix\n2\n2\n\nA\n1 2\n2 1\n",
+       {},
+       {"**Erreur dans entree nom"},
+       "",
+       255},
+      {"5: a value of B is not a number",
+       "#type: bimatrix\n2\n2\n\nA\n1 2\n2 1\n\nB\n1 x\n2 1\n",
+       {},
+       {"**Erreur dans entree matrice B"},
+       "",
+       255},
+      {"5: a decimal comma inside a row names the comma's column",
+       "#type: flcp\n2\n\nM\n2,5 1\n1 2\n\nq\n-5 -6\n",
+       {},
+       {"**Erreur dans entree Matrice", "**Detail : ligne 5, colonne 2 : …"},
+       "",
+       255},
+
+      // 5. The line **Image: exactly when --svg draws nothing.
+      {"5: an LCP that ends on a ray has its picture",
+       "examples/flcp-no-solution-ray",
+       {"--svg", "image.svg"},
+       {"Pas de solution"},
+       "**Image",
+       0,
+       true},
+      {"5: a game at the pivot limit has its picture",
+       "examples/game-degenerate-cycling",
+       {"--svg", "image.svg"},
+       {"******Dans lcp Pas de solutions (Sortie lemke)…"},
+       "**Image",
+       0,
+       true},
+      {"3.11, 5: an LCP of order 3 has none",
+       "examples/flcp-cycling",
+       {"--svg", "image.svg"},
+       {"**Image : pas d'image, un LCP d'ordre 3 (l'image est celle d'un LCP d'ordre 2)"},
+       "",
+       0,
+       false},
+      {"4.9, 5: a game where a player has one strategy has none",
+       "#type: bimatrix\n1\n2\n\nA\n1 2\n\nB\n2 1\n",
+       {"--svg", "image.svg"},
+       {"**Image : pas d'image, un jeu 1 x 2…"},
+       "",
+       0,
+       false},
+      {"5: a run that reads no problem has none: an unknown keyword",
+       "#type: lcp\n",
+       {"--svg", "image.svg"},
+       {"**Image : pas d'image, aucun probleme n'a ete resolu"},
+       "",
+       0,
+       false},
+      {"5: a run that reads no problem has none: a block that cannot be read",
+       avecSeparateur("-----", "\n"),
+       {"--svg", "image.svg"},
+       {"**Image : pas d'image, aucun probleme n'a ete resolu"},
+       "",
+       255,
+       false},
+      {"5: a run refused with status 2 writes no line **Image",
+       "examples/game-3x2-three-equilibria",
+       {"--svg", "image.svg", "--label", "5"},
+       {},
+       "**Image",
+       2,
+       false},
+      {"5: --all draws no picture and writes no line **Image",
+       "examples/game-3x2-three-equilibria",
+       {"--svg", "image.svg", "--all", "--quiet"},
+       {"Nombre d'equilibres trouves : 3"},
+       "**Image",
+       0,
+       false},
+
+      // 9. Labels and --all.
+      {"9: a label outside the game is refused, with status 2 and no pause",
+       "examples/game-3x2-three-equilibria",
+       {"--label", "5"},
+       {"**Erreur --label 5 : …"},
+       " ************ Tapez sur ENTREE",
+       2},
+      {"9: --all on an flcp problem is refused the same way",
+       "examples/flcp-walkthrough",
+       {"--all"},
+       {"**Erreur --label et --all ne s'appliquent qu'a un jeu bimatriciel"},
+       " ************ Tapez sur ENTREE",
+       2},
+      {"9: with a single strategy for player 2 the default label is m",
+       "#type: bimatrix\n3\n1\n\nA\n1\n2\n3\n\nB\n2\n1\n3\n",
+       {"--explain"},
+       {"-- On abandonne l'etiquette de z_3 (joueur 2, strategie 0) : …"}},
+      {"9: --all --quiet writes the banners and the two loss matrices",
+       "examples/game-3x2-three-equilibria",
+       {"--all", "--quiet"},
+       {"*******Le modele est un jeu bimatriciel",
+        "*******La methode est un lemke-howson (sur des matrices de pertes positives)",
+        "*****Lecture correcte", "****Entree dans calcul", "",
+        "*******Affichage matrice des pertes du joueur 1 (val positive)", "4.00000   4.00000   ",
+        "5.00000   2.00000   ", "7.00000   1.00000   ", "",
+        "*******Affichage matrice des pertes du joueur 2 (val positive)"},
+       "=========== Chemin"},
+      {"9: without --quiet, --all heads each path's trace with its start and label",
+       "examples/game-3x2-three-equilibria",
+       {"--all"},
+       {"=========== Chemin 6 : equilibre 1, etiquette 0 ==========="}},
+  };
+  // 4.8: every label but the default one leads the degenerate game to row 1
+  // against column 0.
+  for (const char* k : {"0", "1", "2", "3", "5"})
+    a.push_back({std::string("4.8: the degenerate game from label ") + k,
+                 "examples/game-degenerate-cycling",
+                 {"--label", k, "--quiet"},
+                 ligne1colonne0});
+  // 9: the label decides which equilibrium of the 3 x 2 game a run finds.
+  for (const char* k : {"0", "2", "3"})
+    a.push_back({std::string("9: the 3 x 2 game from label ") + k + " finds x = (1, 0, 0)",
+                 "examples/game-3x2-three-equilibria",
+                 {"--label", k, "--quiet"},
+                 {"Solution x", "0  1.0000000000", "1  0.0000000000", "2  0.0000000000",
+                  "Solution y", "0  1.0000000000", "1  0.0000000000"}});
+  for (const char* k : {"1", "4"})
+    a.push_back({std::string("9: the 3 x 2 game from label ") + k + " finds x = (0, 1/3, 2/3)",
+                 "examples/game-3x2-three-equilibria",
+                 {"--label", k, "--quiet"},
+                 {"Solution x", "0  0.0000000000", "1  0.3333333333", "2  0.6666666667",
+                  "Solution y", "0  0.3333333333", "1  0.6666666667"}});
+  return a;
+}
+
+class AffirmationDuGuide : public ::testing::TestWithParam<Affirmation> {};
+
+TEST_P(AffirmationDuGuide, SeVerifie) {
+  const Affirmation& a = GetParam();
+  std::string contenu = a.probleme;
+  if (a.probleme.starts_with("examples/")) {
+    const fs::path fichier = cheminExemple(a.probleme.substr(9));
+    ASSERT_TRUE(fs::is_regular_file(fichier)) << fichier;
+    contenu = lire(fichier);
+  }
+  const ExecutionProgramme r = lancerProgramme(contenu, a.options);
+  ASSERT_TRUE(r.termine) << "the program did not exit normally";
+  EXPECT_EQ(r.statut, a.statut);
+  const Lignes sortie = lignes(r.sortie);
+  if (!a.lignes.empty()) {
+    EXPECT_NE(
+        std::search(sortie.begin(), sortie.end(), a.lignes.begin(), a.lignes.end(), ligneConforme),
+        sortie.end())
+        << "expected, as consecutive lines:\n"
+        << joindre(a.lignes) << "output:\n"
+        << r.sortie;
+  }
+  if (!a.jamais.empty()) {
+    for (const std::string& l : sortie)
+      EXPECT_FALSE(l.starts_with(a.jamais)) << "a line begins \"" << a.jamais << "\": " << l;
+  }
+  if (a.image) {
+    EXPECT_EQ(r.fichiers.count("image.svg") == 1, *a.image) << "the picture";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Guide, AffirmationDuGuide, ::testing::ValuesIn(affirmationsDuGuide()),
+                         [](const auto& info) {
+                           std::string nom;
+                           for (char c : info.param.passage)
+                             if (std::isalnum(static_cast<unsigned char>(c)))
+                               nom += c;
+                             else if (!nom.empty() && nom.back() != '_')
+                               nom += '_';
+                           while (!nom.empty() && nom.back() == '_') nom.pop_back();
+                           return nom;
+                         });
+
+// 3.10: the doubles between 4 and 8 are 2^-50 apart, which is one unit in
+// the last place of 6.
+TEST(Guide, EcartDesDoublesEntre4Et8) {
+  for (double x : {4.0, 5.0, 6.0, 7.0, std::nextafter(8.0, 0.0)})
+    EXPECT_EQ(std::nextafter(x, 8.0) - x, std::ldexp(1.0, -50)) << x;
+  EXPECT_EQ(uniteDernierePlaceDe6(), "8.88178e-16");
+}
+
+// 3.12: the LCP whose method ends on a ray (a claim of the table above) has
+// the solution z = (1, 1), w = 0 all the same.
+TEST(Guide, LeRayonSansSemiDefiniePositiveNeProuveRien) {
+  const Mat M = {{-1, 2}, {2, -1}};
+  EXPECT_EQ(ecartsLcp(M, {-1, -1}, {0, 0}, {1, 1}, 0), "");
+}
+
+// 3.12: of the gallery, only flcp-cycling writes a line "**Attention", and
+// only under --lexico.
+TEST(Guide, SeulFlcpCyclingSousLexicoAvertit) {
+  for (const std::string& nom : dossiersDExemples())
+    for (const bool lexico : {false, true}) {
+      const std::vector<std::string> options = lexico
+                                                   ? std::vector<std::string>{"--lexico", "--quiet"}
+                                                   : std::vector<std::string>{"--quiet"};
+      const std::string sortie = lancerProgramme(lire(cheminExemple(nom)), options).sortie;
+      const bool avertit = sortie.starts_with("**Attention") ||
+                           sortie.find("\n**Attention") != std::string::npos;
+      EXPECT_EQ(avertit, nom == "flcp-cycling" && lexico)
+          << "examples/" << nom << (lexico ? " --lexico" : "");
+    }
+}
+
+// 1: section 1 names every option that --help lists.
+TEST(Guide, LaSection1NommeChaqueOption) {
+  const std::string aide = lancerProgramme(std::nullopt, {"--help"}).sortie;
+  const std::string guide = lire(LEMKE_GUIDE);
+  const std::size_t debut = guide.find("\n## 1. "), fin = guide.find("\n## 2. ");
+  ASSERT_NE(debut, std::string::npos);
+  ASSERT_NE(fin, std::string::npos);
+  const std::string section1 = guide.substr(debut, fin - debut);
+  int options = 0;
+  for (const std::string& l : lignes(aide)) {
+    // "  -q, --quiet  ..." or "      --svg FICHIER ...": the words that begin with '-'.
+    if (!l.starts_with("  ")) continue;
+    std::istringstream mots(l);
+    for (std::string mot; mots >> mot && mot.starts_with("-");) {
+      if (mot.ends_with(",")) mot.pop_back();
+      ++options;
+      const bool nommee = section1.find("`" + mot + "`") != std::string::npos ||
+                          section1.find("`" + mot + " ") != std::string::npos;
+      EXPECT_TRUE(nommee) << "section 1 does not name " << mot;
+    }
+  }
+  EXPECT_GE(options, 10) << "the options of --help were not found:\n" << aide;
 }
 
 }  // namespace

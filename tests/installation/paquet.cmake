@@ -1,7 +1,8 @@
 # Makes the Debian package of the build CONSTRUCTION, unpacks it into a
 # scratch root under BROUILLON and runs the installed program on every
 # installed example with --no-pause: the output and the status must be those
-# of the build's program PROGRAMME on the same example of EXEMPLES.
+# of the build's program PROGRAMME on the same example of EXEMPLES. Every
+# picture of the guide in IMAGES must be installed beside it, byte for byte.
 file(REMOVE_RECURSE ${BROUILLON})
 file(MAKE_DIRECTORY ${BROUILLON}/racine)
 
@@ -22,6 +23,20 @@ foreach(attendu bin/lemke share/doc/lemke/guide.md share/doc/lemke/README.md
         include/lemke/lcp.h lib/cmake/lemke/lemkeConfig.cmake)
   if(NOT EXISTS ${racine}/${attendu})
     message(FATAL_ERROR "the package lacks /usr/${attendu}")
+  endif()
+endforeach()
+
+file(GLOB images ${IMAGES}/*.svg)
+if(NOT images)
+  message(FATAL_ERROR "no picture of the guide in ${IMAGES}")
+endif()
+foreach(image IN LISTS images)
+  get_filename_component(nom ${image} NAME)
+  set(installee ${racine}/share/doc/lemke/images/${nom})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${image} ${installee}
+                  RESULT_VARIABLE different)
+  if(NOT different EQUAL 0)
+    message(FATAL_ERROR "the package lacks the guide's picture /usr/share/doc/lemke/images/${nom}")
   endif()
 endforeach()
 

@@ -126,8 +126,8 @@ else
   sed -n 's/^\[  PASSED  \] \(.*\)\./   the Windows test program: \1 passed/p' "$travail/tests.log"
 fi >>"$resultats"
 
-# The zip: the program, the README, the guide and every example, and the
-# program it holds runs as the Linux one.
+# The zip: the program, the README, the guide with its pictures and every
+# example, and the program it holds runs as the Linux one.
 (cd "$construction" && cpack -G ZIP -B "$travail/zip" >"$travail/cpack.log" 2>&1) || {
   cat "$travail/cpack.log"
   exit 1
@@ -142,6 +142,10 @@ done
 for d in "$racine"/examples/*/; do
   f=share/doc/lemke/examples/$(basename "$d")/inputs.dat
   cmp -s "$d/inputs.dat" "$contenu/$f" || manque+=("$f")
+done
+for image in "$racine"/docs/images/*.svg; do
+  f=share/doc/lemke/images/$(basename "$image")
+  cmp -s "$image" "$contenu/$f" || manque+=("$f")
 done
 if [ ${#manque[@]} -gt 0 ]; then
   echo "differs: the zip lacks ${manque[*]}" >>"$resultats"
