@@ -102,7 +102,7 @@ int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
     if (!reglages.image.empty()) signalerSansImage(out, "aucun probleme n'a ete resolu");
     return -1;
   }
-  out.texte("*******Lecture correcte\n****Entree dans calcul\n");
+  out.texte("*******Lecture correcte\n" + avertissements(p->malLus) + "****Entree dans calcul\n");
   if (reglages.exact) {
     calculFCLPExact(out, *p, reglages);
     return 0;
@@ -131,7 +131,7 @@ int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
         reglages.etiquette, p->m + p->n - 1, p->m - 1, p->m, p->m + p->n - 1);
     return kStatutLigneDeCommande;
   }
-  out.texte("*****Lecture correcte\n****Entree dans calcul\n");
+  out.texte("*****Lecture correcte\n" + avertissements(p->malLus) + "****Entree dans calcul\n");
   if (reglages.exact) {
     calculBiMExact(out, *p, reglages);
     return 0;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "aide.h"
+#include "doute.h"
 
 namespace fs = std::filesystem;
 
@@ -138,6 +139,27 @@ std::vector<CasLigne> casDeLigne() {
        .premiere = kLcp,
        .contient = "Solution z",
        .absent = "Iteration"},
+      // The warnings of a misread stay when the tableaux go.
+      {.nom = "quiet_garde_les_avertissements",
+       .arguments = {"-q", "--no-pause"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kLcp,
+       .contient = "*******Lecture correcte\n**Attention : ligne 8, colonne 3 : texte jamais lu "
+                   "sur la ligne de la derniere valeur du vecteur : \",5\\n\" (une virgule "
+                   "decimale ? le separateur decimal est le point)\n****Entree dans calcul\n",
+       .absent = "Iteration",
+       .inputs = "#type: flcp\n1\n\nM\n2\n\nq\n-1,5\n"},
+      {.nom = "all_quiet_garde_les_avertissements",
+       .arguments = {"--all", "-q", "--no-pause"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kJeu,
+       .contient = "*****Lecture correcte\n**Attention : ligne 6, colonne 2 : texte ignore apres "
+                   "la derniere valeur de la ligne 0 de A : \",5\\n\" (une virgule decimale ? "
+                   "le separateur decimal est le point)\n****Entree dans calcul\n",
+       .absent = "Chemin",
+       .inputs = "#type: bimatrix\n1\n1\n\nA\n1,5\n\nB\n2\n"},
       {.nom = "explain",
        .arguments = {"--explain"},
        .statut = 0,
@@ -468,12 +490,20 @@ INSTANTIATE_TEST_SUITE_P(Problemes, Proprietes, ::testing::ValuesIn(problemes())
 
 // ------------------------------------------------------------- --check
 
+struct RemarqueAttendue {
+  std::string position;  // "LIGNE:COLONNE"
+  std::string texte;     // a piece of its text
+  // The numbers read are not those written: a plain run tells it too, as
+  // "**Attention : ligne LIGNE, colonne COLONNE : " and the same text.
+  bool dansLaTrace = false;
+};
+
 struct CasVerification {
   std::string nom;
   std::string fichier;
   int statut;  // as the shell sees it
-  // The remarks, in order: each "LIGNE:COLONNE" and a piece of its text.
-  std::vector<std::pair<std::string, std::string>> remarques;
+  // The remarks, in order.
+  std::vector<RemarqueAttendue> remarques;
 };
 
 void PrintTo(const CasVerification& c, std::ostream* os) { *os << c.nom; }
@@ -486,35 +516,35 @@ const CasVerification kVerifications[] = {
     {"valeur_en_trop_en_fin_de_ligne",
      kM + "2 1 9\n1 2\n\nq\n-1 -1\n",
      1,
-     {{"5:5", "texte ignore apres la derniere valeur de la ligne 0 de M : \" 9\\n\""}}},
+     {{"5:5", "texte ignore apres la derniere valeur de la ligne 0 de M : \" 9\\n\"", true}}},
     {"virgule_dans_la_derniere_valeur_d_une_ligne",
      kM + "2 1,5\n1 2\n\nq\n-1 -1\n",
      1,
-     {{"5:4", "de la ligne 0 de M : \",5\\n\" " + kVirgule}}},
+     {{"5:4", "de la ligne 0 de M : \",5\\n\" " + kVirgule, true}}},
     {"virgule_dans_la_derniere_valeur_d_une_ligne_de_b",
      "#type: bimatrix\n1\n2\n\nA\n1 2\n\nB\n1 2,5\n",
      1,
-     {{"9:4", "de la ligne 0 de B : \",5\\n\" " + kVirgule}}},
+     {{"9:4", "de la ligne 0 de B : \",5\\n\" " + kVirgule, true}}},
     {"virgule_dans_la_derniere_valeur_de_q",
      kM + "2 1\n1 2\n\nq\n-1 -6,5\n",
      1,
-     {{"9:6", "derniere valeur du vecteur : \",5\\n\" " + kVirgule}}},
+     {{"9:6", "derniere valeur du vecteur : \",5\\n\" " + kVirgule, true}}},
     {"valeur_laissee_sur_la_ligne_de_q",
      kM + "2 1\n1 2\n\nq\n-1 -1 7\n",
      1,
-     {{"9:7", "texte jamais lu sur la ligne de la derniere valeur du vecteur : \"7\\n\""}}},
+     {{"9:7", "texte jamais lu sur la ligne de la derniere valeur du vecteur : \"7\\n\"", true}}},
     {"dimension_nulle", "#type: flcp\n0\n\nM\n\nq\n", 1, {{"2:1", "dimension 0 :"}}},
     {"dimension_negative", "#type: flcp\n-2\n\nM\n\nq\n", 1, {{"2:1", "dimension -2 :"}}},
     // "M" is the name; "at 1" goes with the line skip and the 2 becomes M's only value.
     {"ligne_du_nom_trop_longue",
      "#type: flcp\n1\n\nMat 12\n3\n\nq\n-2\n",
      1,
-     {{"4:6", "la ligne du nom de la matrice est plus longue"}}},
+     {{"4:6", "la ligne du nom de la matrice est plus longue", true}}},
     {"ligne_du_nom_du_vecteur_trop_longue",
      kM + "2 1\n1 2\n\nqv  1 7\n-1 -1\n",
      1,
-     {{"8:7", "la ligne du nom du vecteur est plus longue"},
-      {"9:4", "texte jamais lu sur la ligne de la derniere valeur du vecteur : \"-1\\n\""}}},
+     {{"8:7", "la ligne du nom du vecteur est plus longue", true},
+      {"9:4", "texte jamais lu sur la ligne de la derniere valeur du vecteur : \"-1\\n\"", true}}},
     {"separateur_de_quatre_tirets",
      kM.substr(0, 14) + "----\nM\n2 1\n1 2\n----\nq\n-1 -1\n",
      1,
@@ -566,10 +596,22 @@ TEST_P(Verification, TrouveChaqueLectureSilencieuse) {
   for (const std::string& l : lignes(run.sortie))
     if (l.starts_with("inputs.dat:")) remarques.push_back(l);
   ASSERT_EQ(remarques.size(), c.remarques.size()) << run.sortie;
+  // The plain run's warnings: the same texts, for the remarks that change the numbers.
+  std::vector<std::string> avertissements, attendus;
+  for (const std::string& l : lignes(executer(c.fichier).sortie))
+    if (l.starts_with(kPrefixeAttention)) avertissements.push_back(l);
   for (std::size_t k = 0; k < remarques.size(); ++k) {
-    EXPECT_THAT(remarques[k], AllOf(StartsWith("inputs.dat:" + c.remarques[k].first + ": "),
-                                    HasSubstr(c.remarques[k].second)));
+    const RemarqueAttendue& r = c.remarques[k];
+    const std::string debut = "inputs.dat:" + r.position + ": ";
+    EXPECT_THAT(remarques[k], AllOf(StartsWith(debut), HasSubstr(r.texte)));
+    if (!r.dansLaTrace) continue;
+    const std::size_t deuxPoints = r.position.find(':');
+    attendus.push_back(std::string(kPrefixeAttention) + "ligne " +
+                       r.position.substr(0, deuxPoints) + ", colonne " +
+                       r.position.substr(deuxPoints + 1) + " : " +
+                       remarques[k].substr(std::min(debut.size(), remarques[k].size())));
   }
+  EXPECT_EQ(avertissements, attendus);
   const std::string dernier = lignes(run.sortie).back();
   switch (c.statut) {
     case 0: EXPECT_EQ(dernier, "Rien a signaler dans inputs.dat"); break;
