@@ -513,6 +513,7 @@ struct CasVerification {
   int statut;  // as the shell sees it
   // The remarks, in order.
   std::vector<RemarqueAttendue> remarques;
+  std::vector<std::string> options = {};  // besides --check
 };
 
 void PrintTo(const CasVerification& c, std::ostream* os) { *os << c.nom; }
@@ -587,6 +588,35 @@ const CasVerification kVerifications[] = {
      "#type: lcp\n2\n",
      1,
      {{"1:8", "les modeles connus sont flcp et bimatrix"}}},
+    // The options that a run would refuse on the problem read: after the
+    // file's remarks, at the keyword or at the game's sizes.
+    {"label_sur_un_flcp",
+     kM + "2 1\n1 2\n\nq\n-1 -1\n",
+     1,
+     {{"1:8",
+       "l'option --label serait refusee : --label et --all ne s'appliquent qu'a un jeu "
+       "bimatriciel"}},
+     {"--label", "0"}},
+    {"all_sur_un_flcp_mal_lu",
+     kM + "2 1,5\n1 2\n\nq\n-1 -1\n",
+     1,
+     {{"5:4", "de la ligne 0 de M : \",5\\n\" " + kVirgule, true},
+      {"1:8", "l'option --all serait refusee : --label et --all ne s'appliquent qu'a un jeu"}},
+     {"--all"}},
+    {"label_hors_du_jeu",
+     "#type: bimatrix\n1\n2\n\nA\n1 2\n\nB\n3 4\n",
+     1,
+     {{"2:1",
+       "l'option --label 3 serait refusee : les etiquettes du jeu vont de 0 a 2 (0 a 0 pour le "
+       "joueur 1, 1 a 2 pour le joueur 2)"}},
+     {"--label", "3"}},
+    {"label_hors_du_jeu_apres_des_blancs",
+     "#type: bimatrix\n\n  2\n1\n\nA\n1\n2\n\nB\n3\n4\n",
+     1,
+     {{"3:3", "l'option --label 3 serait refusee : les etiquettes du jeu vont de 0 a 2"}},
+     {"--label", "3"}},
+    {"label_du_jeu", "#type: bimatrix\n1\n2\n\nA\n1 2\n\nB\n3 4\n", 0, {}, {"--label", "2"}},
+    {"all_sur_un_jeu", "#type: bimatrix\n1\n2\n\nA\n1 2\n\nB\n3 4\n", 0, {}, {"--all"}},
     // What reads as meant has nothing to report.
     {"exemple", kM + "2 1\n1 2\n\nq\n-1 -1\n", 0, {}},
     {"exemple_crlf", "#type: flcp\r\n2\r\n\r\nM\r\n2 1\r\n1 2\r\n\r\nq\r\n-1 -1\r\n", 0, {}},
@@ -597,7 +627,9 @@ class Verification : public ::testing::TestWithParam<CasVerification> {};
 
 TEST_P(Verification, TrouveChaqueLectureSilencieuse) {
   const CasVerification& c = GetParam();
-  const ExecutionProgramme run = lancerProgramme(c.fichier, {"--check", "inputs.dat"});
+  std::vector<std::string> arguments = {"--check", "inputs.dat"};
+  arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+  const ExecutionProgramme run = lancerProgramme(c.fichier, arguments);
   ASSERT_TRUE(run.termine);
   EXPECT_EQ(run.statut, c.statut) << run.sortie;
   EXPECT_THAT(run.erreurs, IsEmpty());
