@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <climits>
 #include <vector>
 
 #ifndef LEMKE_VERSION
@@ -58,17 +59,24 @@ const Option kOptions[] = {
      "      --all         jeu : tous les equilibres atteints par les chemins de Lemke-Howson\n"},
 };
 
-// A label: a whole number from 0, written in decimal digits only.
-bool lireEtiquette(const char* texte, int& k) {
-  if (*texte == '\0') return false;
-  long valeur = 0;
+// A label: a whole number from 0 to INT_MAX, written in decimal digits
+// only. Returns what is wrong with `texte`, empty when `k` was set.
+std::string lireEtiquette(const char* texte, int& k) {
+  const std::string pasUnEntier = std::string("--label attend un entier positif ou nul, pas ") +
+                                  texte;
+  if (*texte == '\0') return pasUnEntier;
+  long long valeur = 0;
+  bool tropGrand = false;
   for (const char* c = texte; *c; ++c) {
-    if (*c < '0' || *c > '9') return false;
-    valeur = valeur * 10 + (*c - '0');
-    if (valeur > 1000000000L) return false;
+    if (*c < '0' || *c > '9') return pasUnEntier;
+    if (!tropGrand) valeur = valeur * 10 + (*c - '0');
+    tropGrand = tropGrand || valeur > INT_MAX;
   }
+  if (tropGrand)
+    return std::string("--label ") + texte + " : le nombre est trop grand (au plus " +
+           std::to_string(INT_MAX) + ")";
   k = static_cast<int>(valeur);
-  return true;
+  return {};
 }
 
 }  // namespace
@@ -100,8 +108,8 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
       case kSvg: r.image = optarg; break;
       case kLexico: r.regle = RegleDePivot::Lexicographique; break;
       case kLabel:
-        if (!lireEtiquette(optarg, r.etiquette))
-          return erreur(std::string("--label attend un entier positif ou nul, pas ") + optarg);
+        if (const std::string faute = lireEtiquette(optarg, r.etiquette); !faute.empty())
+          return erreur(faute);
         break;
       case kAll: r.tous = true; break;
       case ':': return erreur(std::string("il manque la valeur de ") + argv[optind - 1]);
