@@ -93,13 +93,20 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
     ligne.message = "lemke : " + quoi + " ; voir lemke --help";
     return ligne;
   };
+  // --help and --version (the first of them) answer a command line that is
+  // understood otherwise: whatever stands before or after them is checked.
+  Demande demande = Demande::Executer;
   opterr = 0;  // the messages are ours
   optind = 1;  // from the start, also when called again
   // getopt_long moves what is not an option (the file) behind the options.
   for (int code; (code = getopt_long(argc, argv, ":hqe", longues.data(), nullptr)) != -1;) {
     switch (code) {
-      case 'h': ligne.demande = Demande::Aide; return ligne;
-      case kVersion: ligne.demande = Demande::Version; return ligne;
+      case 'h':
+        if (demande == Demande::Executer) demande = Demande::Aide;
+        break;
+      case kVersion:
+        if (demande == Demande::Executer) demande = Demande::Version;
+        break;
       case kNoPause: r.pause = false; break;
       case 'q': r.silencieux = true; break;
       case 'e': r.expliquer = true; break;
@@ -131,6 +138,7 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
   if (argc - optind > 1)
     return erreur(std::string("un seul fichier, pas aussi ") + argv[optind + 1]);
   if (argc - optind == 1) r.fichier = argv[optind];
+  ligne.demande = demande;
   return ligne;
 }
 
