@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include <climits>
+#include <string_view>
 #include <vector>
 
 #ifndef LEMKE_VERSION
@@ -79,6 +80,24 @@ std::string lireEtiquette(const char* texte, int& k) {
   return {};
 }
 
+// The options whose long name begins with `mot` (without its "--"), when
+// there are several and none is `mot` itself: getopt_long's ambiguity,
+// which it reports as an unknown option. "--a" and "--b", "--a, --b ou --c".
+std::string candidats(std::string_view mot) {
+  std::vector<std::string_view> noms;
+  for (const Option& o : kOptions) {
+    if (mot == o.nom) return {};
+    if (std::string_view(o.nom).starts_with(mot)) noms.push_back(o.nom);
+  }
+  if (noms.size() < 2) return {};
+  std::string liste;
+  for (std::size_t i = 0; i < noms.size(); ++i) {
+    if (i > 0) liste += i + 1 < noms.size() ? ", " : " ou ";
+    liste += "--" + std::string(noms[i]);
+  }
+  return liste;
+}
+
 }  // namespace
 
 LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
@@ -122,11 +141,14 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
       case ':': return erreur(std::string("il manque la valeur de ") + argv[optind - 1]);
       default: {
         // A long option given a value it does not take has its own code in
-        // optopt; an unknown long option has 0; a short one, its letter.
+        // optopt; an unknown or ambiguous long option has 0; a short one, its
+        // letter.
         const std::string mot = argv[optind - 1];
         if (mot.starts_with("--")) {
-          if (optopt != 0)
-            return erreur("l'option " + mot.substr(0, mot.find('=')) + " ne prend pas de valeur");
+          const std::string nom = mot.substr(0, mot.find('='));
+          if (const std::string liste = candidats(std::string_view(nom).substr(2)); !liste.empty())
+            return erreur("l'option " + nom + " est ambigue : " + liste);
+          if (optopt != 0) return erreur("l'option " + nom + " ne prend pas de valeur");
           return erreur("option inconnue " + mot);
         }
         return erreur(std::string("option inconnue -") + static_cast<char>(optopt));
