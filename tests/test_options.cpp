@@ -754,6 +754,7 @@ struct CasExplication {
   std::string nom;
   std::string exemple;              // under examples/
   std::vector<std::string> lignes;  // whole lines the explained run holds, in order
+  bool tous = false;                // with --all
 };
 
 void PrintTo(const CasExplication& c, std::ostream* os) { *os << c.nom; }
@@ -796,13 +797,21 @@ const CasExplication kExplications[] = {
       "perte 6, pas une meilleure reponse.",
       "-- Joueur 2 : support {2} ; strategie 0 : perte 6, pas une meilleure reponse ; strategie "
       "1 : perte 5, pas une meilleure reponse ; strategie 2 : perte 4, meilleure reponse."}},
+    // A path from an equilibrium that ends on its first pivot: one pivot, in the singular.
+    {"un_seul_pivot",
+     "bimatrix-2x3",
+     {"-- Fin apres 3 pivots : une variable de la paire de l'etiquette abandonnee a quitte la "
+      "base, la base est complementaire ; chaque strategie jouee est une meilleure reponse.",
+      "-- Fin apres 1 pivot : rien ne borne w_0 (joueur 1, strategie 0) ; ce chemin ramene au "
+      "depart artificiel."},
+     true},
 };
 
 class Explication : public ::testing::TestWithParam<CasExplication> {};
 
 TEST_P(Explication, DitCeQuiSePasse) {
   const CasExplication& c = GetParam();
-  const Execution e = executer(lire(cheminExemple(c.exemple)), {.expliquer = true});
+  const Execution e = executer(lire(cheminExemple(c.exemple)), {.expliquer = true, .tous = c.tous});
   EXPECT_TRUE(sousSuite(c.lignes, lignes(e.sortie))) << e.sortie;
 }
 
