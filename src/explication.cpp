@@ -267,25 +267,26 @@ void ExplicationDe<Nombre>::apresPivot(const Systeme& s, const Pivot& /*p*/) {
 template <class Nombre>
 void ExplicationDe<Nombre>::fin(const Systeme& s, const Issue& issue) {
   const int N = s.n(), entrant = issue.entrant, pivots = issue.pivots;
+  const std::string apres = "Fin apres " + std::to_string(pivots) +
+                            (pivots == 1 ? " pivot" : " pivots");
   switch (issue.fin) {
     case Fin::SansPivot: ligne("Fin : aucun pivot n'etait necessaire."); break;
     case Fin::Resolu:
-      ligne(jeu_ ? "Fin apres " + std::to_string(pivots) +
-                       " pivots : une variable de la paire de l'etiquette abandonnee a quitte la "
+      ligne(jeu_ ? apres +
+                       " : une variable de la paire de l'etiquette abandonnee a quitte la "
                        "base, la base est complementaire ; chaque strategie jouee est une "
                        "meilleure reponse."
-                 : "Fin apres " + std::to_string(pivots) +
-                       " pivots : z_art a quitte la base, la base est complementaire et q donne la "
+                 : apres +
+                       " : z_art a quitte la base, la base est complementaire et q donne la "
                        "solution (w_i z_i = 0 pour tout i).");
       break;
     case Fin::Rayon:
       if (depuisEquilibre_) {
-        ligne("Fin apres " + std::to_string(pivots) + " pivots : rien ne borne " + nom(entrant, N) +
+        ligne(apres + " : rien ne borne " + nom(entrant, N) +
               " ; ce chemin ramene au depart artificiel.");
         break;
       }
-      ligne("Fin apres " + std::to_string(pivots) + " pivots : la colonne " +
-            std::to_string(entrant) + " de " + nom(entrant, N) +
+      ligne(apres + " : la colonne " + std::to_string(entrant) + " de " + nom(entrant, N) +
             ", qui devait entrer, n'a aucun coefficient positif ; rien ne borne sa croissance "
             "(un rayon, comme une colonne non bornee du simplexe) : pas de solution trouvee.");
       break;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "doute.h"
+
 namespace lemke {
 
 namespace {
@@ -61,7 +63,8 @@ std::string position(long long ligne, long long colonne) {
 
 // The elementary reads of one file in their fixed order, with the message
 // and detail of a failed read, and the remarks of what reads but may not
-// mean what it seems.
+// mean what it seems: those that change the numbers are always kept, every
+// remark is also noted where the caller asked.
 class Lecteur {
  public:
   Lecteur(Sortie& out, Flux& flux, FaconDeLire facon) : out_(out), flux_(flux), facon_(facon) {}
@@ -86,7 +89,6 @@ class Lecteur {
   void saut(const char* quoi, bool separateur) {
     const long long ligne = flux_.ligne(), colonne = flux_.colonne();
     const std::string pris = sauterLigne(flux_);
-    if (!facon_.remarques) return;
     const bool entier = !pris.empty() && pris.back() == '\n';
     const std::string reste = entier || flux_.finAtteinte() ? std::string() : resteDeLaLigne();
     if (separateur) {
@@ -96,7 +98,8 @@ class Lecteur {
                      " n'est pas prise en entier par le saut de "
                      "ligne (4 caracteres au plus, fin de ligne comprise) : " +
                      cite(pris + reste) + " ; la lecture continue a la colonne " +
-                     std::to_string(flux_.colonne()));
+                     std::to_string(flux_.colonne()),
+                 false);
       return;
     }
     if (!queDesBlancs(pris)) {
@@ -104,12 +107,14 @@ class Lecteur {
       std::size_t blancs = 0;
       while (estBlanc(pris[blancs])) ++blancs;
       remarque(ligne, colonne + static_cast<long long>(blancs),
-               std::string("texte ignore ") + quoi + " : " + cite(pris) + indiceVirgule(pris));
+               std::string("texte ignore ") + quoi + " : " + cite(pris) + indiceVirgule(pris),
+               true);
     }
     if (!queDesBlancs(reste))
       remarque(flux_.ligne(), flux_.colonne(),
                std::string("la ligne continue au-dela du saut de ligne ") + quoi + " : " +
-                   cite(reste) + " sera lu comme la suite du fichier");
+                   cite(reste) + " sera lu comme la suite du fichier",
+               true);
   }
 
   // A name character then the line skip of its line; false after the message.
@@ -120,7 +125,7 @@ class Lecteur {
       return false;
     }
     const std::string pris = sauterLigne(flux_);
-    if (facon_.remarques && !(pris.size() > 0 && pris.back() == '\n') && !flux_.finAtteinte()) {
+    if (!(pris.size() > 0 && pris.back() == '\n') && !flux_.finAtteinte()) {
       const std::string reste = resteDeLaLigne();
       std::size_t blancs = 0;  // the column of the text itself, past the blanks before it
       while (blancs < reste.size() && estBlanc(reste[blancs])) ++blancs;
@@ -129,7 +134,8 @@ class Lecteur {
                  std::string("la ligne du nom ") + quoi +
                      " est plus longue que ce que le saut "
                      "de ligne prend (5 caracteres) : " +
-                     cite(reste) + " reste et sera lu ensuite");
+                     cite(reste) + " reste et sera lu ensuite",
+                 true);
     }
     return true;
   }
@@ -190,16 +196,22 @@ class Lecteur {
       q.push_back(v);
       if (facon_.garderTextes) textes.push_back(std::move(texte));
     }
-    if (n > 0 && facon_.remarques && !flux_.finAtteinte() && flux_.ligne() == finDernierNombre_)
+    if (n > 0 && !flux_.finAtteinte() && flux_.ligne() == finDernierNombre_)
       remarque(flux_.ligne(), flux_.colonne(),
                "texte jamais lu sur la ligne de la derniere valeur du vecteur : " +
-                   cite(resteDeLaLigne()) + indiceVirgule(resteDeLaLigne()));
+                   cite(resteDeLaLigne()) + indiceVirgule(resteDeLaLigne()),
+               true);
     return true;
   }
 
-  void remarque(long long ligne, long long colonne, std::string texte) {
-    if (facon_.remarques) facon_.remarques->push_back({ligne, colonne, std::move(texte)});
+  // A remark; `changeLesNombres` when the numbers read are not those written.
+  void remarque(long long ligne, long long colonne, std::string texte, bool changeLesNombres) {
+    const Remarque r{ligne, colonne, std::move(texte), changeLesNombres};
+    if (changeLesNombres) malLus_.push_back(r);
+    if (facon_.remarques) facon_.remarques->push_back(r);
   }
+  // The remarks that change the numbers, so far; the reader keeps none after.
+  std::vector<Remarque> malLus() { return std::move(malLus_); }
   Flux& flux() { return flux_; }
 
  private:
@@ -228,6 +240,7 @@ class Lecteur {
   Flux& flux_;
   FaconDeLire facon_;
   long long finDernierNombre_ = 0;
+  std::vector<Remarque> malLus_;
 };
 
 // What a file's first bytes say when they are not the header.
@@ -243,6 +256,13 @@ std::string pourquoiPasDEnTete(std::string_view debut) {
 }
 
 }  // namespace
+
+std::string avertissements(const std::vector<Remarque>& malLus) {
+  std::string lignes;
+  for (const Remarque& r : malLus)
+    lignes += kPrefixeAttention + position(r.ligne, r.colonne) + " : " + r.texte + "\n";
+  return lignes;
+}
 
 bool lireModele(Sortie& out, Flux& flux, std::FILE* fichier, std::string& motCle) {
   errno = 0;  // before the first read, whose failure (a folder: EISDIR) the detail names
@@ -278,7 +298,8 @@ std::optional<ProblemeLCP> lireProblemeLCP(Sortie& out, Flux& flux, FaconDeLire 
   }
   if (taille < 1)
     lecteur.remarque(ligne, colonne,
-                     "dimension " + std::to_string(taille) + " : le probleme n'a aucune ligne");
+                     "dimension " + std::to_string(taille) + " : le probleme n'a aucune ligne",
+                     false);
   ProblemeLCP p;
   p.n = static_cast<int>(taille);
   lecteur.saut("apres la dimension", false);
@@ -289,6 +310,7 @@ std::optional<ProblemeLCP> lireProblemeLCP(Sortie& out, Flux& flux, FaconDeLire 
   lecteur.saut("de separation avant le vecteur", true);
   if (!lecteur.nom("**Erreur dans entree nom vecteur\n", "du vecteur")) return std::nullopt;
   if (!lecteur.vecteur(p.n, p.q, p.texteQ, "**Erreur dans entree vecteur\n")) return std::nullopt;
+  p.malLus = lecteur.malLus();
   return p;
 }
 
@@ -330,6 +352,7 @@ std::optional<ProblemeJeu> lireProblemeJeu(Sortie& out, Flux& flux, FaconDeLire 
   if (!lecteur.nom("**Erreur dans entree nom\n", "de B")) return std::nullopt;
   if (!lecteur.matrice(p.m, p.n, p.B, p.texteB, "**Erreur dans entree matrice B\n", "B"))
     return std::nullopt;
+  p.malLus = lecteur.malLus();
   return p;
 }
 

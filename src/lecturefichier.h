@@ -26,19 +26,33 @@ using Fichier = std::unique_ptr<std::FILE, FermeFichier>;
 // The beginning of the line of detail that follows every error message.
 inline constexpr const char* kPrefixeDetail = "**Detail : ";
 
+// Something in a file that reads but most likely does not say what its
+// author meant: where it stands (line and column from 1) and what it is.
+// Some change the numbers: the numbers read are not those written (text
+// dropped after a value, a value taken from a name line or from the rest of
+// a line); the others are only layout that the reads get past.
+struct Remarque {
+  long long ligne = 0;
+  long long colonne = 0;
+  std::string texte;
+  bool changeLesNombres = false;
+};
+
 // A linear complementarity problem w - M z = q of order n (M n × n, q of n),
 // with, when the reader was asked to keep them, the characters of each
-// number as the file gives them (for exact arithmetic).
+// number as the file gives them (for exact arithmetic), and the remarks that
+// change its numbers (always kept: every run tells them).
 struct ProblemeLCP {
   int n = 0;
   Mat M;
   Vd q;
   MatriceDe<std::string> texteM;
   VecteurDe<std::string> texteQ;
+  std::vector<Remarque> malLus;
 };
 
-// A bimatrix game: the loss matrices A and B, m rows × n columns each, and
-// the characters of their numbers when kept.
+// A bimatrix game: the loss matrices A and B, m rows × n columns each, the
+// characters of their numbers when kept, and the remarks that change them.
 struct ProblemeJeu {
   int m = 0;
   int n = 0;
@@ -46,18 +60,11 @@ struct ProblemeJeu {
   Mat B;
   MatriceDe<std::string> texteA;
   MatriceDe<std::string> texteB;
-};
-
-// Something in a file that reads but most likely does not say what its
-// author meant: where it stands (line and column from 1) and what it is.
-struct Remarque {
-  long long ligne = 0;
-  long long colonne = 0;
-  std::string texte;
+  std::vector<Remarque> malLus;
 };
 
 // How to read: whether to keep the numbers' characters, and where to note
-// what reads without meaning what it seems (null: nowhere).
+// every remark, of both kinds (null: nowhere else than in the problem).
 struct FaconDeLire {
   bool garderTextes = false;
   std::vector<Remarque>* remarques = nullptr;
@@ -66,6 +73,12 @@ struct FaconDeLire {
 // Bytes for a message, between quotes: control bytes and bytes beyond ASCII
 // as \n, \r, \t or \xHH.
 std::string cite(std::string_view s);
+
+// The warning lines of the remarks that change the numbers, one each, as
+// "**Attention : ligne L, colonne C : texte\n": what a run writes once its
+// problem is read, just after the line "Lecture correcte". Empty when the
+// numbers read are those written.
+std::string avertissements(const std::vector<Remarque>& malLus);
 
 // The header, read by lireEntete (flux.h); on failure writes "Erreur lecture
 // du nom methode" (without a line break) and its detail: an empty file, a

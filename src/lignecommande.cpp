@@ -2,6 +2,8 @@
 
 #include <getopt.h>
 
+#include <climits>
+#include <string_view>
 #include <vector>
 
 #ifndef LEMKE_VERSION
@@ -64,17 +66,42 @@ const Option kOptions[] = {
      "                    dans FICHIER\n"},
 };
 
-// A label: a whole number from 0, written in decimal digits only.
-bool lireEtiquette(const char* texte, int& k) {
-  if (*texte == '\0') return false;
-  long valeur = 0;
+// A label: a whole number from 0 to INT_MAX, written in decimal digits
+// only. Returns what is wrong with `texte`, empty when `k` was set.
+std::string lireEtiquette(const char* texte, int& k) {
+  const std::string pasUnEntier = std::string("--label attend un entier positif ou nul, pas ") +
+                                  texte;
+  if (*texte == '\0') return pasUnEntier;
+  long long valeur = 0;
+  bool tropGrand = false;
   for (const char* c = texte; *c; ++c) {
-    if (*c < '0' || *c > '9') return false;
-    valeur = valeur * 10 + (*c - '0');
-    if (valeur > 1000000000L) return false;
+    if (*c < '0' || *c > '9') return pasUnEntier;
+    if (!tropGrand) valeur = valeur * 10 + (*c - '0');
+    tropGrand = tropGrand || valeur > INT_MAX;
   }
+  if (tropGrand)
+    return std::string("--label ") + texte + " : le nombre est trop grand (au plus " +
+           std::to_string(INT_MAX) + ")";
   k = static_cast<int>(valeur);
-  return true;
+  return {};
+}
+
+// The options whose long name begins with `mot` (without its "--"), when
+// there are several and none is `mot` itself: getopt_long's ambiguity,
+// which it reports as an unknown option. "--a" and "--b", "--a, --b ou --c".
+std::string candidats(std::string_view mot) {
+  std::vector<std::string_view> noms;
+  for (const Option& o : kOptions) {
+    if (mot == o.nom) return {};
+    if (std::string_view(o.nom).starts_with(mot)) noms.push_back(o.nom);
+  }
+  if (noms.size() < 2) return {};
+  std::string liste;
+  for (std::size_t i = 0; i < noms.size(); ++i) {
+    if (i > 0) liste += i + 1 < noms.size() ? ", " : " ou ";
+    liste += "--" + std::string(noms[i]);
+  }
+  return liste;
 }
 
 }  // namespace
@@ -91,13 +118,20 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
     ligne.message = "lemke : " + quoi + " ; voir lemke --help";
     return ligne;
   };
+  // --help and --version (the first of them) answer a command line that is
+  // understood otherwise: whatever stands before or after them is checked.
+  Demande demande = Demande::Executer;
   opterr = 0;  // the messages are ours
   optind = 1;  // from the start, also when called again
   // getopt_long moves what is not an option (the file) behind the options.
   for (int code; (code = getopt_long(argc, argv, ":hqe", longues.data(), nullptr)) != -1;) {
     switch (code) {
-      case 'h': ligne.demande = Demande::Aide; return ligne;
-      case kVersion: ligne.demande = Demande::Version; return ligne;
+      case 'h':
+        if (demande == Demande::Executer) demande = Demande::Aide;
+        break;
+      case kVersion:
+        if (demande == Demande::Executer) demande = Demande::Version;
+        break;
       case kNoPause: r.pause = false; break;
       case 'q': r.silencieux = true; break;
       case 'e': r.expliquer = true; break;
@@ -113,18 +147,21 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
         break;
       case kLexico: r.regle = RegleDePivot::Lexicographique; break;
       case kLabel:
-        if (!lireEtiquette(optarg, r.etiquette))
-          return erreur(std::string("--label attend un entier positif ou nul, pas ") + optarg);
+        if (const std::string faute = lireEtiquette(optarg, r.etiquette); !faute.empty())
+          return erreur(faute);
         break;
       case kAll: r.tous = true; break;
       case ':': return erreur(std::string("il manque la valeur de ") + argv[optind - 1]);
       default: {
         // A long option given a value it does not take has its own code in
-        // optopt; an unknown long option has 0; a short one, its letter.
+        // optopt; an unknown or ambiguous long option has 0; a short one, its
+        // letter.
         const std::string mot = argv[optind - 1];
         if (mot.starts_with("--")) {
-          if (optopt != 0)
-            return erreur("l'option " + mot.substr(0, mot.find('=')) + " ne prend pas de valeur");
+          const std::string nom = mot.substr(0, mot.find('='));
+          if (const std::string liste = candidats(std::string_view(nom).substr(2)); !liste.empty())
+            return erreur("l'option " + nom + " est ambigue : " + liste);
+          if (optopt != 0) return erreur("l'option " + nom + " ne prend pas de valeur");
           return erreur("option inconnue " + mot);
         }
         return erreur(std::string("option inconnue -") + static_cast<char>(optopt));
@@ -136,6 +173,7 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
   if (argc - optind > 1)
     return erreur(std::string("un seul fichier, pas aussi ") + argv[optind + 1]);
   if (argc - optind == 1) r.fichier = argv[optind];
+  ligne.demande = demande;
   return ligne;
 }
 

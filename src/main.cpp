@@ -114,7 +114,7 @@ int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
     sansFichiers(out, reglages, kRienResolu);
     return -1;
   }
-  out.texte("*******Lecture correcte\n****Entree dans calcul\n");
+  out.texte("*******Lecture correcte\n" + avertissements(p->malLus) + "****Entree dans calcul\n");
   resoudre(out, ProblemeLu(std::move(*p)), reglages);
   return 0;
 }
@@ -138,7 +138,7 @@ int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
     sansFichiers(out, reglages, kOptionRefusee);
     return kStatutLigneDeCommande;
   }
-  out.texte("*****Lecture correcte\n****Entree dans calcul\n");
+  out.texte("*****Lecture correcte\n" + avertissements(p->malLus) + "****Entree dans calcul\n");
   resoudre(out, ProblemeLu(std::move(*p)), reglages);
   return 0;
 }

@@ -1,6 +1,8 @@
 #include "plateforme.h"
 
 #include <cerrno>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -39,6 +41,16 @@ void ecrireSansConversion(std::FILE* flux) {
   _setmode(_fileno(flux), _O_BINARY);
 #else
   (void)flux;
+#endif
+}
+
+bool estUnDossier(std::FILE* fichier) {
+#if defined(_WIN32)
+  struct _stat64 etat;
+  return _fstat64(_fileno(fichier), &etat) == 0 && (etat.st_mode & _S_IFMT) == _S_IFDIR;
+#else
+  struct stat etat;
+  return fstat(fileno(fichier), &etat) == 0 && S_ISDIR(etat.st_mode);
 #endif
 }
 

@@ -14,6 +14,10 @@ void abandonnerEntreeTamponnee(std::FILE* entree);
 // there is nothing to do. Call it before the first write.
 void ecrireSansConversion(std::FILE* flux);
 
+// Whether the open stream `fichier` is a folder: fopen opens one on POSIX
+// systems, and only its reads fail.
+bool estUnDossier(std::FILE* fichier);
+
 // The machine's physical memory in bytes (0 when it cannot be told).
 double memoirePhysique();
 

@@ -40,7 +40,11 @@ int main(int argc, char** argv) {
   Sortie out(stdout);
   errno = 0;
   Fichier fichier(std::fopen(reglages.fichier.c_str(), "rb"));
-  const int erreurOuverture = errno;
+  int erreurOuverture = errno;
+  if (fichier && estUnDossier(fichier.get())) {  // a folder is no file to open
+    fichier.reset();
+    erreurOuverture = EISDIR;
+  }
   if (reglages.verifier) {  // a report for a script or an editor: no pause
     const int statut = verifierFichier(out, std::move(fichier), reglages, erreurOuverture);
     out.vider();

@@ -1,6 +1,7 @@
 #include "verification.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,30 @@ int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int 
     return -1;
   }
   std::vector<Remarque> remarques;
+  // What a run with these options would refuse, after the file's remarks.
+  std::vector<Remarque> refus;
   const FaconDeLire facon{.garderTextes = false, .remarques = &remarques};
   const std::string connu = minuscules(motCle);
   bool lu = true;
-  if (motCle == "flcp" || motCle == "bimatrix") {
-    lu = motCle == "flcp" ? lireProblemeLCP(out, flux, facon).has_value()
-                          : lireProblemeJeu(out, flux, facon).has_value();
+  if (motCle == "flcp") {
+    if (reglages.etiquette >= 0 || reglages.tous)
+      refus.push_back({ligneMot, colonneMot,
+                       std::string("l'option ") + (reglages.tous ? "--all" : "--label") +
+                           " serait refusee : --label et --all ne s'appliquent qu'a un jeu "
+                           "bimatriciel"});
+    lu = lireProblemeLCP(out, flux, facon).has_value();
+  } else if (motCle == "bimatrix") {
+    // The labels follow from the sizes, which begin here.
+    const long long ligneTailles = flux.ligne(), colonneTailles = flux.colonne();
+    const std::optional<ProblemeJeu> p = lireProblemeJeu(out, flux, facon);
+    lu = p.has_value();
+    if (p && reglages.etiquette >= p->m + p->n)
+      refus.push_back({ligneTailles, colonneTailles,
+                       "l'option --label " + std::to_string(reglages.etiquette) +
+                           " serait refusee : les etiquettes du jeu vont de 0 a " +
+                           std::to_string(p->m + p->n - 1) + " (0 a " + std::to_string(p->m - 1) +
+                           " pour le joueur 1, " + std::to_string(p->m) + " a " +
+                           std::to_string(p->m + p->n - 1) + " pour le joueur 2)"});
   } else if (connu == "flcp" || connu == "bimatrix") {
     remarques.push_back({ligneMot, colonneMot,
                          "le modele " + cite(motCle) + " n'est reconnu qu'ecrit " + connu +
@@ -55,6 +74,7 @@ int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int 
                          "le modele " + cite(motCle) +
                              " n'est pas reconnu ; les modeles connus sont flcp et bimatrix"});
   }
+  remarques.insert(remarques.end(), refus.begin(), refus.end());
   for (const Remarque& r : remarques)
     out.texte(reglages.fichier + ":" + std::to_string(r.ligne) + ":" + std::to_string(r.colonne) +
               ": " + r.texte + "\n");

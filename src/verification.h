@@ -10,8 +10,11 @@ namespace lemke {
 
 // Reads `fichier` (null when it could not be opened, `erreurOuverture` then
 // the system's error number) and writes one line per remark, each
-// "FICHIER:LIGNE:COLONNE: texte", then a line that counts them. A file that
-// cannot be read gets the run's error message and its detail instead.
+// "FICHIER:LIGNE:COLONNE: texte", then a line that counts them: the file's
+// remarks in the order read, then those of the options that a run would
+// refuse on this problem (--label or --all on an flcp, at its keyword; a
+// label beyond the game's, at its sizes). A file that cannot be read gets the
+// run's error message and its detail instead.
 // Returns 0 when nothing is found, 1 when something is, -1 when the file
 // cannot be read.
 int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int erreurOuverture);

@@ -47,6 +47,14 @@ const Cas kCas[] = {
     {.nom = "bimatrix_matrice_a", .statut = -1},
     {.nom = "bimatrix_nom_b", .statut = -1},
     {.nom = "bimatrix_matrice_b", .statut = -1},
+    // Layout that --check notes but that reads as written: the plain trace,
+    // not a line more.
+    {.nom = "flcp_mise_en_page", .statut = 0},
+    {.nom = "bimatrix_mise_en_page", .statut = 0},
+    // A decimal comma: the numbers read are not those written, and the run
+    // says so in one line after "Lecture correcte".
+    {.nom = "flcp_virgule", .statut = 0},
+    {.nom = "bimatrix_virgule", .statut = 0},
     // Traces of a few hundred kilobytes, several times Sortie's buffer,
     // from problems of bench/generer: "flcp 20" and "bimatrix 10 10 2".
     {.nom = "flcp_ordre_20", .statut = 0},

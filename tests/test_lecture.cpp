@@ -2,7 +2,8 @@
 // reading error message, sizes out of range, numbers that are not finite,
 // words and lines far too long, binary garbage, no file at all. Each run must
 // end with its message, its one line of detail (where the read stopped and
-// what it found there) and its status, never a fault.
+// what it found there) and its status, never a fault. A file whose numbers
+// read otherwise than written gets its warning lines, and only such a file.
 //
 // Statuses are those the run returns: 0, or -1 (which the shell sees as 255).
 #include <gmock/gmock.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "aide.h"
+#include "doute.h"
 
 namespace {
 
@@ -46,6 +48,10 @@ struct CasLecture {
   // The whole line of detail after the error message, without its prefix
   // and line feed. Only failed runs and unknown keywords have one.
   Matcher<const std::string&> detail = std::string();
+  // The warning lines (without their line feed) when the numbers read are
+  // not those written, just after the line "Lecture correcte"; `contient`
+  // is then looked for in the output without them. No other run has any.
+  std::vector<std::string> avertissements = {};
 };
 
 // Failure reports name the row, not its bytes.
@@ -62,10 +68,11 @@ const std::string kBim = "#type: bimatrix\n";
 const std::string kEntete = "Erreur lecture du nom methode";
 const std::string kInconnu = "\n*******le nom du modele ou de la methode n'est pas reconnu\n";
 const std::string kFinFlcp = "\nfin\n\n";  // the end of every flcp run that reads its problem
+const std::string kVirgule = "(une virgule decimale ? le separateur decimal est le point)";
 const std::string kMemoire = "\n**Erreur memoire insuffisante pour ce probleme\n";
 
 // The example M = ((2, 1), (1, 2)), q = (-1, -1): what it displays once
-// read, and how its run ends.
+// read (without the lines that warn of a misread), and how its run ends.
 const std::string kExemple = "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n";
 const std::string kExempleLu =
     "*******Lecture correcte\n****Entree dans calcul\n"
@@ -326,23 +333,65 @@ std::vector<CasLecture> casDeLecture() {
        .fichier = "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1 7 x\n",
        .statut = 0,
        .fin = kExempleResolu,
-       .contient = kExempleLu},
+       .contient = kExempleLu,
+       .avertissements = {"**Attention : ligne 9, colonne 7 : texte jamais lu sur la ligne de la "
+                          "derniere valeur du vecteur : \"7 x\\n\""}},
       {.nom = "valeur_en_trop_courte",
        .fichier = "#type: flcp\n2\n\nM\n2 1 9\n1 2\n\nq\n-1 -1\n",
        .statut = 0,
        .fin = kExempleResolu,
-       .contient = kExempleLu},
+       .contient = kExempleLu,
+       .avertissements = {"**Attention : ligne 5, colonne 5 : texte ignore apres la derniere "
+                          "valeur de la ligne 0 de M : \" 9\\n\""}},
       // The skip takes " 10." and the next row begins with the 25 left over.
       {.nom = "valeur_en_trop_longue",
        .fichier = "#type: flcp\n2\n\nM\n2 1 10.25\n1 2\n\nq\n-1 -1\n",
        .statut = 0,
        .fin = kFinFlcp,
-       .contient = "2.00000   1.00000   \n\n25.00000   1.00000   \n\n"},
+       .contient = "2.00000   1.00000   \n\n25.00000   1.00000   \n\n",
+       .avertissements = {"**Attention : ligne 5, colonne 5 : texte ignore apres la derniere "
+                          "valeur de la ligne 0 de M : \" 10.\"",
+                          "**Attention : ligne 5, colonne 8 : la ligne continue au-dela du saut de "
+                          "ligne apres la derniere valeur de la ligne 0 de M : \"25\\n\" sera lu "
+                          "comme la suite du fichier",
+                          "**Attention : ligne 6, colonne 3 : texte ignore apres la derniere "
+                          "valeur de la ligne 1 de M : \" 2\\n\""}},
       {.nom = "virgule_derniere_valeur",
        .fichier = "#type: flcp\n2\n\nM\n2 1,5\n1 2\n\nq\n-1 -1\n",
        .statut = 0,
        .fin = kExempleResolu,
-       .contient = kExempleLu},
+       .contient = kExempleLu,
+       .avertissements = {"**Attention : ligne 5, colonne 4 : texte ignore apres la derniere "
+                          "valeur de la ligne 0 de M : \",5\\n\" " +
+                          kVirgule}},
+      // "-6,5" reads as -6: q = (-5, -6).
+      {.nom = "virgule_derniere_valeur_de_q",
+       .fichier = "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-5 -6,5\n",
+       .statut = 0,
+       .fin = kFinFlcp,
+       .contient = "le vecteur\n0  -5.0000000000\n1  -6.0000000000\n",
+       .avertissements = {"**Attention : ligne 9, colonne 6 : texte jamais lu sur la ligne de la "
+                          "derniere valeur du vecteur : \",5\\n\" " +
+                          kVirgule}},
+      {.nom = "virgule_dans_la_dimension",
+       .fichier = "#type: flcp\n2,5\n\nM\n2 1\n1 2\n\nq\n-1 -1\n",
+       .statut = 0,
+       .fin = kExempleResolu,
+       .contient = kExempleLu,
+       .avertissements = {"**Attention : ligne 2, colonne 2 : texte ignore apres la dimension : "
+                          "\",5\\n\" " +
+                          kVirgule}},
+      // The line skip takes "at 1": M's only value is the 2 of the name line,
+      // and the separator's skip takes the row "3" that was meant.
+      {.nom = "valeur_prise_sur_la_ligne_du_nom",
+       .fichier = "#type: flcp\n1\n\nMat 12\n3\n\nq\n-2\n",
+       .statut = 0,
+       .fin = kFinFlcp,
+       .contient = "la matrice\n2.00000   \n\n*******Affichage du probleme le vecteur\n"
+                   "0  -2.0000000000\n",
+       .avertissements = {"**Attention : ligne 4, colonne 6 : la ligne du nom de la matrice est "
+                          "plus longue que ce que le saut de ligne prend (5 caracteres) : "
+                          "\"2\\n\" reste et sera lu ensuite"}},
       {.nom = "virgule_ailleurs",
        .fichier = "#type: flcp\n2\n\nM\n2,5 1\n1 2\n\nq\n-1 -1\n",
        .statut = -1,
@@ -403,6 +452,25 @@ std::vector<CasLecture> casDeLecture() {
        .detail = "le fichier se termine a la ligne 10, colonne 1"},
 
       // --- The layouts and every reading error of a bimatrix file.
+      {.nom = "bimatrix_virgule_dans_b",
+       .fichier = bim("1", "2", "1 2\n\nB\n1 2,5\n"),
+       .statut = 0,
+       .fin = "Solution y\n0  1.0000000000\n1  0.0000000000\n",
+       .contient = "*****Lecture correcte\n****Entree dans calcul\n",
+       .avertissements = {"**Attention : ligne 9, colonne 4 : texte ignore apres la derniere "
+                          "valeur de la ligne 0 de B : \",5\\n\" " +
+                          kVirgule}},
+      // The line skip after the name takes "AAA ": the 5 is A's only value,
+      // and the separator's skip takes the row "1" that was meant.
+      {.nom = "bimatrix_valeur_prise_sur_la_ligne_du_nom",
+       .fichier = kBim + "1\n1\n\nAAAA 5\n1\n\nB\n1\n",
+       .statut = 0,
+       .fin = "Solution y\n0  1.0000000000\n",
+       .contient = "(val positive)\n5.00000   \n\n*******Affichage matrice des pertes du "
+                   "joueur 2 (val positive)\n1.00000   \n",
+       .avertissements = {"**Attention : ligne 5, colonne 6 : la ligne du nom de A est plus longue "
+                          "que ce que le saut de ligne prend (5 caracteres) : \"5\\n\" reste et "
+                          "sera lu ensuite"}},
       {.nom = "bimatrix_une_colonne",
        .fichier = "#type: bimatrix\n2\n1\n\nA\n1\n2\n\nB\n3\n4\n",
        .statut = 0,
@@ -723,8 +791,21 @@ TEST_P(Lecture, FinitParSonMessageEtSonStatut) {
   const std::string vu = e.sortie.size() > 2000 ? "…" + e.sortie.substr(e.sortie.size() - 2000)
                                                 : e.sortie;
   EXPECT_EQ(e.statut, c.statut) << vu;
+  std::vector<std::string> avertissements;
+  for (const std::string& l : lignes(e.sortie))
+    if (l.starts_with(kPrefixeAttention)) avertissements.push_back(l);
+  EXPECT_EQ(avertissements, c.avertissements) << vu;
+  std::string sansAvertissements = e.sortie;
+  if (!c.avertissements.empty()) {
+    std::string bloc;
+    for (const std::string& l : c.avertissements) bloc += l + "\n";
+    const std::size_t ou = e.sortie.find("Lecture correcte\n" + bloc + "****Entree dans calcul\n");
+    ASSERT_NE(ou, std::string::npos) << "the warnings stand just after \"Lecture correcte\"\n"
+                                     << vu;
+    sansAvertissements.erase(ou + std::string("Lecture correcte\n").size(), bloc.size());
+  }
   if (!c.contient.empty()) {
-    EXPECT_THAT(e.sortie, HasSubstr(c.contient)) << vu;
+    EXPECT_THAT(sansAvertissements, HasSubstr(c.contient)) << vu;
   }
   const bool avecDetail = c.statut == -1 || c.fin == kInconnu;
   if (!avecDetail) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "aide.h"
+#include "doute.h"
 
 namespace fs = std::filesystem;
 
@@ -96,12 +97,14 @@ std::vector<CasLigne> casDeLigne() {
        .flot = Flot::sortie,
        .premiere = "**Erreur d'ouverture du fichier",
        .contient = "\n**Detail : absent.dat : No such file or directory\n"},
+      // A folder opens on POSIX systems: it is refused as one that does not.
       {.nom = "dossier",
        .arguments = {"--no-pause", "."},
        .statut = 255,
        .flot = Flot::sortie,
-       .premiere = "Erreur lecture du nom methode",
-       .contient = "\n**Detail : le fichier ne peut etre lu : Is a directory"},
+       .premiere = "**Erreur d'ouverture du fichier",
+       .contient = "\n**Detail : . : Is a directory\n",
+       .absent = "Erreur lecture"},
       {.nom = "sans_inputs",
        .arguments = {"--no-pause"},
        .statut = 255,
@@ -138,6 +141,27 @@ std::vector<CasLigne> casDeLigne() {
        .premiere = kLcp,
        .contient = "Solution z",
        .absent = "Iteration"},
+      // The warnings of a misread stay when the tableaux go.
+      {.nom = "quiet_garde_les_avertissements",
+       .arguments = {"-q", "--no-pause"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kLcp,
+       .contient = "*******Lecture correcte\n**Attention : ligne 8, colonne 3 : texte jamais lu "
+                   "sur la ligne de la derniere valeur du vecteur : \",5\\n\" (une virgule "
+                   "decimale ? le separateur decimal est le point)\n****Entree dans calcul\n",
+       .absent = "Iteration",
+       .inputs = "#type: flcp\n1\n\nM\n2\n\nq\n-1,5\n"},
+      {.nom = "all_quiet_garde_les_avertissements",
+       .arguments = {"--all", "-q", "--no-pause"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kJeu,
+       .contient = "*****Lecture correcte\n**Attention : ligne 6, colonne 2 : texte ignore apres "
+                   "la derniere valeur de la ligne 0 de A : \",5\\n\" (une virgule decimale ? "
+                   "le separateur decimal est le point)\n****Entree dans calcul\n",
+       .absent = "Chemin",
+       .inputs = "#type: bimatrix\n1\n1\n\nA\n1,5\n\nB\n2\n"},
       {.nom = "explain",
        .arguments = {"--explain"},
        .statut = 0,
@@ -192,6 +216,13 @@ std::vector<CasLigne> casDeLigne() {
        .statut = 0,
        .flot = Flot::sortie,
        .premiere = "Rien a signaler dans " + jeu},
+      {.nom = "check_dossier",
+       .arguments = {"--check", "/"},
+       .statut = 255,
+       .flot = Flot::sortie,
+       .premiere = "**Erreur d'ouverture du fichier",
+       .contient = "\n**Detail : / : Is a directory\n",
+       .absent = "Erreur lecture"},
       {.nom = "check_fichier_absent",
        .arguments = {"--check", "absent.dat"},
        .statut = 255,
@@ -212,11 +243,16 @@ std::vector<CasLigne> casDeLigne() {
        .flot = Flot::sortie,
        .premiere = "Usage : lemke [OPTIONS] [FICHIER]",
        .inputs = std::nullopt},
-      {.nom = "help_avant_une_option_inconnue",
-       .arguments = {"--help", "--pas-une-option"},
+      {.nom = "help_et_version",
+       .arguments = {"--help", "--version"},
        .statut = 0,
        .flot = Flot::sortie,
        .premiere = "Usage : lemke [OPTIONS] [FICHIER]"},
+      {.nom = "version_et_help",
+       .arguments = {"--version", "-h"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = MatchesRegex("lemke [^ ]+")},
       {.nom = "help_avec_un_fichier",
        .arguments = {"-q", "inputs.dat", "-h"},
        .statut = 0,
@@ -245,11 +281,55 @@ std::vector<CasLigne> casDeLigne() {
        .statut = 2,
        .flot = Flot::erreurs,
        .premiere = horsLigne("option inconnue -x")},
+      // --help and --version answer only a command line understood otherwise.
       {.nom = "option_inconnue_avant_help",
        .arguments = {"--pas-une-option", "--help"},
        .statut = 2,
        .flot = Flot::erreurs,
        .premiere = horsLigne("option inconnue --pas-une-option")},
+      {.nom = "help_avant_une_option_inconnue",
+       .arguments = {"--help", "--pas-une-option"},
+       .statut = 2,
+       .flot = Flot::erreurs,
+       .premiere = horsLigne("option inconnue --pas-une-option")},
+      {.nom = "version_avant_une_option_inconnue",
+       .arguments = {"--version", "-x"},
+       .statut = 2,
+       .flot = Flot::erreurs,
+       .premiere = horsLigne("option inconnue -x")},
+      {.nom = "option_inconnue_avant_version",
+       .arguments = {"-qx", "--version"},
+       .statut = 2,
+       .flot = Flot::erreurs,
+       .premiere = horsLigne("option inconnue -x")},
+      {.nom = "help_et_deux_fichiers",
+       .arguments = {"a.dat", "--help", "b.dat"},
+       .statut = 2,
+       .flot = Flot::erreurs,
+       .premiere = horsLigne("un seul fichier, pas aussi b.dat")},
+      // An abbreviation of two options names them both.
+      {.nom = "option_ambigue",
+       .arguments = {"--ex"},
+       .statut = 2,
+       .flot = Flot::erreurs,
+       .premiere = horsLigne("l'option --ex est ambigue : --explain ou --exact")},
+      {.nom = "option_ambigue_avec_une_valeur",
+       .arguments = {"--l=3", "inputs.dat"},
+       .statut = 2,
+       .flot = Flot::erreurs,
+       .premiere = horsLigne("l'option --l est ambigue : --lexico ou --label")},
+      {.nom = "option_ambigue_apres_help",
+       .arguments = {"--help", "--e"},
+       .statut = 2,
+       .flot = Flot::erreurs,
+       .premiere = horsLigne("l'option --e est ambigue : --explain ou --exact")},
+      {.nom = "abreviation_d_une_seule_option",
+       .arguments = {"--exa", "--no-pause", "-q"},
+       .statut = 0,
+       .flot = Flot::sortie,
+       .premiere = kLcp,
+       .contient = "Solution z\n0  1/3\n",
+       .absent = "ambigue"},
       {.nom = "deux_fichiers",
        .arguments = {"inputs.dat", "autre.dat"},
        .statut = 2,
@@ -468,12 +548,21 @@ INSTANTIATE_TEST_SUITE_P(Problemes, Proprietes, ::testing::ValuesIn(problemes())
 
 // ------------------------------------------------------------- --check
 
+struct RemarqueAttendue {
+  std::string position;  // "LIGNE:COLONNE"
+  std::string texte;     // a piece of its text
+  // The numbers read are not those written: a plain run tells it too, as
+  // "**Attention : ligne LIGNE, colonne COLONNE : " and the same text.
+  bool dansLaTrace = false;
+};
+
 struct CasVerification {
   std::string nom;
   std::string fichier;
   int statut;  // as the shell sees it
-  // The remarks, in order: each "LIGNE:COLONNE" and a piece of its text.
-  std::vector<std::pair<std::string, std::string>> remarques;
+  // The remarks, in order.
+  std::vector<RemarqueAttendue> remarques;
+  std::vector<std::string> options = {};  // besides --check
 };
 
 void PrintTo(const CasVerification& c, std::ostream* os) { *os << c.nom; }
@@ -486,35 +575,35 @@ const CasVerification kVerifications[] = {
     {"valeur_en_trop_en_fin_de_ligne",
      kM + "2 1 9\n1 2\n\nq\n-1 -1\n",
      1,
-     {{"5:5", "texte ignore apres la derniere valeur de la ligne 0 de M : \" 9\\n\""}}},
+     {{"5:5", "texte ignore apres la derniere valeur de la ligne 0 de M : \" 9\\n\"", true}}},
     {"virgule_dans_la_derniere_valeur_d_une_ligne",
      kM + "2 1,5\n1 2\n\nq\n-1 -1\n",
      1,
-     {{"5:4", "de la ligne 0 de M : \",5\\n\" " + kVirgule}}},
+     {{"5:4", "de la ligne 0 de M : \",5\\n\" " + kVirgule, true}}},
     {"virgule_dans_la_derniere_valeur_d_une_ligne_de_b",
      "#type: bimatrix\n1\n2\n\nA\n1 2\n\nB\n1 2,5\n",
      1,
-     {{"9:4", "de la ligne 0 de B : \",5\\n\" " + kVirgule}}},
+     {{"9:4", "de la ligne 0 de B : \",5\\n\" " + kVirgule, true}}},
     {"virgule_dans_la_derniere_valeur_de_q",
      kM + "2 1\n1 2\n\nq\n-1 -6,5\n",
      1,
-     {{"9:6", "derniere valeur du vecteur : \",5\\n\" " + kVirgule}}},
+     {{"9:6", "derniere valeur du vecteur : \",5\\n\" " + kVirgule, true}}},
     {"valeur_laissee_sur_la_ligne_de_q",
      kM + "2 1\n1 2\n\nq\n-1 -1 7\n",
      1,
-     {{"9:7", "texte jamais lu sur la ligne de la derniere valeur du vecteur : \"7\\n\""}}},
+     {{"9:7", "texte jamais lu sur la ligne de la derniere valeur du vecteur : \"7\\n\"", true}}},
     {"dimension_nulle", "#type: flcp\n0\n\nM\n\nq\n", 1, {{"2:1", "dimension 0 :"}}},
     {"dimension_negative", "#type: flcp\n-2\n\nM\n\nq\n", 1, {{"2:1", "dimension -2 :"}}},
     // "M" is the name; "at 1" goes with the line skip and the 2 becomes M's only value.
     {"ligne_du_nom_trop_longue",
      "#type: flcp\n1\n\nMat 12\n3\n\nq\n-2\n",
      1,
-     {{"4:6", "la ligne du nom de la matrice est plus longue"}}},
+     {{"4:6", "la ligne du nom de la matrice est plus longue", true}}},
     {"ligne_du_nom_du_vecteur_trop_longue",
      kM + "2 1\n1 2\n\nqv  1 7\n-1 -1\n",
      1,
-     {{"8:7", "la ligne du nom du vecteur est plus longue"},
-      {"9:4", "texte jamais lu sur la ligne de la derniere valeur du vecteur : \"-1\\n\""}}},
+     {{"8:7", "la ligne du nom du vecteur est plus longue", true},
+      {"9:4", "texte jamais lu sur la ligne de la derniere valeur du vecteur : \"-1\\n\"", true}}},
     {"separateur_de_quatre_tirets",
      kM.substr(0, 14) + "----\nM\n2 1\n1 2\n----\nq\n-1 -1\n",
      1,
@@ -548,6 +637,35 @@ const CasVerification kVerifications[] = {
      "#type: lcp\n2\n",
      1,
      {{"1:8", "les modeles connus sont flcp et bimatrix"}}},
+    // The options that a run would refuse on the problem read: after the
+    // file's remarks, at the keyword or at the game's sizes.
+    {"label_sur_un_flcp",
+     kM + "2 1\n1 2\n\nq\n-1 -1\n",
+     1,
+     {{"1:8",
+       "l'option --label serait refusee : --label et --all ne s'appliquent qu'a un jeu "
+       "bimatriciel"}},
+     {"--label", "0"}},
+    {"all_sur_un_flcp_mal_lu",
+     kM + "2 1,5\n1 2\n\nq\n-1 -1\n",
+     1,
+     {{"5:4", "de la ligne 0 de M : \",5\\n\" " + kVirgule, true},
+      {"1:8", "l'option --all serait refusee : --label et --all ne s'appliquent qu'a un jeu"}},
+     {"--all"}},
+    {"label_hors_du_jeu",
+     "#type: bimatrix\n1\n2\n\nA\n1 2\n\nB\n3 4\n",
+     1,
+     {{"2:1",
+       "l'option --label 3 serait refusee : les etiquettes du jeu vont de 0 a 2 (0 a 0 pour le "
+       "joueur 1, 1 a 2 pour le joueur 2)"}},
+     {"--label", "3"}},
+    {"label_hors_du_jeu_apres_des_blancs",
+     "#type: bimatrix\n\n  2\n1\n\nA\n1\n2\n\nB\n3\n4\n",
+     1,
+     {{"3:3", "l'option --label 3 serait refusee : les etiquettes du jeu vont de 0 a 2"}},
+     {"--label", "3"}},
+    {"label_du_jeu", "#type: bimatrix\n1\n2\n\nA\n1 2\n\nB\n3 4\n", 0, {}, {"--label", "2"}},
+    {"all_sur_un_jeu", "#type: bimatrix\n1\n2\n\nA\n1 2\n\nB\n3 4\n", 0, {}, {"--all"}},
     // What reads as meant has nothing to report.
     {"exemple", kM + "2 1\n1 2\n\nq\n-1 -1\n", 0, {}},
     {"exemple_crlf", "#type: flcp\r\n2\r\n\r\nM\r\n2 1\r\n1 2\r\n\r\nq\r\n-1 -1\r\n", 0, {}},
@@ -558,7 +676,9 @@ class Verification : public ::testing::TestWithParam<CasVerification> {};
 
 TEST_P(Verification, TrouveChaqueLectureSilencieuse) {
   const CasVerification& c = GetParam();
-  const ExecutionProgramme run = lancerProgramme(c.fichier, {"--check", "inputs.dat"});
+  std::vector<std::string> arguments = {"--check", "inputs.dat"};
+  arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+  const ExecutionProgramme run = lancerProgramme(c.fichier, arguments);
   ASSERT_TRUE(run.termine);
   EXPECT_EQ(run.statut, c.statut) << run.sortie;
   EXPECT_THAT(run.erreurs, IsEmpty());
@@ -566,10 +686,22 @@ TEST_P(Verification, TrouveChaqueLectureSilencieuse) {
   for (const std::string& l : lignes(run.sortie))
     if (l.starts_with("inputs.dat:")) remarques.push_back(l);
   ASSERT_EQ(remarques.size(), c.remarques.size()) << run.sortie;
+  // The plain run's warnings: the same texts, for the remarks that change the numbers.
+  std::vector<std::string> avertissements, attendus;
+  for (const std::string& l : lignes(executer(c.fichier).sortie))
+    if (l.starts_with(kPrefixeAttention)) avertissements.push_back(l);
   for (std::size_t k = 0; k < remarques.size(); ++k) {
-    EXPECT_THAT(remarques[k], AllOf(StartsWith("inputs.dat:" + c.remarques[k].first + ": "),
-                                    HasSubstr(c.remarques[k].second)));
+    const RemarqueAttendue& r = c.remarques[k];
+    const std::string debut = "inputs.dat:" + r.position + ": ";
+    EXPECT_THAT(remarques[k], AllOf(StartsWith(debut), HasSubstr(r.texte)));
+    if (!r.dansLaTrace) continue;
+    const std::size_t deuxPoints = r.position.find(':');
+    attendus.push_back(std::string(kPrefixeAttention) + "ligne " +
+                       r.position.substr(0, deuxPoints) + ", colonne " +
+                       r.position.substr(deuxPoints + 1) + " : " +
+                       remarques[k].substr(std::min(debut.size(), remarques[k].size())));
   }
+  EXPECT_EQ(avertissements, attendus);
   const std::string dernier = lignes(run.sortie).back();
   switch (c.statut) {
     case 0: EXPECT_EQ(dernier, "Rien a signaler dans inputs.dat"); break;
@@ -622,6 +754,7 @@ struct CasExplication {
   std::string nom;
   std::string exemple;              // under examples/
   std::vector<std::string> lignes;  // whole lines the explained run holds, in order
+  bool tous = false;                // with --all
 };
 
 void PrintTo(const CasExplication& c, std::ostream* os) { *os << c.nom; }
@@ -664,13 +797,21 @@ const CasExplication kExplications[] = {
       "perte 6, pas une meilleure reponse.",
       "-- Joueur 2 : support {2} ; strategie 0 : perte 6, pas une meilleure reponse ; strategie "
       "1 : perte 5, pas une meilleure reponse ; strategie 2 : perte 4, meilleure reponse."}},
+    // A path from an equilibrium that ends on its first pivot: one pivot, in the singular.
+    {"un_seul_pivot",
+     "bimatrix-2x3",
+     {"-- Fin apres 3 pivots : une variable de la paire de l'etiquette abandonnee a quitte la "
+      "base, la base est complementaire ; chaque strategie jouee est une meilleure reponse.",
+      "-- Fin apres 1 pivot : rien ne borne w_0 (joueur 1, strategie 0) ; ce chemin ramene au "
+      "depart artificiel."},
+     true},
 };
 
 class Explication : public ::testing::TestWithParam<CasExplication> {};
 
 TEST_P(Explication, DitCeQuiSePasse) {
   const CasExplication& c = GetParam();
-  const Execution e = executer(lire(cheminExemple(c.exemple)), {.expliquer = true});
+  const Execution e = executer(lire(cheminExemple(c.exemple)), {.expliquer = true, .tous = c.tous});
   EXPECT_TRUE(sousSuite(c.lignes, lignes(e.sortie))) << e.sortie;
 }
 

@@ -84,6 +84,26 @@ const Refus kRefus[] = {
      {"--label", "1x"},
      "lemke : --label attend un entier positif ou nul, pas 1x ; voir lemke --help\n",
      true},
+    // Beyond a billion, a label that an int holds is the game's to refuse;
+    // one that it does not, the command line's.
+    {"etiquette_d_un_int",
+     "game-battle-of-the-sexes",
+     {"--label", "2147483647"},
+     "**Erreur --label 2147483647 : les etiquettes du jeu vont de 0 a 3 (0 a 1 pour le joueur 1, "
+     "2 a 3 pour le joueur 2)\n",
+     false},
+    {"etiquette_trop_grande_pour_un_int",
+     "game-battle-of-the-sexes",
+     {"--label", "2147483648"},
+     "lemke : --label 2147483648 : le nombre est trop grand (au plus 2147483647) ; voir lemke "
+     "--help\n",
+     true},
+    {"etiquette_de_30_chiffres",
+     "game-battle-of-the-sexes",
+     {"--label", "000123456789012345678901234567890"},
+     "lemke : --label 000123456789012345678901234567890 : le nombre est trop grand (au plus "
+     "2147483647) ; voir lemke --help\n",
+     true},
     {"tous_et_etiquette",
      "game-battle-of-the-sexes",
      {"--all", "--label", "1"},
