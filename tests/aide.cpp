@@ -547,7 +547,9 @@ class LecteurJson {
       }
       if (++i_ >= t_.size()) return std::nullopt;
       switch (t_[i_]) {
-        case '"': case '\\': case '/': r += t_[i_]; break;
+        case '"':
+        case '\\':
+        case '/': r += t_[i_]; break;
         case 'n': r += '\n'; break;
         case 't': r += '\t'; break;
         case 'r': r += '\r'; break;

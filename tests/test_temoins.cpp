@@ -35,11 +35,11 @@ ProblemeLu lireExemple(const std::string& nom) {
 
 // The method events of one path, as a reader receives them.
 struct Parcours {
-  int departs = 0;               // departLemke, or the Lemke-Howson starts 1 and 2
+  int departs = 0;  // departLemke, or the Lemke-Howson starts 1 and 2
   std::vector<Pivot> avant, apres;
-  std::vector<Base> bases;       // the base at each apresPivot
+  std::vector<Base> bases;  // the base at each apresPivot
   std::vector<Issue> fins;
-  std::string desordre;          // the first event out of its place, in words
+  std::string desordre;  // the first event out of its place, in words
 };
 
 // Records every path of a run and checks the order of its events: a start
@@ -72,8 +72,10 @@ class Enregistreur : public TemoinDe<Nombre> {
   }
   void apresPivot(const Systeme& s, const Pivot& p) override {
     Parcours& c = courant();
-    if (c.avant.size() != c.apres.size() + 1) noter("pivot after without before");
-    else if (!memePivot(c.avant.back(), p)) noter("pivot after differs from before");
+    if (c.avant.size() != c.apres.size() + 1)
+      noter("pivot after without before");
+    else if (!memePivot(c.avant.back(), p))
+      noter("pivot after differs from before");
     c.apres.push_back(p);
     c.bases.push_back(s.base);
   }
@@ -253,8 +255,8 @@ TEST_P(Json, LesPivotsEtLaReponseSontCeuxDeLaTrace) {
   reglages.regle = c.regle;
   reglages.tous = c.tous;
   reglages.json = (dossier.chemin() / "run.json").string();
-  const Execution e = executer(Fichier(std::fopen(cheminExemple(c.exemple).string().c_str(), "rb")),
-                               0, reglages);
+  const Execution e =
+      executer(Fichier(std::fopen(cheminExemple(c.exemple).string().c_str(), "rb")), 0, reglages);
   ASSERT_EQ(e.statut, 0);
   EXPECT_THAT(e.sortie, ::testing::Not(::testing::HasSubstr(kPrefixeJson)));
   const std::vector<ValeurJson> objets = objetsJson(lire(reglages.json));
@@ -270,9 +272,9 @@ TEST_P(Json, LesPivotsEtLaReponseSontCeuxDeLaTrace) {
     const std::string kind = o["kind"]->texte;
     if (kind == "first-start" || kind == "second-start") {
       ++departs;
-      EXPECT_THAT(e.sortie, ::testing::HasSubstr(
-                                "Pivot ligne " + std::to_string(entier(o["row"])) + " colonne " +
-                                std::to_string(entier(o["entering"]))));
+      EXPECT_THAT(e.sortie,
+                  ::testing::HasSubstr("Pivot ligne " + std::to_string(entier(o["row"])) +
+                                       " colonne " + std::to_string(entier(o["entering"]))));
     } else {
       boucle.push_back({entier(o["iteration"]), entier(o["row"]), entier(o["entering"])});
     }
@@ -282,8 +284,9 @@ TEST_P(Json, LesPivotsEtLaReponseSontCeuxDeLaTrace) {
   const ValeurJson& fin = objets.back();
   if (c.tous) {
     EXPECT_EQ(equilibres, entier(fin["equilibria"]));
-    EXPECT_THAT(e.sortie, ::testing::HasSubstr("Nombre d'equilibres trouves : " +
-                                               std::to_string(equilibres) + "\n"));
+    EXPECT_THAT(
+        e.sortie,
+        ::testing::HasSubstr("Nombre d'equilibres trouves : " + std::to_string(equilibres) + "\n"));
     return;
   }
   if (fin["z"]) {
