@@ -303,3 +303,20 @@ TEST_P(Json, LesPivotsEtLaReponseSontCeuxDeLaTrace) {
 INSTANTIATE_TEST_SUITE_P(Exemples, Json, ::testing::ValuesIn(lesCas()), nomDuCas);
 
 }  // namespace
+
+namespace {
+
+// The README's example of --json is the program's own output.
+TEST(Json, LExempleDuReadmeEstLaSortieDuProgramme) {
+  const std::string readme = lire(LEMKE_README);
+  const std::size_t debut = readme.find("```json\n");
+  ASSERT_NE(debut, std::string::npos);
+  const std::size_t fin = readme.find("```", debut + 8);
+  DossierTemporaire dossier;
+  Reglages reglages;
+  reglages.json = (dossier.chemin() / "run.json").string();
+  executer(Fichier(std::fopen(cheminExemple("flcp-2x2").string().c_str(), "rb")), 0, reglages);
+  EXPECT_EQ(lire(reglages.json), readme.substr(debut + 8, fin - debut - 8));
+}
+
+}  // namespace
