@@ -13,6 +13,7 @@
 #include "lcp.h"
 #include "lecturefichier.h"
 #include "lemke.h"
+#include "pivot.h"
 
 using namespace lemke;
 

@@ -10,6 +10,9 @@
 #
 # Problems: flcp50 flcp100 flcp200 flcp400 bim20 bim50 bim100 (default: all).
 # REPETITIONS (default 3) sets the runs per measure; the median is kept.
+# AVANT=<a lemke program> measures that one too, side by side (an earlier
+# build, say), checks that it writes the same bytes, and gives the ratio of
+# its time to this build's.
 # Needs cmake, g++, /usr/bin/time (package time) and libbenchmark-dev.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,17 +45,28 @@ for p in "${problemes[@]}"; do
     echo "$p: the two builds write different outputs" >&2
     exit 1
   fi
+  if [ -n "${AVANT:-}" ]; then
+    (cd "$travail/$p" && "$AVANT" </dev/null >"$travail/avant.txt")
+    if ! cmp -s "$travail/rapide.txt" "$travail/avant.txt"; then
+      echo "$p: $AVANT writes a different output" >&2
+      exit 1
+    fi
+  fi
   octets=$(stat -c %s "$travail/rapide.txt")
   for sortie in /dev/null file; do
     cible=$sortie
     [ "$sortie" = file ] && cible=$travail/sortie.txt
     read -r t_rapide m_rapide < <(mediane "$travail/$p" "$cible" "$rapide")
     read -r t_lent m_lent < <(mediane "$travail/$p" "$cible" "$lent")
+    t_avant=0 m_avant=0
+    [ -n "${AVANT:-}" ] && read -r t_avant m_avant < <(mediane "$travail/$p" "$cible" "$AVANT")
     rm -f "$travail/sortie.txt"
     awk -v p="$p" -v s="$sortie" -v o="$octets" -v tr="$t_rapide" -v mr="$m_rapide" \
-        -v tl="$t_lent" -v ml="$m_lent" 'BEGIN {
+        -v tl="$t_lent" -v ml="$m_lent" -v ta="$t_avant" -v ma="$m_avant" 'BEGIN {
       printf "%-8s %-9s %-7s %10.3f %12d %9.0f %9.1f %8.1fx\n", p, s, "fast", tr / 1e6, o, o / tr, mr / 1024, tl / tr
       printf "%-8s %-9s %-7s %10.3f %12d %9.0f %9.1f\n", p, s, "printf", tl / 1e6, o, o / tl, ml / 1024
+      if (ta > 0)
+        printf "%-8s %-9s %-7s %10.3f %12d %9.0f %9.1f %8.2fx\n", p, s, "before", ta / 1e6, o, o / ta, ma / 1024, ta / tr
     }'
   done
 done

@@ -83,27 +83,46 @@ ProblemeJeuDe<Rationnel> enNombres(const ProblemeJeu& p) {
 
 namespace {
 
+// The problem in the number type of the run; doubles are taken over
+// without a copy.
 template <class Nombre>
-void executer(Sortie& out, const ProblemeLCP& lu, const Reglages& r) {
-  resoudreLCPLu(out, enNombres<Nombre>(lu), r);
+ProblemeLCPDe<Nombre> prendre(ProblemeLCP&& lu) {
+  if constexpr (std::is_same_v<Nombre, double>) {
+    lu.q.resize(lu.n > 0 ? lu.n : 0);
+    return {std::move(lu.M), std::move(lu.q)};
+  } else {
+    return enNombres<Nombre>(lu);
+  }
 }
 template <class Nombre>
-void executer(Sortie& out, const ProblemeJeu& lu, const Reglages& r) {
-  if (r.tous)
-    resoudreTousLu(out, enNombres<Nombre>(lu), r);
+ProblemeJeuDe<Nombre> prendre(ProblemeJeu&& lu) {
+  if constexpr (std::is_same_v<Nombre, double>)
+    return {std::move(lu.A), std::move(lu.B)};
   else
-    resoudreJeuLu(out, enNombres<Nombre>(lu), r);
+    return enNombres<Nombre>(lu);
+}
+
+template <class Nombre>
+void executer(Sortie& out, ProblemeLCP&& lu, const Reglages& r) {
+  resoudreLCPLu(out, prendre<Nombre>(std::move(lu)), r);
+}
+template <class Nombre>
+void executer(Sortie& out, ProblemeJeu&& lu, const Reglages& r) {
+  if (r.tous)
+    resoudreTousLu(out, prendre<Nombre>(std::move(lu)), r);
+  else
+    resoudreJeuLu(out, prendre<Nombre>(std::move(lu)), r);
 }
 
 }  // namespace
 
-void resoudre(Sortie& out, const ProblemeLu& probleme, const Reglages& reglages) {
+void resoudre(Sortie& out, ProblemeLu probleme, const Reglages& reglages) {
   std::visit(
-      [&](const auto& lu) {
+      [&](auto& lu) {
         if (reglages.exact)
-          executer<Rationnel>(out, lu, reglages);
+          executer<Rationnel>(out, std::move(lu), reglages);
         else
-          executer<double>(out, lu, reglages);
+          executer<double>(out, std::move(lu), reglages);
       },
       probleme);
 }

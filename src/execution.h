@@ -32,7 +32,7 @@ using ProblemeLu = std::variant<ProblemeLCP, ProblemeJeu>;
 
 // Solves `probleme` as `reglages` say (in exact rationals from the texts
 // under --exact), writing everything the readers write to `out`.
-void resoudre(Sortie& out, const ProblemeLu& probleme, const Reglages& reglages);
+void resoudre(Sortie& out, ProblemeLu probleme, const Reglages& reglages);
 
 // The same in a chosen number type, giving back the answer; `autre`, when
 // given, is one more reader of the run, told after the others.

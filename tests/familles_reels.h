@@ -17,6 +17,8 @@
 
 namespace familles {
 
+namespace formatage = lemke::formatage;
+
 // One family: its name and the function that gives its k-th value.
 struct Famille {
   const char* nom;
