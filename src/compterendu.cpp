@@ -48,6 +48,13 @@ void CompteRenduDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
       ecrireDoute(out_, *r.doute, false);
     }
     if (r.rayonSansPreuve) avertirRayon(out_);
+    if (r.resultat.issue.fin == Fin::LimitePivots) {
+      out_.texte("\n");
+      out_.texte(kPrefixeAttention);
+      out_.texte(
+          "la limite de pivots est atteinte : rien n'est prouve, une solution peut exister ; "
+          "--lexico termine les problemes degeneres");
+    }
   } else {
     if (r.doute) ecrireDoute(out_, *r.doute);
     out_.texte("Solution w\n");
@@ -62,6 +69,12 @@ template <class Nombre>
 void CompteRenduDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& r) {
   if (!r.resolu()) {
     if (sansTrace_) out_.texte(kPasDeSolutionJeu);  // the one line of the trace that tells
+    out_.texte(kPrefixeAttention);
+    out_.texte(std::string("aucun equilibre trouve (") +
+               (r.resultat.issue.fin == Fin::LimitePivots
+                    ? "la limite de pivots est atteinte"
+                    : "le chemin s'arrete sans base complementaire") +
+               "), mais tout jeu en a un : essayer --lexico, ou une autre etiquette (--label K)\n");
     return;
   }
   out_.texte("\n*******Affichage des strategies mixtes*******\n");
@@ -90,6 +103,12 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
     out_.texte("\nAtteint par :\n");
     for (int c : q.atteintPar) out_.texte("  " + nomDuChemin(e.chemins[c]) + "\n");
   }
+  for (std::size_t i = 0; i < e.chemins.size(); ++i)
+    if (const Chemin& c = e.chemins[i]; c.doute)
+      ecrireDoute(out_, "le chemin " + std::to_string(i + 1) + " (" + nomDuChemin(c) +
+                            ") aboutit a une base complementaire sans equilibre certifie, non "
+                            "comptee : " +
+                            *c.doute);
   std::string retours, limites;
   for (const Chemin& c : e.chemins) {
     if (c.fin == Fin::Rayon && c.depart != kDepartArtificiel)
@@ -97,6 +116,13 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
     if (c.fin == Fin::LimitePivots) limites += "  " + nomDuChemin(c) + "\n";
   }
   if (!retours.empty()) out_.texte("\nRetour au depart artificiel :\n" + retours);
+  if (!limites.empty()) {
+    out_.texte("\n");
+    out_.texte(kPrefixeAttention);
+    out_.texte(
+        "des chemins se sont arretes a la limite de pivots : la liste peut manquer des "
+        "equilibres ; --lexico termine les jeux degeneres\n");
+  }
   if (!limites.empty())
     out_.texte(
         "\nChemins arretes par la limite de pivots (jeu degenere, ou chemin trop long : essayer "

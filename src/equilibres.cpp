@@ -80,6 +80,7 @@ class Recherche {
     for (int r = 0; r < N; ++r)
       if (s.base[r] >= N && s.base[r] < 2 * N) z[s.base[r] - N] = s.q[r];
     EquilibreDe<Nombre> e;
+    e.base = s.base;
     e.x.assign(z.begin(), z.begin() + m_);
     e.y.assign(z.begin() + m_, z.end());
     normaliser(e.x);

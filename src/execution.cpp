@@ -1,7 +1,9 @@
 #include "execution.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "certification.h"
 #include "compterendu.h"
 #include "doute.h"
 #include "equilibres.h"
@@ -48,6 +50,14 @@ class Lecteurs {
   std::optional<JsonDe<Nombre>> json_;
   TemoinsDe<Nombre> temoins_;
 };
+
+// A failed certification, with what the pivot watch saw when it saw
+// anything: the likely cause.
+std::optional<std::string> avecSoupcon(std::optional<std::string> echec,
+                                       const std::optional<std::string>& soupcon) {
+  if (echec && soupcon) *echec += " (" + *soupcon + ")";
+  return echec;
+}
 
 Conduite conduiteDe(const Reglages& r) { return Conduite{r.regle, r.etiquette, 0}; }
 
@@ -102,16 +112,76 @@ ProblemeJeuDe<Nombre> prendre(ProblemeJeu&& lu) {
     return enNombres<Nombre>(lu);
 }
 
+// The exact values of a problem read in doubles, for the certification of
+// its ending: when the reader kept the texts and the problem is small enough.
+std::optional<ProblemeLCPDe<Rationnel>> ecritDe(const ProblemeLCP& lu) {
+  const bool textes = static_cast<int>(lu.texteQ.size()) == lu.n &&
+                      static_cast<int>(lu.texteM.size()) == lu.n;
+  if (lu.n < 1 || lu.n > kOrdreCertifie || !textes) return std::nullopt;
+  return enNombres<Rationnel>(lu);
+}
+std::optional<ProblemeJeuDe<Rationnel>> ecritDe(const ProblemeJeu& lu) {
+  const bool textes = static_cast<int>(lu.texteA.size()) == lu.m &&
+                      static_cast<int>(lu.texteB.size()) == lu.m;
+  if (lu.m + lu.n > kOrdreCertifie || !textes) return std::nullopt;
+  return enNombres<Rationnel>(lu);
+}
+
+template <class Probleme>
+auto pointeur(const std::optional<Probleme>& p) {
+  return p ? &*p : nullptr;
+}
+
 template <class Nombre>
 void executer(Sortie& out, ProblemeLCP&& lu, const Reglages& r) {
-  resoudreLCPLu(out, prendre<Nombre>(std::move(lu)), r);
+  if constexpr (Arithmetique<Nombre>::exacte) {
+    resoudreLCPLu<Nombre>(out, prendre<Nombre>(std::move(lu)), r);
+  } else {
+    const auto ecrit = ecritDe(lu);
+    resoudreLCPLu<Nombre>(out, prendre<Nombre>(std::move(lu)), r, nullptr, pointeur(ecrit));
+  }
 }
 template <class Nombre>
 void executer(Sortie& out, ProblemeJeu&& lu, const Reglages& r) {
+  std::optional<ProblemeJeuDe<Rationnel>> ecrit;
+  if constexpr (!Arithmetique<Nombre>::exacte) ecrit = ecritDe(lu);
   if (r.tous)
-    resoudreTousLu(out, prendre<Nombre>(std::move(lu)), r);
+    resoudreTousLu<Nombre>(out, prendre<Nombre>(std::move(lu)), r, nullptr, pointeur(ecrit));
   else
-    resoudreJeuLu(out, prendre<Nombre>(std::move(lu)), r);
+    resoudreJeuLu<Nombre>(out, prendre<Nombre>(std::move(lu)), r, nullptr, pointeur(ecrit));
+}
+
+// The equilibria of a search in doubles, certified exactly: the equilibria
+// whose base gives no exact equilibrium are taken off the list (their paths
+// then reach nothing and say why), and those of equal exact strategies
+// merged.
+void certifierTous(EquilibresDe<double>& e, const ProblemeJeuDe<Rationnel>& ecrit) {
+  std::vector<EquilibreDe<double>> gardes;
+  std::vector<EquilibreExact> exacts;
+  std::vector<int> nouveau(e.equilibres.size(), -1);
+  for (std::size_t i = 0; i < e.equilibres.size(); ++i) {
+    EquilibreDe<double>& q = e.equilibres[i];
+    EquilibreExact x = certifierJeu(ecrit.A, ecrit.B, q.base, q.x, q.y);
+    if (x.echec) {
+      for (int c : q.atteintPar) e.chemins[c].doute = x.echec;
+      continue;
+    }
+    std::size_t j = 0;
+    while (j < exacts.size() && !(exacts[j].x == x.x && exacts[j].y == x.y)) ++j;
+    if (j == exacts.size()) {
+      q.doute.reset();
+      gardes.push_back(std::move(q));
+      exacts.push_back(std::move(x));
+    } else {
+      std::vector<int>& par = gardes[j].atteintPar;
+      par.insert(par.end(), q.atteintPar.begin(), q.atteintPar.end());
+      std::sort(par.begin(), par.end());
+    }
+    nouveau[i] = static_cast<int>(j);
+  }
+  for (Chemin& c : e.chemins)
+    if (c.arrivee >= 0) c.arrivee = nouveau[c.arrivee];
+  e.equilibres = std::move(gardes);
 }
 
 }  // namespace
@@ -129,29 +199,39 @@ void resoudre(Sortie& out, ProblemeLu probleme, const Reglages& reglages) {
 
 template <class Nombre>
 ReponseLCPDe<Nombre> resoudreLCPLu(Sortie& out, const ProblemeLCPDe<Nombre>& p,
-                                   const Reglages& reglages, TemoinDe<Nombre>* autre) {
+                                   const Reglages& reglages, TemoinDe<Nombre>* autre,
+                                   const ProblemeLCPDe<Rationnel>* ecrit) {
   Lecteurs<Nombre> lecteurs(out, reglages, autre);
   TemoinsDe<Nombre>& temoins = lecteurs.temoins();
   const int n = static_cast<int>(p.q.size());
   temoins.problemeLCP(p.M, p.q);
   ReponseLCPDe<Nombre> reponse;
   reponse.resultat = resoudreLCP(p.M, p.q, conduiteDe(reglages), &temoins);
-  if (reponse.resolu()) {
-    std::tie(reponse.w, reponse.z) = solutionDeLaBase(reponse.resultat.systeme);
-    reponse.doute = lecteurs.soupcon();
-    if (!reponse.doute)
-      reponse.doute = Arithmetique<Nombre>::douteLCP(p.M, p.q, reponse.w, reponse.z);
-  } else {
-    reponse.doute = lecteurs.soupcon();  // the ray may be an artefact of rounding
-    reponse.rayonSansPreuve = reponse.resultat.issue.fin == Fin::Rayon && rayonSansPreuve(p.M, n);
+  const Issue& issue = reponse.resultat.issue;
+  if (reponse.resolu()) std::tie(reponse.w, reponse.z) = solutionDeLaBase(reponse.resultat.systeme);
+  if constexpr (!Arithmetique<Nombre>::exacte) {
+    if (ecrit) {
+      const Certificat c = certifierLCP(ecrit->M, ecrit->q, reponse.resultat.systeme.base, issue,
+                                        reponse.w, reponse.z);
+      reponse.doute = avecSoupcon(c.echec, lecteurs.soupcon());
+      reponse.rayonSansPreuve = c.rayonExact && rayonSansPreuve(ecrit->M, n);
+      temoins.reponseLCP(reponse);
+      return reponse;
+    }
   }
+  // The ray may be an artefact of rounding too.
+  reponse.doute = lecteurs.soupcon();
+  if (reponse.resolu() && !reponse.doute)
+    reponse.doute = Arithmetique<Nombre>::douteLCP(p.M, p.q, reponse.w, reponse.z);
+  reponse.rayonSansPreuve = issue.fin == Fin::Rayon && rayonSansPreuve(p.M, n);
   temoins.reponseLCP(reponse);
   return reponse;
 }
 
 template <class Nombre>
 ReponseJeuDe<Nombre> resoudreJeuLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
-                                   const Reglages& reglages, TemoinDe<Nombre>* autre) {
+                                   const Reglages& reglages, TemoinDe<Nombre>* autre,
+                                   const ProblemeJeuDe<Rationnel>* ecrit) {
   Lecteurs<Nombre> lecteurs(out, reglages, autre);
   TemoinsDe<Nombre>& temoins = lecteurs.temoins();
   const int m = static_cast<int>(p.A.size());
@@ -164,9 +244,18 @@ ReponseJeuDe<Nombre> resoudreJeuLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
     reponse.y.assign(z.begin() + m, z.end());
     Arithmetique<Nombre>::normaliser(reponse.x);
     Arithmetique<Nombre>::normaliser(reponse.y);
-    reponse.doute = lecteurs.soupcon();
-    if (!reponse.doute)
-      reponse.doute = Arithmetique<Nombre>::douteJeu(p.A, p.B, reponse.x, reponse.y);
+    if constexpr (!Arithmetique<Nombre>::exacte) {
+      if (ecrit)
+        reponse.doute = avecSoupcon(
+            certifierJeu(ecrit->A, ecrit->B, reponse.resultat.systeme.base, reponse.x, reponse.y)
+                .echec,
+            lecteurs.soupcon());
+    }
+    if (!ecrit) {
+      reponse.doute = lecteurs.soupcon();
+      if (!reponse.doute)
+        reponse.doute = Arithmetique<Nombre>::douteJeu(p.A, p.B, reponse.x, reponse.y);
+    }
   }
   temoins.reponseJeu(reponse);
   return reponse;
@@ -174,7 +263,8 @@ ReponseJeuDe<Nombre> resoudreJeuLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
 
 template <class Nombre>
 EquilibresDe<Nombre> resoudreTousLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
-                                    const Reglages& reglages, TemoinDe<Nombre>* autre) {
+                                    const Reglages& reglages, TemoinDe<Nombre>* autre,
+                                    const ProblemeJeuDe<Rationnel>* ecrit) {
   Lecteurs<Nombre> lecteurs(out, reglages, autre);
   TemoinsDe<Nombre>& temoins = lecteurs.temoins();
   const int m = static_cast<int>(p.A.size());
@@ -183,21 +273,28 @@ EquilibresDe<Nombre> resoudreTousLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
   const SystemeDe<Nombre> initial = systemeInitial(M, VecteurDe<Nombre>(M.size(), Nombre(-1)));
   EquilibresDe<Nombre> trouves =
       tousLesEquilibres(initial, m, p.A, p.B, conduiteDe(reglages), &temoins);
-  for (EquilibreDe<Nombre>& e : trouves.equilibres) {
-    e.doute = lecteurs.soupcon(e.atteintPar.front());
-    if (!e.doute) e.doute = Arithmetique<Nombre>::douteJeu(p.A, p.B, e.x, e.y);
+  if constexpr (!Arithmetique<Nombre>::exacte) {
+    if (ecrit) certifierTous(trouves, *ecrit);
   }
+  if (!ecrit)
+    for (EquilibreDe<Nombre>& e : trouves.equilibres) {
+      e.doute = lecteurs.soupcon(e.atteintPar.front());
+      if (!e.doute) e.doute = Arithmetique<Nombre>::douteJeu(p.A, p.B, e.x, e.y);
+    }
   temoins.reponseTous(trouves);
   return trouves;
 }
 
 #define LEMKE_EXECUTION(Nombre)                                                       \
   template ReponseLCPDe<Nombre> resoudreLCPLu(Sortie&, const ProblemeLCPDe<Nombre>&,  \
-                                              const Reglages&, TemoinDe<Nombre>*);    \
+                                              const Reglages&, TemoinDe<Nombre>*,     \
+                                              const ProblemeLCPDe<Rationnel>*);       \
   template ReponseJeuDe<Nombre> resoudreJeuLu(Sortie&, const ProblemeJeuDe<Nombre>&,  \
-                                              const Reglages&, TemoinDe<Nombre>*);    \
+                                              const Reglages&, TemoinDe<Nombre>*,     \
+                                              const ProblemeJeuDe<Rationnel>*);       \
   template EquilibresDe<Nombre> resoudreTousLu(Sortie&, const ProblemeJeuDe<Nombre>&, \
-                                               const Reglages&, TemoinDe<Nombre>*);
+                                               const Reglages&, TemoinDe<Nombre>*,    \
+                                               const ProblemeJeuDe<Rationnel>*);
 LEMKE_EXECUTION(double)
 LEMKE_EXECUTION(Rationnel)
 #undef LEMKE_EXECUTION

@@ -7,6 +7,7 @@
 
 #include <variant>
 
+#include "exact.h"
 #include "lecturefichier.h"
 #include "reglages.h"
 #include "reponse.h"
@@ -35,16 +36,22 @@ using ProblemeLu = std::variant<ProblemeLCP, ProblemeJeu>;
 void resoudre(Sortie& out, ProblemeLu probleme, const Reglages& reglages);
 
 // The same in a chosen number type, giving back the answer; `autre`, when
-// given, is one more reader of the run, told after the others.
+// given, is one more reader of the run, told after the others. A run in
+// doubles given `ecrit`, the exact values of the problem as written, has
+// its ending certified exactly (certification.h); without it its doubts
+// are those of doute.h.
 template <class Nombre>
 ReponseLCPDe<Nombre> resoudreLCPLu(Sortie& out, const ProblemeLCPDe<Nombre>& p,
-                                   const Reglages& reglages, TemoinDe<Nombre>* autre = nullptr);
+                                   const Reglages& reglages, TemoinDe<Nombre>* autre = nullptr,
+                                   const ProblemeLCPDe<Rationnel>* ecrit = nullptr);
 template <class Nombre>
 ReponseJeuDe<Nombre> resoudreJeuLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
-                                   const Reglages& reglages, TemoinDe<Nombre>* autre = nullptr);
+                                   const Reglages& reglages, TemoinDe<Nombre>* autre = nullptr,
+                                   const ProblemeJeuDe<Rationnel>* ecrit = nullptr);
 template <class Nombre>
 EquilibresDe<Nombre> resoudreTousLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
-                                    const Reglages& reglages, TemoinDe<Nombre>* autre = nullptr);
+                                    const Reglages& reglages, TemoinDe<Nombre>* autre = nullptr,
+                                    const ProblemeJeuDe<Rationnel>* ecrit = nullptr);
 
 // A problem as read in the number type Nombre: the doubles as they are, or
 // the exact values of the texts of its numbers (kept by the reader).

@@ -168,14 +168,13 @@ class Lecteur {
     textes.clear();
     for (int i = 0; i < lignes; ++i) {
       M.emplace_back();
-      if (facon_.garderTextes) textes.emplace_back();
+      if (garderTextes_) textes.emplace_back();
       for (int j = 0; j < colonnes; ++j) {
         double v;
         std::string texte;
-        if (!reel(j < colonnes - 1, v, facon_.garderTextes ? &texte : nullptr, message))
-          return false;
+        if (!reel(j < colonnes - 1, v, garderTextes_ ? &texte : nullptr, message)) return false;
         M.back().push_back(v);
-        if (facon_.garderTextes) textes.back().push_back(std::move(texte));
+        if (garderTextes_) textes.back().push_back(std::move(texte));
       }
       const std::string quoi = std::string("apres la derniere valeur de la ligne ") +
                                std::to_string(i) + " de " + nomBloc;
@@ -192,9 +191,9 @@ class Lecteur {
     for (int i = 0; i < n; ++i) {
       double v;
       std::string texte;
-      if (!reel(true, v, facon_.garderTextes ? &texte : nullptr, message)) return false;
+      if (!reel(true, v, garderTextes_ ? &texte : nullptr, message)) return false;
       q.push_back(v);
-      if (facon_.garderTextes) textes.push_back(std::move(texte));
+      if (garderTextes_) textes.push_back(std::move(texte));
     }
     if (n > 0 && !flux_.finAtteinte() && flux_.ligne() == finDernierNombre_)
       remarque(flux_.ligne(), flux_.colonne(),
@@ -202,6 +201,12 @@ class Lecteur {
                    cite(resteDeLaLigne()) + indiceVirgule(resteDeLaLigne()),
                true);
     return true;
+  }
+
+  // Whether the numbers' characters are kept, for a problem of `ordre`
+  // (n, or m + n), as the way of reading says.
+  void tailleConnue(long long ordre) {
+    garderTextes_ = facon_.garderTextes || (ordre >= 1 && ordre <= facon_.ordreTextes);
   }
 
   // A remark; `changeLesNombres` when the numbers read are not those written.
@@ -239,6 +244,7 @@ class Lecteur {
   Sortie& out_;
   Flux& flux_;
   FaconDeLire facon_;
+  bool garderTextes_ = facon_.garderTextes;
   long long finDernierNombre_ = 0;
   std::vector<Remarque> malLus_;
 };
@@ -302,6 +308,7 @@ std::optional<ProblemeLCP> lireProblemeLCP(Sortie& out, Flux& flux, FaconDeLire 
                      false);
   ProblemeLCP p;
   p.n = static_cast<int>(taille);
+  lecteur.tailleConnue(p.n);
   lecteur.saut("apres la dimension", false);
   lecteur.saut("de separation avant la matrice", true);
   if (!lecteur.nom("**Erreur dans entree nom matrice\n", "de la matrice")) return std::nullopt;
@@ -345,6 +352,7 @@ std::optional<ProblemeJeu> lireProblemeJeu(Sortie& out, Flux& flux, FaconDeLire 
   ProblemeJeu p;
   p.m = static_cast<int>(m);
   p.n = static_cast<int>(n);
+  lecteur.tailleConnue(static_cast<long long>(p.m) + p.n);
   if (!lecteur.nom("**Erreur dans entree\n", "de A")) return std::nullopt;
   if (!lecteur.matrice(p.m, p.n, p.A, p.texteA, "**Erreur dans entree matrice A\n", "A"))
     return std::nullopt;

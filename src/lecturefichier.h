@@ -63,10 +63,14 @@ struct ProblemeJeu {
   std::vector<Remarque> malLus;
 };
 
-// How to read: whether to keep the numbers' characters, and where to note
+// How to read: whether to keep the numbers' characters (always, or for
+// small problems), and where to note
 // every remark, of both kinds (null: nowhere else than in the problem).
 struct FaconDeLire {
   bool garderTextes = false;
+  // The characters are also kept for a problem of at most this order (n
+  // for an LCP, m + n for a game).
+  int ordreTextes = 0;
   std::vector<Remarque>* remarques = nullptr;
 };
 

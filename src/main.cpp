@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "certification.h"
 #include "execution.h"
 #include "game.h"
 #include "image.h"
@@ -48,6 +49,12 @@ bool tientEnMemoire(Sortie& out, double valeurs) {
 void sansFichiers(Sortie& out, const Reglages& reglages, const std::string& raison) {
   if (!reglages.image.empty()) signalerSansImage(out, raison);
   if (!reglages.json.empty()) signalerSansJson(out, raison);
+}
+
+// How a run reads: the numbers' characters are kept for the exact road,
+// and for the certification of a small problem's ending in doubles.
+FaconDeLire facon(const Reglages& reglages) {
+  return FaconDeLire{.garderTextes = reglages.exact, .ordreTextes = kOrdreCertifie};
 }
 
 const char* const kRienResolu = "aucun probleme n'a ete resolu";
@@ -107,8 +114,7 @@ void controleFin(Sortie& out) {
 int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
   out.texte(
       "\n*******Le modele est un FLCP\n*******La methode utilisee est la classique augmentee\n");
-  std::optional<ProblemeLCP> p =
-      lireProblemeLCP(out, flux, FaconDeLire{.garderTextes = reglages.exact});
+  std::optional<ProblemeLCP> p = lireProblemeLCP(out, flux, facon(reglages));
   fichier.reset();
   if (!p || !tientEnMemoire(out, valeursDeTravailLCP(p->n))) {
     sansFichiers(out, reglages, kRienResolu);
@@ -123,8 +129,7 @@ int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
   out.texte(
       "\n*******Le modele est un jeu bimatriciel\n*******La methode est un lemke-howson (sur des "
       "matrices de pertes positives)\n");
-  std::optional<ProblemeJeu> p =
-      lireProblemeJeu(out, flux, FaconDeLire{.garderTextes = reglages.exact});
+  std::optional<ProblemeJeu> p = lireProblemeJeu(out, flux, facon(reglages));
   fichier.reset();
   if (!p || !tientEnMemoire(out, valeursDeTravailJeu(p->m, p->n))) {
     sansFichiers(out, reglages, kRienResolu);

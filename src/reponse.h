@@ -47,6 +47,9 @@ struct Chemin {
   Fin fin = Fin::Rayon;            // Resolu; Rayon: back to the artificial start; LimitePivots
   int pivots = 0;                  // the pivots made
   int arrivee = -1;                // the equilibrium reached (an index), or -1
+  // Why the complementary base it reached gives no certified equilibrium
+  // (doubles only): such a path reaches none.
+  std::optional<std::string> doute = {};
 };
 
 // One equilibrium: the two mixed strategies and their expected losses.
@@ -56,6 +59,7 @@ struct EquilibreDe {
   Nombre perte1{}, perte2{};         // x^T A y and x^T B y with the losses as given
   std::vector<int> atteintPar;       // the paths that reach it (indices)
   std::optional<std::string> doute;  // why it may be wrong (doubles only)
+  Base base;                         // the complementary base of the first path reaching it
 };
 
 // What the search found, in the order it found it.

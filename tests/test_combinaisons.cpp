@@ -3,7 +3,8 @@
 // README promises of them: an explained run less its "-- " lines is the run
 // without the explanation; a quiet run's lines are a subsequence of the full
 // run's; --svg and --json give their file or the line that says why not;
-// the warning lines are the same with and without --all, -q and -e.
+// the warning lines are the same with and without -q and -e, and --all
+// warns whenever the run without it does.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -129,13 +130,19 @@ TEST_P(Combinaisons, TiennentLesPromessesDuReadme) {
       avecQ.insert("-q");
       EXPECT_TRUE(sousSuite(lignes(run(avecQ).execution.sortie), l)) << "-q leaves lines out only";
     }
+    // -q and -e keep the warnings as they are; --all, which follows other
+    // paths too, warns whenever the run without it warns.
+    const auto avertissements = commencantPar(r.execution.sortie, kPrefixeAttention);
     for (const std::string autre : {"--all", "-q", "-e"}) {
       if (e.count(autre) || (lcp && autre == "--all")) continue;
       auto avec = e;
       avec.insert(autre);
-      EXPECT_EQ(commencantPar(run(avec).execution.sortie, kPrefixeAttention),
-                commencantPar(r.execution.sortie, kPrefixeAttention))
-          << "the warnings are the same with " << autre;
+      const auto avecAutre = commencantPar(run(avec).execution.sortie, kPrefixeAttention);
+      if (autre == "--all") {
+        EXPECT_EQ(avecAutre.empty(), avertissements.empty()) << "warnings with --all";
+      } else {
+        EXPECT_EQ(avecAutre, avertissements) << "the warnings are the same with " << autre;
+      }
     }
   }
 }

@@ -676,8 +676,8 @@ TEST(SolutionFausse, LigneDAttentionEtRayonExact) {
       continue;
     }
     ++attentions;
-    EXPECT_THAT(L[i],
-                HasSubstr(std::string(kDoute) + "a l'iteration 3, le pivot (ligne 0, colonne 4)"));
+    EXPECT_THAT(L[i], HasSubstr(std::string(kDoute) + "la base finale est singuliere en exact"));
+    EXPECT_THAT(L[i], HasSubstr("a l'iteration 3, le pivot (ligne 0, colonne 4)"));
     EXPECT_THAT(L[i], HasSubstr("--exact"));
     ASSERT_LT(i + 1, L.size());
     EXPECT_EQ(L[i + 1], "Solution w");
@@ -746,12 +746,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasAttention{"PivotMinuscule",
                      "#type: flcp\n3\n\nM\n-0.1 0 0.3\n0.1 -0.1 0.1\n-0.3 0.2 0.1\n\nq\n"
                      "-0.1 -0.1 0\n",
-                     "**Attention : resultat douteux : a l'iteration 3, le pivot", "Solution w"},
+                     "**Attention : resultat douteux : la base finale est singuliere en exact "
+                     "(a l'iteration 3, le pivot",
+                     "Solution w"},
         CasAttention{"VerificationEchouee",
                      "#type: flcp\n3\n\nM\n1e-9 2 3e-7\n-1e-8 1e-9 -1\n-3 3e-7 2\n\nq\n"
                      "-1 -1 0\n",
-                     "**Attention : resultat douteux : w - M z = q n'est pas verifie",
-                     "Solution w"},
+                     "**Attention : resultat douteux : w_0 vaut ", "Solution w"},
         CasAttention{"RayonSurMNonSemiDefinie", "#type: flcp\n2\n\nM\n-1 2\n2 -1\n\nq\n-1 -1\n",
                      "**Attention : M n'est pas semi-definie positive : ce rayon ne prouve pas",
                      ""},

@@ -211,7 +211,8 @@ void verifierReponse(const std::string& sortie, const std::string& reponse) {
     verifierJeu(sortie, *x, *y);
   } else if (sansSolution && (rayon || limite)) {
     EXPECT_FALSE(jeu);
-    EXPECT_THAT(sortie, HasSubstr("\nPas de solution\nfin\n"));
+    EXPECT_THAT(sortie, HasSubstr(limite ? "\nPas de solution\n**Attention : la limite de pivots"
+                                         : "\nPas de solution\nfin\n"));
     EXPECT_THAT(sortie, Not(HasSubstr("Solution z")));
   } else if (sansEquilibre && (rayon || limite)) {
     EXPECT_TRUE(jeu);
@@ -848,9 +849,10 @@ TEST(Guide, LeRayonSansSemiDefiniePositiveNeProuveRien) {
   EXPECT_EQ(ecartsLcp(M, {-1, -1}, {0, 0}, {1, 1}, 0), "");
 }
 
-// 3.12: of the gallery, only flcp-cycling writes a line "**Attention", and
-// only under --lexico.
-TEST(Guide, SeulFlcpCyclingSousLexicoAvertit) {
+// 3.12: of the gallery, only the cycling examples write a line
+// "**Attention": flcp-cycling with and without --lexico, the degenerate game
+// without it only.
+TEST(Guide, SeulsLesExemplesQuiCyclentAvertissent) {
   for (const std::string& nom : dossiersDExemples())
     for (const bool lexico : {false, true}) {
       const std::vector<std::string> options = lexico
@@ -859,7 +861,7 @@ TEST(Guide, SeulFlcpCyclingSousLexicoAvertit) {
       const std::string sortie = lancerProgramme(lire(cheminExemple(nom)), options).sortie;
       const bool avertit = sortie.starts_with("**Attention") ||
                            sortie.find("\n**Attention") != std::string::npos;
-      EXPECT_EQ(avertit, nom == "flcp-cycling" && lexico)
+      EXPECT_EQ(avertit, nom == "flcp-cycling" || (nom == "game-degenerate-cycling" && !lexico))
           << "examples/" << nom << (lexico ? " --lexico" : "");
     }
 }

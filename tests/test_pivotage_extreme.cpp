@@ -41,7 +41,12 @@ std::string fichierJeu(const Lignes& A, const Lignes& B) {
 }
 
 const std::string kFinFlcp = "\nfin\n\n";
-const std::string kFinJeuSansSolution = "\n#######Fin resolution retour dans bimatrix\n\n";
+// A game without an equilibrium found ends its resolution, then warns that
+// every game has one.
+const std::string kFinJeuSansSolution =
+    "\n#######Fin resolution retour dans bimatrix\n\n**Attention : aucun equilibre trouve (";
+const std::string kConseilJeuSansSolution =
+    "), mais tout jeu en a un : essayer --lexico, ou une autre etiquette (--label K)\n";
 
 // A whole flcp run: read, ended by "fin", within 2n + 11 pivots.
 void verifierFlcp(const Lignes& M, const std::vector<double>& q) {
@@ -60,7 +65,9 @@ void verifierJeu(const Lignes& A, const Lignes& B) {
   const int N = taille(A) + taille(A[0]);
   ASSERT_EQ(e.statut, 0) << e.sortie;
   EXPECT_THAT(e.sortie, HasSubstr("Lecture correcte"));
-  EXPECT_THAT(e.sortie, ::testing::AnyOf(HasSubstr("Solution y\n"), EndsWith(kFinJeuSansSolution)));
+  EXPECT_THAT(e.sortie, ::testing::AnyOf(HasSubstr("Solution y\n"),
+                                         ::testing::AllOf(HasSubstr(kFinJeuSansSolution),
+                                                          EndsWith(kConseilJeuSansSolution))));
   EXPECT_LE(taille(pivotsAffiches(e.sortie)), 2 * N + 11);
 }
 
@@ -74,7 +81,8 @@ TEST(LimiteDePivots, UnJeuDegenereS_arreteApres2NPlus11Pivots) {
   EXPECT_EQ(pivots.back().iteration, 23);
   EXPECT_THAT(e.sortie, HasSubstr("Sortie Algo retour 1 sortie 11 et variable de terminaison 0\n"));
   EXPECT_THAT(e.sortie, HasSubstr("******Dans lcp Pas de solutions (Sortie lemke)\n"));
-  EXPECT_THAT(e.sortie, EndsWith(kFinJeuSansSolution));
+  EXPECT_THAT(e.sortie, EndsWith(kFinJeuSansSolution + "la limite de pivots est atteinte" +
+                                 kConseilJeuSansSolution));
 }
 
 TEST(ValeursExtremes, ProblemesChoisis) {

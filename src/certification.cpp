@@ -1,0 +1,222 @@
+#include "certification.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "controle.h"
+
+namespace lemke {
+
+namespace {
+
+std::string nombre(double v) {
+  char t[64];
+  return std::string(t, std::to_chars(t, t + sizeof t, v, std::chars_format::general, 6).ptr);
+}
+
+// The solutions X of B X = R (B square, R of several columns), exactly, by
+// Gauss-Jordan elimination; nothing when B is singular.
+std::optional<MatriceExact> resoudre(MatriceExact B, MatriceExact R) {
+  const int n = static_cast<int>(B.size()), k = R.empty() ? 0 : static_cast<int>(R[0].size());
+  for (int c = 0; c < n; ++c) {
+    int p = c;
+    while (p < n && B[p][c] == 0) ++p;
+    if (p == n) return std::nullopt;
+    std::swap(B[p], B[c]);
+    std::swap(R[p], R[c]);
+    const Rationnel pivot = B[c][c];
+    for (int j = c; j < n; ++j) B[c][j] /= pivot;
+    for (int j = 0; j < k; ++j) R[c][j] /= pivot;
+    for (int i = 0; i < n; ++i) {
+      if (i == c || B[i][c] == 0) continue;
+      const Rationnel f = B[i][c];
+      for (int j = c; j < n; ++j) B[i][j] -= f * B[c][j];
+      for (int j = 0; j < k; ++j) R[i][j] -= f * R[c][j];
+    }
+  }
+  return R;
+}
+
+// Column v of the LCP's system [I, -M, -1] of order n.
+VecteurExact colonne(const MatriceExact& M, int v) {
+  const int n = static_cast<int>(M.size());
+  VecteurExact c(n, Rationnel(0));
+  for (int i = 0; i < n; ++i) {
+    if (v < n)
+      c[i] = v == i ? 1 : 0;
+    else if (v < 2 * n)
+      c[i] = -M[i][v - n];
+    else
+      c[i] = -1;
+  }
+  return c;
+}
+
+// The basic solution of `base` and, when `entrant` >= 0, the entering
+// column, both in the base's rows: B x = q and B t = A_entrant.
+struct Solution {
+  VecteurExact x, t;
+};
+std::optional<Solution> solutionDeBase(const MatriceExact& M, const VecteurExact& q,
+                                       const Base& base, int entrant) {
+  const int n = static_cast<int>(q.size());
+  MatriceExact B(n, VecteurExact(n)), R(n, VecteurExact(entrant >= 0 ? 2 : 1));
+  for (int r = 0; r < n; ++r) {
+    const VecteurExact c = colonne(M, base[r]);
+    for (int i = 0; i < n; ++i) B[i][r] = c[i];
+  }
+  const VecteurExact e = entrant >= 0 ? colonne(M, entrant) : VecteurExact();
+  for (int i = 0; i < n; ++i) {
+    R[i][0] = q[i];
+    if (entrant >= 0) R[i][1] = e[i];
+  }
+  const auto X = resoudre(std::move(B), std::move(R));
+  if (!X) return std::nullopt;
+  Solution s;
+  for (int i = 0; i < n; ++i) {
+    s.x.push_back((*X)[i][0]);
+    if (entrant >= 0) s.t.push_back((*X)[i][1]);
+  }
+  return s;
+}
+
+// Why the exact basic solution x of `base` is no complementary solution.
+std::optional<std::string> nonComplementaire(const VecteurExact& x, const Base& base, int n) {
+  for (int r = 0; r < n; ++r) {
+    if (x[r] < 0)
+      return "en exact, " + nomVariable(base[r], n) + " vaut " + texteExact(x[r]) +
+             ", une valeur negative";
+    if (base[r] == 2 * n && x[r] != 0) return "en exact, z_art reste dans la base";
+  }
+  for (int r = 0; r < n; ++r)
+    for (int s = 0; s < n; ++s)
+      if (base[s] == base[r] + n && x[r] != 0 && x[s] != 0)
+        return "en exact, " + nomVariable(base[r], n) + " et " + nomVariable(base[s], n) +
+               " sont tous deux positifs";
+  return std::nullopt;
+}
+
+// Why the doubles `v` are not the exact values `e`, up to kEcartCertifie.
+std::optional<std::string> ecart(const Vd& v, const VecteurExact& e, const std::string& nom,
+                                 double echelle) {
+  for (std::size_t i = 0; i < v.size() && i < e.size(); ++i) {
+    const double exacte = enDouble(e[i]);
+    if (!std::isfinite(v[i]) || !(std::fabs(v[i] - exacte) <= kEcartCertifie * echelle))
+      return nom + "_" + std::to_string(i) + " vaut " + nombre(v[i]) + " au lieu de " +
+             texteExact(e[i]) + " en exact";
+  }
+  return std::nullopt;
+}
+
+double echelleDe(std::initializer_list<const VecteurExact*> vecteurs) {
+  double e = 1;
+  for (const VecteurExact* v : vecteurs)
+    for (const Rationnel& a : *v) e = std::max(e, std::fabs(enDouble(a)));
+  return e;
+}
+
+}  // namespace
+
+Certificat certifierLCP(const MatriceExact& M, const VecteurExact& q, const Base& base,
+                        const Issue& issue, const Vd& w, const Vd& z) {
+  const int n = static_cast<int>(q.size());
+  Certificat c;
+  if (n < 1 || issue.fin == Fin::LimitePivots) return c;
+  const bool rayon = issue.fin == Fin::Rayon;
+  const auto s = solutionDeBase(M, q, base, rayon ? issue.entrant : -1);
+  if (!s) {
+    c.echec = "la base finale est singuliere en exact";
+    return c;
+  }
+  if (rayon) {
+    for (int r = 0; r < n; ++r)
+      if (s->t[r] > 0) {
+        c.echec = "en exact, la colonne de " + nomVariable(issue.entrant, n) +
+                  " a un coefficient positif a la ligne " + std::to_string(r) +
+                  " : ce rayon vient de l'arrondi";
+        return c;
+      }
+    c.rayonExact = true;
+    return c;
+  }
+  if ((c.echec = nonComplementaire(s->x, base, n))) return c;
+  VecteurExact we(n, Rationnel(0)), ze(n, Rationnel(0));
+  for (int r = 0; r < n; ++r) {
+    if (base[r] < n)
+      we[base[r]] = s->x[r];
+    else if (base[r] < 2 * n)
+      ze[base[r] - n] = s->x[r];
+  }
+  const double echelle = echelleDe({&we, &ze});
+  if ((c.echec = ecart(w, we, "w", echelle))) return c;
+  c.echec = ecart(z, ze, "z", echelle);
+  return c;
+}
+
+EquilibreExact equilibreDeLaBase(const MatriceExact& A0, const MatriceExact& B0, const Base& base) {
+  const int m = static_cast<int>(A0.size()), n = static_cast<int>(A0[0].size()), N = m + n;
+  // The losses made positive as the run made them, exactly.
+  auto positives = [](MatriceExact L) {
+    Rationnel minimum = L[0][0];
+    for (const auto& l : L)
+      for (const Rationnel& v : l) minimum = std::min(minimum, v);
+    if (minimum <= 0)
+      for (auto& l : L)
+        for (Rationnel& v : l) v += 1 - minimum;
+    return L;
+  };
+  const MatriceExact A = positives(A0), B = positives(B0);
+  MatriceExact M(N, VecteurExact(N, Rationnel(0)));
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < n; ++j) {
+      M[i][m + j] = A[i][j];
+      M[m + j][i] = B[i][j];
+    }
+  EquilibreExact e;
+  const auto s = solutionDeBase(M, VecteurExact(N, Rationnel(-1)), base, -1);
+  if (!s) {
+    e.echec = "la base finale est singuliere en exact";
+    return e;
+  }
+  if ((e.echec = nonComplementaire(s->x, base, N))) return e;
+  VecteurExact z(N, Rationnel(0));
+  for (int r = 0; r < N; ++r)
+    if (base[r] >= N && base[r] < 2 * N) z[base[r] - N] = s->x[r];
+  e.x.assign(z.begin(), z.begin() + m);
+  e.y.assign(z.begin() + m, z.end());
+  for (VecteurExact* v : {&e.x, &e.y}) {
+    Rationnel somme(0);
+    for (const Rationnel& a : *v) somme += a;
+    if (somme <= 0) {
+      e.echec = "en exact, un joueur ne joue aucune strategie";
+      return e;
+    }
+    for (Rationnel& a : *v) a /= somme;
+  }
+  // Mutual best responses against the losses as given.
+  const ControleJeuDe<Rationnel> c = controlerJeu(A0, B0, e.x, e.y, m, n);
+  auto joueur = [&](int numero, const VecteurExact& poids, const VecteurExact& pertes,
+                    int k) -> std::optional<std::string> {
+    const Rationnel meilleure = minimum(pertes, k);
+    for (int i = 0; i < k; ++i)
+      if (poids[i] > 0 && pertes[i] != meilleure)
+        return "en exact, la strategie " + std::to_string(i) + " du joueur " +
+               std::to_string(numero) + " est jouee sans etre une meilleure reponse";
+    return std::nullopt;
+  };
+  if (!(e.echec = joueur(1, e.x, c.pertesLignes, m))) e.echec = joueur(2, e.y, c.pertesColonnes, n);
+  return e;
+}
+
+EquilibreExact certifierJeu(const MatriceExact& A, const MatriceExact& B, const Base& base,
+                            const Vd& x, const Vd& y) {
+  EquilibreExact e = equilibreDeLaBase(A, B, base);
+  if (!e.echec) e.echec = ecart(x, e.x, "x", 1);
+  if (!e.echec) e.echec = ecart(y, e.y, "y", 1);
+  return e;
+}
+
+}  // namespace lemke

@@ -1,0 +1,54 @@
+// The exact check of how a run in doubles ended: its final base taken again
+// in exact rationals, from the exact values of the file's numbers. A
+// solution is certified when the exact basic solution is non-negative and
+// complementary and the doubles are those values up to a small relative
+// error; a ray when the exact entering column has no positive entry; a
+// game's equilibrium when its exact strategies are mutual best responses
+// against the losses as given.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "exact.h"
+#include "reponse.h"
+#include "systeme.h"
+
+namespace lemke {
+
+// How far a double may stand from the exact value it stands for, relative
+// to the largest exact value of the answer (and 1).
+inline constexpr double kEcartCertifie = 1e-9;
+
+// The largest problem certified (its order n for an LCP, m + n for a game):
+// beyond it the exact solve would cost more than the run.
+inline constexpr int kOrdreCertifie = 60;
+
+// What the certification of an ending found: nothing wrong, or why the
+// answer printed may be false (for the warning line); and, for a ray,
+// whether it stands exactly.
+struct Certificat {
+  std::optional<std::string> echec;
+  bool rayonExact = false;
+};
+
+// The ending of a run in doubles on the LCP (M, q) as written, exactly:
+// `base` is the final base, `issue` how the method ended, and w, z the
+// answer in doubles when the run solved the problem.
+Certificat certifierLCP(const MatriceExact& M, const VecteurExact& q, const Base& base,
+                        const Issue& issue, const Vd& w, const Vd& z);
+
+// The exact equilibrium of the final base of a game's run, with the losses
+// A and B (m × n) as written: the two strategies, or why there is none.
+struct EquilibreExact {
+  VecteurExact x, y;
+  std::optional<std::string> echec;
+};
+EquilibreExact equilibreDeLaBase(const MatriceExact& A, const MatriceExact& B, const Base& base);
+
+// The ending of a run in doubles on the game (A, B) as written: the exact
+// equilibrium of `base`, checked against x and y in doubles (normalised).
+EquilibreExact certifierJeu(const MatriceExact& A, const MatriceExact& B, const Base& base,
+                            const Vd& x, const Vd& y);
+
+}  // namespace lemke
