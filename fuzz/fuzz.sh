@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
-# Builds the fuzz target with clang (AddressSanitizer, UBSan, libFuzzer) and
-# fuzzes whole runs for the given number of seconds.
-#   bash fuzz/fuzz.sh [SECONDS] [WORKERS] [extra libFuzzer options...]
+# Builds the fuzz targets with clang (AddressSanitizer, UBSan, libFuzzer) and
+# fuzzes one of them for the given number of seconds.
+#   bash fuzz/fuzz.sh [plain|options] [SECONDS] [WORKERS] [extra libFuzzer options...]
+# plain (the default) fuzzes the plain run (lemke_fuzz), options the runs
+# with options taken from the input's first two bytes (lemke_fuzz_options).
 # SECONDS defaults to 60, WORKERS to 1 (more runs libFuzzer's fork mode).
-# New inputs go to fuzz/corpus-run/ (not versioned); the seeds in
-# fuzz/corpus/ are only read. A finding is written to build-fuzz/ and the
-# script exits non-zero.
+# New inputs go to fuzz/corpus-run/, or fuzz/corpus-options-run/ (not
+# versioned); the seeds in fuzz/corpus/, or fuzz/corpus-options/, are only
+# read. A finding is written to build-fuzz/ (options-* for the options) and
+# the script exits non-zero.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+cible=plain
+case "${1:-}" in
+  plain | options)
+    cible=$1
+    shift
+    ;;
+esac
 secondes=${1:-60}
 travailleurs=${2:-1}
 shift $(( $# < 2 ? $# : 2 ))
@@ -35,10 +45,24 @@ if ! { cmake --preset fuzz && cmake --build --preset fuzz -j "${JOBS:-$(nproc)}"
   exit 1
 fi
 
-mkdir -p fuzz/corpus-run
+if [ "$cible" = options ]; then
+  # Two bytes of options before the problem's 512.
+  programme=build-fuzz/lemke_fuzz_options
+  corpus=fuzz/corpus-options-run
+  graines=fuzz/corpus-options
+  longueur=514
+  prefixe=build-fuzz/options-
+else
+  programme=build-fuzz/lemke_fuzz
+  corpus=fuzz/corpus-run
+  graines=fuzz/corpus
+  longueur=512
+  prefixe=build-fuzz/
+fi
+mkdir -p "$corpus"
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-options=(-max_len=512 -timeout=30 -rss_limit_mb=2048 -max_total_time="$secondes"
-         -dict=fuzz/lemke.dict -artifact_prefix=build-fuzz/ -print_final_stats=1)
+options=(-max_len="$longueur" -timeout=30 -rss_limit_mb=2048 -max_total_time="$secondes"
+         -dict=fuzz/lemke.dict -artifact_prefix="$prefixe" -print_final_stats=1)
 if [ "$travailleurs" -gt 1 ]; then options+=(-fork="$travailleurs"); fi
-build-fuzz/lemke_fuzz "${options[@]}" "$@" fuzz/corpus-run fuzz/corpus
+"$programme" "${options[@]}" "$@" "$corpus" "$graines"

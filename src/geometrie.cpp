@@ -3,6 +3,7 @@
 #include "exact.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace lemke {
@@ -95,7 +96,30 @@ Point centre(const Polygone& p) {
   return {c.x / p.size(), c.y / p.size()};
 }
 
-bool colineaires(Point u, Point v) { return u.x * v.y - u.y * v.x == 0; }
+namespace {
+
+// The power of two 2^-e that brings the largest of the magnitudes below 1/4
+// (1 when all are zero or not finite). Multiplying by a power of two is exact
+// down to the subnormals: signs of products and sums are those of the
+// unscaled values, and none of them overflows.
+double echelleDe(std::initializer_list<double> valeurs) {
+  double plus = 0;
+  for (double v : valeurs)
+    if (std::isfinite(v)) plus = std::fmax(plus, std::fabs(v));
+  if (plus == 0) return 1;
+  int e = 0;
+  std::frexp(plus, &e);  // plus < 2^e
+  return std::ldexp(1.0, -e - 2);
+}
+
+}  // namespace
+
+bool colineaires(Point u, Point v) {
+  // Scaled, so that neither the products underflow to zero for vectors of
+  // tiny entries nor they overflow for large ones.
+  const double su = echelleDe({u.x, u.y}), sv = echelleDe({v.x, v.y});
+  return (su * u.x) * (sv * v.y) - (su * u.y) * (sv * v.x) == 0;
+}
 
 Point sortieDuCadre(Point p, Point d, const Cadre& k) {
   double t = INFINITY;
@@ -129,6 +153,25 @@ Polygone cone(Point u, Point v, const Cadre& k) {
 namespace {
 
 // The regions for any number type: exact rationals clip exactly.
+// The coefficients (a - b) of strategy a's loss less strategy b's: exactly
+// for rational numbers; for doubles, both scaled by one power of two first,
+// so that the difference and the sums of the clipping neither overflow (losses
+// of opposite signs near the largest double) nor underflow.
+std::vector<Rationnel> difference(const std::vector<Rationnel>& a, const std::vector<Rationnel>& b,
+                                  int d) {
+  std::vector<Rationnel> c(d);
+  for (int i = 0; i < d; ++i) c[i] = a[i] - b[i];
+  return c;
+}
+std::vector<double> difference(const std::vector<double>& a, const std::vector<double>& b, int d) {
+  double plus = 0;
+  for (int i = 0; i < d; ++i) plus = std::fmax(plus, std::fmax(std::fabs(a[i]), std::fabs(b[i])));
+  const double s = echelleDe({plus});
+  std::vector<double> c(d);
+  for (int i = 0; i < d; ++i) c[i] = s * a[i] - s * b[i];
+  return c;
+}
+
 template <class Nombre>
 std::vector<std::vector<std::vector<Nombre>>> regions(
     const std::vector<std::vector<Nombre>>& pertes, int d) {
@@ -147,12 +190,9 @@ std::vector<std::vector<std::vector<Nombre>>> regions(
     for (std::size_t s = 0; s < k && !region.empty(); ++s) {
       if (s == r) continue;
       // Strategy r is at least as good as s where (pertes[r] - pertes[s]) x <= 0.
-      std::vector<Nombre> c(d);
+      const std::vector<Nombre> c = difference(pertes[r], pertes[s], d);
       bool identiques = true;
-      for (int i = 0; i < d; ++i) {
-        c[i] = pertes[r][i] - pertes[s][i];
-        identiques = identiques && c[i] == 0;
-      }
+      for (int i = 0; i < d; ++i) identiques = identiques && c[i] == 0;
       if (identiques) {
         if (s < r) region.clear();  // the lower of two equal strategies takes it all
         continue;

@@ -46,9 +46,22 @@ bool imageJeuPossible(int m, int n) { return m >= 2 && m <= 3 && n >= 2 && n <= 
 
 namespace {
 
+// The values that were not finite among those the writers below were given
+// since the picture began (each written as 0): a picture that met one is
+// not written.
+thread_local int nonFinis = 0;
+
+// v itself when finite; else 0, counted.
+double fini(double v) {
+  if (std::isfinite(v)) return v;
+  ++nonFinis;
+  return 0;
+}
+
 // v in fixed notation with at most `decimales` decimals, trailing zeros cut
 // ("2", "-0.5"), never "-0".
 std::string nombre(double v, int decimales) {
+  v = fini(v);
   char t[400];
   const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::fixed, decimales);
   std::string s(t, r.ptr);
@@ -64,13 +77,67 @@ std::string nombre(double v, int decimales) {
 std::string px(double v) { return nombre(v, 2); }
 // A coordinate of the problem's plane: ten significant digits.
 std::string reel(double v) {
+  v = fini(v);
   if (v == 0) return "0";
   char t[64];
   const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::general, 10);
   return std::string(t, r.ptr);
 }
-// A value for a reader.
-std::string valeur(double v) { return nombre(v, 4); }
+// A value for a reader: four decimals, or six significant digits from a
+// billion on ("1.5e+20").
+std::string valeur(double v) {
+  v = fini(v);
+  if (std::fabs(v) < 1e9) return nombre(v, 4);
+  char t[64];
+  const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::general, 6);
+  return std::string(t, r.ptr);
+}
+
+// A value of the problem's data for a reader: as valeur, but an entry too
+// small for four decimals is not shown as 0 ("1e-17").
+std::string donnee(double v) {
+  v = fini(v);
+  if (v == 0 || std::fabs(v) >= 5e-5) return valeur(v);
+  char t[64];
+  const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::general, 6);
+  return std::string(t, r.ptr);
+}
+
+// A magnitude in a message of the run, to three significant digits, or as
+// many more as it takes to tell it from `autre` ("1.0000000001e+15", not
+// "1e+15", beside 1e15).
+std::string grandeur(double v, double autre = 0) {
+  auto ecrire = [](double x, int chiffres) {
+    char t[64];
+    const auto r = std::to_chars(t, t + sizeof t, x, std::chars_format::general, chiffres);
+    return std::string(t, r.ptr);
+  };
+  int chiffres = 3;
+  while (chiffres < 17 && v != autre && ecrire(v, chiffres) == ecrire(autre, chiffres)) ++chiffres;
+  return ecrire(v, chiffres);
+}
+
+// Whether every value is finite.
+bool finis(const Vd& v) {
+  for (double x : v)
+    if (!std::isfinite(x)) return false;
+  return true;
+}
+bool finis(const Mat& M, int lignes, int colonnes) {
+  for (int i = 0; i < lignes; ++i)
+    for (int j = 0; j < colonnes; ++j)
+      if (!std::isfinite(M[i][j])) return false;
+  return true;
+}
+// Whether every state the witness recorded, and the last entering column, is finite.
+bool cheminFini(const TemoinImage& temoin) {
+  for (const EtatDuChemin& e : temoin.etats())
+    if (!finis(e.q)) return false;
+  return finis(temoin.colonneEntrante());
+}
+
+const char* const kCheminNonFini = "le chemin passe par des valeurs qui ne sont pas finies";
+const char* const kImageNonFinie = "une valeur a dessiner n'est pas finie";
 
 std::string echapper(std::string_view t) {
   std::string r;
@@ -89,20 +156,22 @@ std::string echapper(std::string_view t) {
   return r;
 }
 
-std::string vecteur(const Vd& v) {
+// "(v_0, v_1)", each value written by `ecrire`.
+std::string vecteur(const Vd& v, std::string (*ecrire)(double) = valeur) {
   std::string t = "(";
   for (std::size_t i = 0; i < v.size(); ++i) {
     if (i) t += ", ";
-    t += valeur(v[i]);
+    t += ecrire(v[i]);
   }
   return t + ")";
 }
 
+// The data's matrix, row by row.
 std::string matrice(const Mat& M, int r, int c) {
   std::string t = "(";
   for (int i = 0; i < r; ++i) {
     if (i) t += ", ";
-    t += vecteur(Vd(M[i].begin(), M[i].begin() + c));
+    t += vecteur(Vd(M[i].begin(), M[i].begin() + c), donnee);
   }
   return t + ")";
 }
@@ -293,10 +362,34 @@ std::string fleche(const Repere& r, Point a, Point b, const std::string& couleur
   return t + "<polygon points=\"" + points(tete, reel) + "\" fill=\"" + couleur + "\"/>\n";
 }
 
+// How far from the origin the plane of an LCP's picture may reach. It holds
+// the data with the vectors of length 1 (the columns of I, the direction d):
+// at 1e15 a double holds a coordinate to an eighth of that unit only, from
+// 2^53 not even to the unit (q + d rounds to q), and no one scale shows both.
+constexpr double kEtendueMaximale = 1e15;
+
+// The largest coordinate of the points, in magnitude.
+double etendue(const std::vector<Point>& pts) {
+  double e = 0;
+  for (const Point& p : pts) e = std::fmax(e, std::fmax(std::fabs(p.x), std::fabs(p.y)));
+  return e;
+}
+
+// The unit vector of the non-zero v, even for tiny or huge entries.
+Point direction(Point v) {
+  const double plus = std::fmax(std::fabs(v.x), std::fabs(v.y));
+  const Point u{v.x / plus, v.y / plus};
+  const double l = std::hypot(u.x, u.y);
+  return {u.x / l, u.y / l};
+}
+
 }  // namespace
 
-std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
+ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   constexpr int n = 2;
+  if (!finis(M, n, n) || !finis(q)) return {"", "des donnees ne sont pas finies"};
+  if (!cheminFini(temoin)) return {"", kCheminNonFini};
+  nonFinis = 0;
   const Point Q{q[0], q[1]}, d{1, 1};
   const Point colonnes[2][2] = {{{1, 0}, {0, 1}}, {{-M[0][0], -M[1][0]}, {-M[0][1], -M[1][1]}}};
 
@@ -318,6 +411,11 @@ std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
       {0, 0},        Q, {Q.x + d.x, Q.y + d.y}, colonnes[0][0], colonnes[0][1], colonnes[1][0],
       colonnes[1][1]};
   for (const Etape& e : chemin) pts.push_back(e.p);
+  if (const double e = etendue(pts); !(e <= kEtendueMaximale))
+    return {"", "les points a dessiner vont jusqu'a " + grandeur(e, kEtendueMaximale) +
+                    ", plus de " + grandeur(kEtendueMaximale) +
+                    " fois la longueur des colonnes de I et de d : une seule echelle ne peut "
+                    "les montrer ensemble"};
   const Repere r = repereAutour(pts, 20, 50, 520);
   const Cadre& k = r.cadre;
 
@@ -374,7 +472,7 @@ std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   dessin.brut(fleche(r, Q, {Q.x + d.x, Q.y + d.y}, "#777", 1.5));
   // The columns of I and -M.
   const char* nomsColonnes[2][2] = {{"w_0", "w_1"}, {"z_0", "z_1"}};
-  std::vector<std::string> nulles;
+  std::vector<std::string> nulles, invisibles;
   for (int a = 0; a < 2; ++a)
     for (int i = 0; i < 2; ++i) {
       const Point v = colonnes[a][i];
@@ -384,8 +482,14 @@ std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
         continue;
       }
       dessin.brut(fleche(r, {0, 0}, v, a ? "#5b2c83" : "#222", 2));
-      const double l = std::hypot(pv.x - r.pixel({0, 0}).x, pv.y - r.pixel({0, 0}).y);
-      const double ux = (pv.x - r.pixel({0, 0}).x) / l, uy = (pv.y - r.pixel({0, 0}).y) / l;
+      double l = std::hypot(pv.x - r.pixel({0, 0}).x, pv.y - r.pixel({0, 0}).y);
+      double ux = (pv.x - r.pixel({0, 0}).x) / l, uy = (pv.y - r.pixel({0, 0}).y) / l;
+      if (!(l >= 1)) {  // its head alone shows: the label goes its way from the origin
+        invisibles.push_back(nomsColonnes[a][i]);
+        const Point u = direction(v);
+        ux = u.x;
+        uy = -u.y;
+      }
       dessin.texte(pv.x + 12 * ux - 10, pv.y + 12 * uy + 5, nomsColonnes[a][i],
                    std::string(" font-weight=\"bold\" fill=\"") + (a ? "#5b2c83" : "#222") + "\"");
     }
@@ -446,7 +550,7 @@ std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   l.titre("Le problème");
   l.ligne("w - M z = q, w ≥ 0, z ≥ 0, w_i z_i = 0");
   l.ligne("M = " + matrice(M, n, n));
-  l.ligne("q = " + vecteur(q));
+  l.ligne("q = " + vecteur(q, donnee));
   l.vide();
   l.titre("Les vecteurs et les cônes");
   l.ligne("w_i : colonne i de I ; z_j : colonne j de -M");
@@ -454,6 +558,13 @@ std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   l.ligne("d = (1, 1) : direction de z_art (z0 de la trace)");
   for (const std::string& nulle : nulles)
     l.ligne(nulle + " = 0 : sa colonne de M est nulle, ses cônes sont des demi-droites");
+  if (!(r.echelle * std::hypot(d.x, d.y) >= 1)) invisibles.push_back("d");
+  if (!invisibles.empty()) {
+    std::string noms;
+    for (const std::string& v : invisibles) noms += (noms.empty() ? "" : ", ") + v;
+    l.ligne(noms + " : moins d'un pixel de long");
+    l.ligne("(à cette échelle, 1 pixel pour " + valeur(1 / r.echelle) + " unités)");
+  }
   l.vide();
   l.titre("Le chemin : q + z_art d, par itération");
   for (const Etape& e : chemin)
@@ -479,7 +590,8 @@ std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
     l.ligne("pas de solution (" + raison + ")");
   }
   l.dessiner(dessin);
-  return dessin.fin();
+  if (nonFinis > 0) return {"", kImageNonFinie};
+  return {dessin.fin(), ""};
 }
 
 // ------------------------------------------------------------ the game
@@ -520,11 +632,22 @@ Simplexe simplexe(int d, double gauche, double haut) {
   return s;
 }
 
-// A player's part of z, normalised; empty when it is all zero.
+// A player's part of z, normalised; empty when it is all zero. The part is
+// scaled by a power of two first (exactly), so that a sum of large values
+// does not overflow.
 Vd strategie(const Vd& z, int debut, int taille) {
   Vd x(z.begin() + debut, z.begin() + debut + taille);
+  double plus = 0;
+  for (double v : x) plus = std::fmax(plus, std::fabs(v));
+  if (!(plus > 0)) return {};
+  int e = 0;
+  std::frexp(plus, &e);
+  const double echelle = std::ldexp(1.0, -e);
   double somme = 0;
-  for (double v : x) somme += v;
+  for (double& v : x) {
+    v *= echelle;
+    somme += v;
+  }
   if (!(somme > 0)) return {};
   for (double& v : x) v /= somme;
   return x;
@@ -608,8 +731,11 @@ void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
 
 }  // namespace
 
-std::string imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin,
-                     const MatriceExact* Aexacte, const MatriceExact* Bexacte) {
+ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin,
+                  const MatriceExact* Aexacte, const MatriceExact* Bexacte) {
+  if (!finis(A, m, n) || !finis(B, m, n)) return {"", "des pertes ne sont pas finies"};
+  if (!cheminFini(temoin)) return {"", kCheminNonFini};
+  nonFinis = 0;
   const int N = m + n;
   Simplexe s1 = simplexe(m, 70, 100), s2 = simplexe(n, 490, 100);
   s1.premiere = 0;
@@ -678,7 +804,8 @@ std::string imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage
   dessinerSimplexe(dessin, s1, "joueur1", chemin1, resolu ? &x : nullptr);
   dessinerSimplexe(dessin, s2, "joueur2", chemin2, resolu ? &y : nullptr);
   l.dessiner(dessin);
-  return dessin.fin();
+  if (nonFinis > 0) return {"", kImageNonFinie};
+  return {dessin.fin(), ""};
 }
 
 // ------------------------------------------------------------ the file
@@ -689,6 +816,14 @@ void enregistrerImage(Sortie& out, const std::string& chemin, const std::string&
     out.texte(kPrefixeImage);
     out.texte("le fichier " + chemin + " ne peut etre ecrit : " + *echec + "\n");
   }
+}
+
+void enregistrerImage(Sortie& out, const std::string& chemin, const ImageSvg& image,
+                      const std::string& fichierProbleme) {
+  if (image.raison.empty())
+    enregistrerImage(out, chemin, image.svg, fichierProbleme);
+  else
+    signalerSansImage(out, image.raison);
 }
 
 void signalerSansImage(Sortie& out, const std::string& raison) {

@@ -62,19 +62,34 @@ bool imageLCPPossible(int n);
 // Whether a game of m × n has a picture (each player has 2 or 3 strategies).
 bool imageJeuPossible(int m, int n);
 
+// A picture, or why a run has none: `raison` is empty when `svg` holds the
+// document. Every number of a document is finite.
+struct ImageSvg {
+  std::string svg;
+  std::string raison;
+};
+
 // The SVG picture of the LCP (M, q) of order 2, q as read, solved as the
-// witness recorded.
-std::string imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin);
+// witness recorded. None when a value to draw is not finite, or when the
+// data reach so far beyond the vectors of length 1 it draws beside them
+// (the columns of I and the direction d) that one scale cannot hold both;
+// vectors too short for a pixel are named in its legend.
+ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin);
 // The SVG picture of the game of the m × n loss matrices A and B, solved as
 // the witness recorded. With the exact losses (an exact run), the
-// best-response regions are the exact envelopes.
-std::string imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin,
-                     const MatriceExact* Aexacte = nullptr, const MatriceExact* Bexacte = nullptr);
+// best-response regions are the exact envelopes. None when a loss or a
+// state of the path is not finite.
+ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin,
+                  const MatriceExact* Aexacte = nullptr, const MatriceExact* Bexacte = nullptr);
 
 // Writes `svg` whole into the file `chemin` (never over the problem file
 // `fichierProbleme`); when it cannot, writes one line beginning with
 // kPrefixeImage to `out` that says why.
 void enregistrerImage(Sortie& out, const std::string& chemin, const std::string& svg,
+                      const std::string& fichierProbleme);
+// Writes the picture as enregistrerImage does, or, when there is none, the
+// line of signalerSansImage with its reason (and no file).
+void enregistrerImage(Sortie& out, const std::string& chemin, const ImageSvg& image,
                       const std::string& fichierProbleme);
 // Writes the line of a run that has no picture, `raison` saying why.
 void signalerSansImage(Sortie& out, const std::string& raison);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every check of the project, one stage after another: the program and its
 # tests under AddressSanitizer and UBSan, the program under valgrind's memcheck
-# on every example and end-to-end case, a minute of fuzzing, the Debian
+# on every example and end-to-end case, a minute of fuzzing (the plain run
+# and runs with options, half each), the Debian
 # package and the installed library, the build with clang and libc++ and its
 # tests, and the Windows program under wine against the Linux one. Each stage
 # prints one line; the tools' output goes to log files, shown when a stage
@@ -119,11 +120,18 @@ fi
 # clang and its libFuzzer runtime.
 if command -v clang++ >/dev/null \
    && [ -f "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-x86_64.a" ]; then
-  echo "== building the fuzz target"
+  echo "== building the fuzz targets"
   construire fuzz
-  echo "== fuzzing whole runs for $secondes s"
-  journal build-fuzz/fuzz.log bash fuzz/fuzz.sh "$secondes" 1
+  # The fuzzing time is shared: half to the plain run, half to runs with
+  # options taken from the input (a second at least: 0 would not end).
+  simple=$(((secondes + 1) / 2))
+  avecOptions=$((secondes / 2 > 0 ? secondes / 2 : 1))
+  echo "== fuzzing plain runs for $simple s"
+  journal build-fuzz/fuzz.log bash fuzz/fuzz.sh plain "$simple" 1
   sed -n 's/^\(Done [0-9]* runs.*\)/   \1/p' build-fuzz/fuzz.log
+  echo "== fuzzing runs with options for $avecOptions s"
+  journal build-fuzz/fuzz-options.log bash fuzz/fuzz.sh options "$avecOptions" 1
+  sed -n 's/^\(Done [0-9]* runs.*\)/   \1/p' build-fuzz/fuzz-options.log
 else
   echo "== clang++ or its libFuzzer runtime is missing: fuzzing skipped"
 fi

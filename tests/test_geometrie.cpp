@@ -29,6 +29,7 @@ struct CasRegions {
   int d;
   std::vector<double> mesures;  // of each strategy's region
 };
+void PrintTo(const CasRegions& c, std::ostream* o) { *o << c.nom; }
 
 class Regions : public testing::TestWithParam<CasRegions> {};
 
@@ -51,7 +52,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegions{"TroisTiersDuTriangle",
                    {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}},
                    3,
-                   {1 / 6.0, 1 / 6.0, 1 / 6.0}}),
+                   {1 / 6.0, 1 / 6.0, 1 / 6.0}},
+        // Losses whose differences, or the sums along an edge, pass the
+        // largest double; and losses so small that their products vanish.
+        CasRegions{"PresDuPlusGrandDouble", {{1.5e308, 0}, {0, 1.5e308}}, 2, {0.5, 0.5}},
+        CasRegions{"SignesOpposesExtremes", {{1e308, -1e308}, {-1e308, 1e308}}, 2, {0.5, 0.5}},
+        CasRegions{"TriangleExtreme",
+                   {{0, 1.5e308, 1.5e308}, {1.5e308, 0, 1.5e308}, {1.5e308, 1.5e308, 0}},
+                   3,
+                   {1 / 6.0, 1 / 6.0, 1 / 6.0}},
+        CasRegions{"TriangleDeSignesOpposes",
+                   {{-1e308, 1e308, 1e308}, {1e308, -1e308, 1e308}, {1e308, 1e308, -1e308}},
+                   3,
+                   {1 / 6.0, 1 / 6.0, 1 / 6.0}},
+        CasRegions{"Minuscules",
+                   {{0, 3e-300}, {1e-300, 1e-300}, {3e-300, 0}},
+                   2,
+                   {1 / 3.0, 1 / 3.0, 1 / 3.0}}),
     [](const testing::TestParamInfo<CasRegions>& i) { return std::string(i.param.nom); });
 
 // The same table through the exact envelopes, from the losses' exact values.
@@ -111,5 +128,32 @@ TEST(Colineaires, ZeroEtMemesDirections) {
   EXPECT_TRUE(colineaires({0, 0}, {3, 1}));
   EXPECT_FALSE(colineaires({1, 2}, {2, 1}));
 }
+
+struct CasColineaires {
+  const char* nom;
+  Point u, v;
+  bool colineaires;
+};
+void PrintTo(const CasColineaires& c, std::ostream* o) { *o << c.nom; }
+
+class ColineairesExtremes : public testing::TestWithParam<CasColineaires> {};
+
+// Entries whose products overflow or underflow: the answer is that of the
+// same vectors at the scale of 1.
+TEST_P(ColineairesExtremes, CommeALEchelleDeUn) {
+  const CasColineaires& c = GetParam();
+  EXPECT_EQ(colineaires(c.u, c.v), c.colineaires);
+  EXPECT_EQ(colineaires(c.v, c.u), c.colineaires);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ColineairesExtremes,
+    testing::Values(CasColineaires{"Enormes", {1e200, 2e200}, {2e200, 4e200}, true},
+                    CasColineaires{"EnormesEtUn", {1e300, 1e300}, {1, 1}, true},
+                    CasColineaires{"EnormesDistincts", {1e200, 1e200}, {-1e200, 1e200}, false},
+                    CasColineaires{"Minuscules", {1e-200, 2e-200}, {-2e-200, -4e-200}, true},
+                    CasColineaires{"MinusculesDistincts", {1e-200, 0}, {0, 1e-200}, false},
+                    CasColineaires{"MinusculeEtEnorme", {1e-300, 0}, {0, 1e300}, false}),
+    [](const testing::TestParamInfo<CasColineaires>& i) { return std::string(i.param.nom); });
 
 }  // namespace

@@ -690,16 +690,11 @@ void PrintTo(const CasSansImage& c, std::ostream* o) { *o << c.nom; }
 
 class SansImage : public testing::TestWithParam<CasSansImage> {};
 
-// No file, one line beginning "**Image : " at the end of the run, and
-// without that line the run is the one without --svg.
-TEST_P(SansImage, UneLigneEtRienDAutre) {
-  const CasSansImage& c = GetParam();
-  Fichiers fichiers;
-  if (c.contenu) fichiers["probleme.dat"] = c.contenu;
-  const std::string probleme = c.contenu ? "probleme.dat" : cheminExemple(c.exemple).string();
-  const ExecutionProgramme avec = lancer(probleme, {"--svg", c.fichier}, fichiers);
-  const ExecutionProgramme sans = lancer(probleme, {}, fichiers);
-  EXPECT_THAT(avec.fichiers, Not(Contains(Key(c.fichier))));
+// No file `fichier` after the run `avec`, one line beginning "**Image : " at
+// its end, and without that line it is the run `sans`, the same without --svg.
+void uneLigneEtRienDAutre(const ExecutionProgramme& avec, const ExecutionProgramme& sans,
+                          const std::string& fichier) {
+  EXPECT_THAT(avec.fichiers, Not(Contains(Key(fichier))));
   EXPECT_EQ(avec.statut, sans.statut);
   EXPECT_EQ(avec.erreurs, sans.erreurs);
   const std::vector<std::string> l = lignes(avec.sortie);
@@ -712,6 +707,16 @@ TEST_P(SansImage, UneLigneEtRienDAutre) {
   // A message without its own line break gets one before the picture's line.
   if (sans.sortie.size() + 1 == retiree.size() && retiree.back() == '\n') retiree.pop_back();
   EXPECT_EQ(retiree, sans.sortie);
+}
+
+TEST_P(SansImage, UneLigneEtRienDAutre) {
+  const CasSansImage& c = GetParam();
+  Fichiers fichiers;
+  if (c.contenu) fichiers["probleme.dat"] = c.contenu;
+  const std::string probleme = c.contenu ? "probleme.dat" : cheminExemple(c.exemple).string();
+  const ExecutionProgramme avec = lancer(probleme, {"--svg", c.fichier}, fichiers);
+  const ExecutionProgramme sans = lancer(probleme, {}, fichiers);
+  uneLigneEtRienDAutre(avec, sans, c.fichier);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -730,6 +735,161 @@ INSTANTIATE_TEST_SUITE_P(
         CasSansImage{"DossierAbsent", nullptr, "flcp-walkthrough", "absent/image.svg"},
         CasSansImage{"JeuDossierAbsent", nullptr, "game-matching-pennies", "absent/image.svg"}),
     nomSansImage);
+
+// ------------------------------------------------------------ extreme data
+
+// The words of `texte` (runs of ASCII letters) that a writer of numbers
+// gives a value that is not finite: "nan", "inf" or "infinity", in any case.
+std::vector<std::string> motsNonFinis(const std::string& texte) {
+  std::vector<std::string> trouves;
+  for (std::size_t i = 0; i < texte.size();) {
+    if (!std::isalpha(static_cast<unsigned char>(texte[i]))) {
+      ++i;
+      continue;
+    }
+    std::string mot;
+    for (; i < texte.size() && std::isalpha(static_cast<unsigned char>(texte[i])); ++i)
+      mot += static_cast<char>(std::tolower(static_cast<unsigned char>(texte[i])));
+    if (mot == "nan" || mot == "inf" || mot == "infinity") trouves.push_back(mot);
+  }
+  return trouves;
+}
+
+// Data beside which the vectors of length 1 of an LCP's picture vanish, or
+// whose path overflows, and losses near the largest double.
+struct CasExtreme {
+  const char* nom;
+  const char* contenu;
+  std::vector<std::string> options;
+  bool image;           // a picture is drawn; else the run says why not
+  const char* attendu;  // in the picture's legend, or in the line "**Image : "
+};
+
+std::string nomExtreme(const testing::TestParamInfo<CasExtreme>& i) { return i.param.nom; }
+void PrintTo(const CasExtreme& c, std::ostream* o) { *o << c.nom; }
+
+class DonneesExtremes : public testing::TestWithParam<CasExtreme> {};
+
+// Either a well-formed picture in which every number is finite, drawn by
+// librsvg without a warning, the run itself unchanged; or no file and the
+// one line that says why.
+TEST_P(DonneesExtremes, ImageFinieOuLigneQuiDitPourquoi) {
+  const CasExtreme& c = GetParam();
+  const Fichiers fichiers{{"probleme.dat", c.contenu}};
+  std::vector<std::string> options = c.options;
+  options.insert(options.end(), {"--svg", "image.svg"});
+  const ExecutionProgramme avec = lancer("probleme.dat", options, fichiers);
+  const ExecutionProgramme sans = lancer("probleme.dat", c.options, fichiers);
+  ASSERT_EQ(sans.statut, 0) << sans.sortie;
+  if (!c.image) {
+    uneLigneEtRienDAutre(avec, sans, "image.svg");
+    const std::vector<std::string> l = lignes(avec.sortie);
+    ASSERT_FALSE(l.empty());
+    EXPECT_THAT(l.back(), ::testing::StartsWith("**Image : pas d'image, "));
+    EXPECT_THAT(l.back(), HasSubstr(c.attendu));
+    return;
+  }
+  ASSERT_THAT(avec.fichiers, Contains(Key("image.svg"))) << avec.sortie;
+  EXPECT_EQ(avec.sortie, sans.sortie);
+  const std::string& svg = avec.fichiers.at("image.svg");
+  std::string erreur;
+  const std::unique_ptr<Element> racine = LecteurXml(svg).lire(erreur);
+  ASSERT_NE(racine, nullptr) << erreur;
+  EXPECT_EQ(racine->nom, "svg");
+  EXPECT_THAT(motsNonFinis(svg), ::testing::IsEmpty());
+  EXPECT_THAT(svg, HasSubstr(c.attendu));
+  if (std::system("command -v rsvg-convert >/dev/null 2>&1") == 0) {
+    const DossierTemporaire dossier;
+    const fs::path& ici = dossier.chemin();
+    ASSERT_FALSE(ici.empty());
+    ASSERT_TRUE(ecrireFichiers(ici, {{"image.svg", svg}}));
+    const std::string commande = "cd '" + ici.string() +
+                                 "' && rsvg-convert -o image.png image.svg 2>rsvg.txt";
+    EXPECT_EQ(statutDe(std::system(commande.c_str())), 0) << lire(ici / "rsvg.txt");
+    EXPECT_THAT(lire(ici / "rsvg.txt"), ::testing::IsEmpty());
+  }
+}
+
+// "#type: flcp" of order 2, M's rows then q.
+std::string lcp2(const char* M0, const char* M1, const char* q) {
+  return std::string("#type: flcp\n2\n\nM\n") + M0 + "\n" + M1 + "\n\nq\n" + q + "\n";
+}
+// "#type: bimatrix" of m × n, A's rows then B's, each row's entries in one string.
+std::string jeu(int m, int n, const std::vector<const char*>& A,
+                const std::vector<const char*>& B) {
+  std::string t = "#type: bimatrix\n" + std::to_string(m) + "\n" + std::to_string(n) + "\n\nA\n";
+  for (const char* ligne : A) t += std::string(ligne) + "\n";
+  t += "\nB\n";
+  for (const char* ligne : B) t += std::string(ligne) + "\n";
+  return t;
+}
+
+const std::string kLcpColonnesMinuscules = lcp2("2e-17 1e-17", "1e-17 2e-17", "-1 -3");
+const std::string kLcpGrandeEchelle = lcp2("2e5 1e5", "1e5 2e5", "-1e5 -3e5");
+const std::string kLcpMinusculesPartout = lcp2("1e-300 1e-300", "1e-300 1e-300", "-1e-300 -1e-300");
+const std::string kLcpPresDeLaLimite = lcp2("1 0", "0 1", "-1e14 -1");
+const std::string kLcpJusteAuDela = lcp2("1 0", "0 1", "-1.1e15 -1");
+const std::string kLcpMDe1e20 = lcp2("1e20 1", "1 1e20", "-1 -1");
+const std::string kLcpQDe1e20 = lcp2("2 1", "1 2", "-1e20 -1");
+const std::string kLcpDe1e308 = lcp2("1e308 -1e308", "-1e308 1e308", "-1e308 -1e308");
+const std::string kLcpCheminNonFini = lcp2("1e-308 -3e7", "-1e308 3", "1e308 -1e10");
+const std::string kLcpExactNonFini = lcp2("2 1e15", "-3e7 1e-17", "2 -1e308");
+const std::string kJeuMinuscules = jeu(2, 2, {"1 1e-17", "1e-17 1"}, {"1 1e-17", "1e-17 1"});
+const std::string kJeuDe1e20 =
+    jeu(2, 3, {"1 1e-17 1", "1e-17 1 1e20"}, {"1e20 1 1e-17", "1 1e-17 1e20"});
+const std::string kJeuDiagonaleDe1e308 =
+    jeu(3, 3, {"1e308 2 3", "4 1e308 6", "7 8 1e308"}, {"1e308 2 3", "4 1e308 6", "7 8 1e308"});
+const std::string kJeuExactDe1e20 = jeu(2, 2, {"1e20 2", "1e14 3"}, {"1e-200 -1e20", "1e14 3"});
+const std::string kJeuSignesOpposes =
+    jeu(2, 2, {"1e308 -1e308", "-1e308 1e308"}, {"-1e308 1e308", "1e308 -1e308"});
+const std::string kJeuDe1e300 =
+    jeu(3, 3, {"1e300 2 3", "4 1e300 6", "7 8 1e-300"}, {"1e-300 2e300 3", "4 5 6e300", "7 8 9"});
+
+constexpr const char* kTropLoin = "plus de 1e+15 fois la longueur des colonnes de I et de d";
+constexpr const char* kNonFini = "le chemin passe par des valeurs qui ne sont pas finies";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, DonneesExtremes,
+    testing::Values(
+        CasExtreme{"LcpColonnesMinuscules",
+                   kLcpColonnesMinuscules.c_str(),
+                   {},
+                   true,
+                   "z_0, z_1 : moins d'un pixel de long"},
+        CasExtreme{"LcpGrandeEchelle",
+                   kLcpGrandeEchelle.c_str(),
+                   {},
+                   true,
+                   "w_0, w_1, d : moins d'un pixel de long"},
+        CasExtreme{"LcpMinusculesPartout",
+                   kLcpMinusculesPartout.c_str(),
+                   {},
+                   true,
+                   "M = ((1e-300, 1e-300), (1e-300, 1e-300))"},
+        CasExtreme{"LcpPresDeLaLimite", kLcpPresDeLaLimite.c_str(), {}, true, "q = (-1e+14, -1)"},
+        CasExtreme{"LcpPresDeLaLimiteExact",
+                   kLcpPresDeLaLimite.c_str(),
+                   {"--exact"},
+                   true,
+                   "w_0, w_1, z_0, z_1, d : moins d'un pixel de long"},
+        CasExtreme{"LcpJusteAuDela", kLcpJusteAuDela.c_str(), {}, false, "vont jusqu'a 1.1e+15"},
+        CasExtreme{"LcpMDe1e20", kLcpMDe1e20.c_str(), {}, false, kTropLoin},
+        CasExtreme{"LcpMDe1e20Exact", kLcpMDe1e20.c_str(), {"--exact"}, false, kTropLoin},
+        CasExtreme{"LcpQDe1e20", kLcpQDe1e20.c_str(), {}, false, "vont jusqu'a 1e+20"},
+        CasExtreme{"LcpQDe1e20Lexico", kLcpQDe1e20.c_str(), {"--lexico"}, false, kTropLoin},
+        CasExtreme{"LcpDe1e308", kLcpDe1e308.c_str(), {}, false, kNonFini},
+        CasExtreme{"LcpCheminNonFini", kLcpCheminNonFini.c_str(), {}, false, kNonFini},
+        CasExtreme{"LcpExactNonFini", kLcpExactNonFini.c_str(), {"--exact"}, false, kNonFini},
+        CasExtreme{"JeuMinuscules", kJeuMinuscules.c_str(), {}, true, "1e-17"},
+        CasExtreme{"JeuDe1e20", kJeuDe1e20.c_str(), {}, true, "1e+20"},
+        CasExtreme{"JeuDe1e20Quiet", kJeuDe1e20.c_str(), {"--quiet"}, true, "1e+20"},
+        CasExtreme{"JeuDiagonaleDe1e308", kJeuDiagonaleDe1e308.c_str(), {}, true, "1e+308"},
+        CasExtreme{"JeuExactDe1e20", kJeuExactDe1e20.c_str(), {"--exact"}, true, "1e-200"},
+        CasExtreme{"JeuSignesOpposes", kJeuSignesOpposes.c_str(), {}, false, kNonFini},
+        CasExtreme{
+            "JeuSignesOpposesExact", kJeuSignesOpposes.c_str(), {"--exact"}, false, kNonFini},
+        CasExtreme{"JeuDe1e300", kJeuDe1e300.c_str(), {}, false, kNonFini}),
+    nomExtreme);
 
 // ------------------------------------------------------------ the guide's pictures
 
