@@ -74,7 +74,8 @@ void CompteRenduDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& r) {
                (r.resultat.issue.fin == Fin::LimitePivots
                     ? "la limite de pivots est atteinte"
                     : "le chemin s'arrete sans base complementaire") +
-               "), mais tout jeu en a un : essayer --lexico, ou une autre etiquette (--label K)\n");
+               "), mais tout jeu en a un : essayer --lexico, une autre etiquette (--label K) ou "
+               "--exact\n");
     return;
   }
   out_.texte("\n*******Affichage des strategies mixtes*******\n");

@@ -46,7 +46,7 @@ const std::string kFinFlcp = "\nfin\n\n";
 const std::string kFinJeuSansSolution =
     "\n#######Fin resolution retour dans bimatrix\n\n**Attention : aucun equilibre trouve (";
 const std::string kConseilJeuSansSolution =
-    "), mais tout jeu en a un : essayer --lexico, ou une autre etiquette (--label K)\n";
+    "), mais tout jeu en a un : essayer --lexico, une autre etiquette (--label K) ou --exact\n";
 
 // A whole flcp run: read, ended by "fin", within 2n + 11 pivots.
 void verifierFlcp(const Lignes& M, const std::vector<double>& q) {
