@@ -206,7 +206,7 @@ double ecartLCP(const MQ& M, const VQ& q, const Vd& w, const Vd& z) {
 }
 
 // Whether the exact LCP (M, q) has a solution with some complementary base
-// (every one tried: order at most 6).
+// (every one tried: order at most 8).
 bool aUneSolution(const MQ& M, const VQ& q) {
   const int n = static_cast<int>(q.size());
   for (unsigned choix = 0; choix < (1u << n); ++choix) {
@@ -291,7 +291,7 @@ RunJson lancerAvecJson(const std::string& fichier, Reglages r) {
 constexpr double kVrai = 1e-9, kFaux = 1e-6;
 
 void verifierLCP(std::mt19937& hasard, int sorte, const Reglages& r, Bilan& bilan) {
-  const int n = 1 + static_cast<int>(hasard() % 6);
+  const int n = 1 + static_cast<int>(hasard() % 8);
   Tirage t{hasard, sorte};
   std::string fichier = "#type: flcp\n" + std::to_string(n) + "\n\nM\n";
   MQ M(n, VQ(n));
@@ -342,8 +342,8 @@ void verifierLCP(std::mt19937& hasard, int sorte, const Reglages& r, Bilan& bila
   }
 }
 
-void verifierJeu(std::mt19937& hasard, int sorte, const Reglages& r, Bilan& bilan) {
-  const int m = 2 + static_cast<int>(hasard() % 4), n = 2 + static_cast<int>(hasard() % 4);
+void verifierJeu(std::mt19937& hasard, int sorte, Reglages r, bool etiquette, Bilan& bilan) {
+  const int m = 2 + static_cast<int>(hasard() % 5), n = 2 + static_cast<int>(hasard() % 5);
   Tirage t{hasard, sorte};
   std::string fichier = "#type: bimatrix\n" + std::to_string(m) + "\n" + std::to_string(n) + "\n";
   MQ A(m, VQ(n)), B(m, VQ(n));
@@ -356,7 +356,8 @@ void verifierJeu(std::mt19937& hasard, int sorte, const Reglages& r, Bilan& bila
         fichier += v + (j + 1 < n ? " " : "\n");
       }
   }
-  SCOPED_TRACE(fichier);
+  if (etiquette) r.etiquette = static_cast<int>(hasard() % static_cast<unsigned>(m + n));
+  SCOPED_TRACE(fichier + "label " + std::to_string(r.etiquette));
   const RunJson run = lancerAvecJson(fichier, r);
   ASSERT_EQ(run.execution.statut, 0);
   Reglages enExact = r;
@@ -400,6 +401,7 @@ struct Famille {
   const char* nom;
   int sorte;  // 0 small integers with ties, 1 decimals, 2 mixed magnitudes
   std::vector<std::string> options;
+  bool etiquette = false;  // each game's path drops a label drawn at random
 };
 
 class Hasard : public ::testing::TestWithParam<Famille> {};
@@ -411,21 +413,21 @@ TEST_P(Hasard, ChaqueReponseEstVraieOuSignalee) {
   const Reglages r = reglagesDe(f.options);
   for (int essai = 0; essai < 150; ++essai) {
     if (!r.tous) verifierLCP(hasard, f.sorte, r, bilan);
-    verifierJeu(hasard, f.sorte, r, bilan);
+    verifierJeu(hasard, f.sorte, r, f.etiquette, bilan);
   }
   std::printf("%s: %d true, %d false and flagged, %d flagged, %d proven without solution\n", f.nom,
               bilan.vraies, bilan.faussesSignalees, bilan.signalees, bilan.sansSolutionProuvee);
   EXPECT_GT(bilan.vraies, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Familles, Hasard,
-                         ::testing::Values(Famille{"entiers", 0, {}}, Famille{"decimaux", 1, {}},
-                                           Famille{"grandeurs_melees", 2, {}},
-                                           Famille{"entiers_lexico", 0, {"--lexico"}},
-                                           Famille{"decimaux_lexico", 1, {"--lexico"}},
-                                           Famille{"entiers_tous", 0, {"--all", "-q"}},
-                                           Famille{
-                                               "decimaux_tous", 1, {"--all", "-q", "--lexico"}}),
-                         [](const auto& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(
+    Familles, Hasard,
+    ::testing::Values(
+        Famille{"entiers", 0, {}}, Famille{"decimaux", 1, {}}, Famille{"grandeurs_melees", 2, {}},
+        Famille{"entiers_lexico", 0, {"--lexico"}}, Famille{"decimaux_lexico", 1, {"--lexico"}},
+        Famille{"entiers_etiquettes_lexico", 0, {"--lexico"}, true},
+        Famille{"decimaux_etiquettes", 1, {}, true}, Famille{"entiers_tous", 0, {"--all", "-q"}},
+        Famille{"decimaux_tous", 1, {"--all", "-q", "--lexico"}}),
+    [](const auto& i) { return std::string(i.param.nom); });
 
 }  // namespace
