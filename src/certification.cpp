@@ -17,27 +17,51 @@ std::string nombre(double v) {
   return std::string(t, std::to_chars(t, t + sizeof t, v, std::chars_format::general, 6).ptr);
 }
 
-// The solutions X of B X = R (B square, R of several columns), exactly, by
-// Gauss-Jordan elimination; nothing when B is singular.
-std::optional<MatriceExact> resoudre(MatriceExact B, MatriceExact R) {
+// The solutions X of B X = R (B square, R of several columns), exactly;
+// nothing when B is singular. Each row is made of integers (times the least
+// common multiple of its denominators); fraction-free elimination keeps
+// every entry an integer, each step dividing exactly by the previous pivot,
+// down to a triangle whose last pivot d is the determinant; then d x, an
+// integer vector, comes back from the triangle by exact divisions.
+std::optional<MatriceExact> resoudre(const MatriceExact& B, const MatriceExact& R) {
   const int n = static_cast<int>(B.size()), k = R.empty() ? 0 : static_cast<int>(R[0].size());
-  for (int c = 0; c < n; ++c) {
-    int p = c;
-    while (p < n && B[p][c] == 0) ++p;
-    if (p == n) return std::nullopt;
-    std::swap(B[p], B[c]);
-    std::swap(R[p], R[c]);
-    const Rationnel pivot = B[c][c];
-    for (int j = c; j < n; ++j) B[c][j] /= pivot;
-    for (int j = 0; j < k; ++j) R[c][j] /= pivot;
-    for (int i = 0; i < n; ++i) {
-      if (i == c || B[i][c] == 0) continue;
-      const Rationnel f = B[i][c];
-      for (int j = c; j < n; ++j) B[i][j] -= f * B[c][j];
-      for (int j = 0; j < k; ++j) R[i][j] -= f * R[c][j];
+  std::vector<std::vector<Entier>> a(n, std::vector<Entier>(n + k));
+  for (int i = 0; i < n; ++i) {
+    Entier multiple = 1;
+    for (int j = 0; j < n + k; ++j) {
+      const Entier d = denominator(j < n ? B[i][j] : R[i][j - n]);
+      if (d != 1) multiple = multiple / gcd(multiple, d) * d;
+    }
+    for (int j = 0; j < n + k; ++j) {
+      const Rationnel& v = j < n ? B[i][j] : R[i][j - n];
+      a[i][j] = numerator(v) * (multiple / denominator(v));
     }
   }
-  return R;
+  Entier precedent = 1;
+  for (int c = 0; c < n; ++c) {
+    int p = c;
+    while (p < n && a[p][c] == 0) ++p;
+    if (p == n) return std::nullopt;
+    std::swap(a[p], a[c]);
+    for (int i = c + 1; i < n; ++i) {
+      for (int j = c + 1; j < n + k; ++j)
+        a[i][j] = (a[c][c] * a[i][j] - a[i][c] * a[c][j]) / precedent;
+      a[i][c] = 0;
+    }
+    precedent = a[c][c];
+  }
+  const Entier& d = precedent;
+  MatriceExact X(n, VecteurExact(k));
+  for (int j = 0; j < k; ++j) {
+    std::vector<Entier> y(n);
+    for (int i = n - 1; i >= 0; --i) {
+      Entier somme = d * a[i][n + j];
+      for (int l = i + 1; l < n; ++l) somme -= a[i][l] * y[l];
+      y[i] = somme / a[i][i];
+      X[i][j] = Rationnel(y[i], d);
+    }
+  }
+  return X;
 }
 
 // Column v of the LCP's system [I, -M, -1] of order n.
@@ -63,22 +87,50 @@ struct Solution {
 std::optional<Solution> solutionDeBase(const MatriceExact& M, const VecteurExact& q,
                                        const Base& base, int entrant) {
   const int n = static_cast<int>(q.size());
-  MatriceExact B(n, VecteurExact(n)), R(n, VecteurExact(entrant >= 0 ? 2 : 1));
+  // A basic w_i is the unit column of row i: it takes up what the other
+  // columns leave in that row. The rows without one make the system of the
+  // other basic variables.
+  std::vector<int> autres, lignes;
+  std::vector<bool> ligneDeW(n, false);
   for (int r = 0; r < n; ++r) {
-    const VecteurExact c = colonne(M, base[r]);
-    for (int i = 0; i < n; ++i) B[i][r] = c[i];
+    if (base[r] < n)
+      ligneDeW[base[r]] = true;
+    else
+      autres.push_back(r);
   }
+  for (int i = 0; i < n; ++i)
+    if (!ligneDeW[i]) lignes.push_back(i);
+  if (lignes.size() != autres.size()) return std::nullopt;  // a w basic twice
+  const int k = static_cast<int>(autres.size()), rhs = entrant >= 0 ? 2 : 1;
+  std::vector<VecteurExact> colonnes;
+  for (int r : autres) colonnes.push_back(colonne(M, base[r]));
   const VecteurExact e = entrant >= 0 ? colonne(M, entrant) : VecteurExact();
-  for (int i = 0; i < n; ++i) {
-    R[i][0] = q[i];
-    if (entrant >= 0) R[i][1] = e[i];
+  MatriceExact B(k, VecteurExact(k)), R(k, VecteurExact(rhs));
+  for (int a = 0; a < k; ++a) {
+    for (int b = 0; b < k; ++b) B[a][b] = colonnes[b][lignes[a]];
+    R[a][0] = q[lignes[a]];
+    if (entrant >= 0) R[a][1] = e[lignes[a]];
   }
-  const auto X = resoudre(std::move(B), std::move(R));
+  const auto X = resoudre(B, R);
   if (!X) return std::nullopt;
   Solution s;
-  for (int i = 0; i < n; ++i) {
-    s.x.push_back((*X)[i][0]);
-    if (entrant >= 0) s.t.push_back((*X)[i][1]);
+  s.x.assign(n, Rationnel(0));
+  if (entrant >= 0) s.t.assign(n, Rationnel(0));
+  for (int b = 0; b < k; ++b) {
+    s.x[autres[b]] = (*X)[b][0];
+    if (entrant >= 0) s.t[autres[b]] = (*X)[b][1];
+  }
+  for (int r = 0; r < n; ++r) {
+    if (base[r] >= n) continue;
+    const int i = base[r];
+    Rationnel x = q[i], t = entrant >= 0 ? e[i] : Rationnel(0);
+    for (int b = 0; b < k; ++b) {
+      if (colonnes[b][i] == 0) continue;
+      x -= colonnes[b][i] * (*X)[b][0];
+      if (entrant >= 0) t -= colonnes[b][i] * (*X)[b][1];
+    }
+    s.x[r] = x;
+    if (entrant >= 0) s.t[r] = t;
   }
   return s;
 }

@@ -20,9 +20,11 @@ namespace lemke {
 // to the largest exact value of the answer (and 1).
 inline constexpr double kEcartCertifie = 1e-9;
 
-// The largest problem certified (its order n for an LCP, m + n for a game):
-// beyond it the exact solve would cost more than the run.
-inline constexpr int kOrdreCertifie = 60;
+// The largest problems certified: an LCP of order 20, a game of m + n = 40
+// (whose supports are smaller). Beyond them the exact solve of a dense base
+// would cost more than the run itself.
+inline constexpr int kOrdreCertifieLCP = 20;
+inline constexpr int kOrdreCertifieJeu = 40;
 
 // What the certification of an ending found: nothing wrong, or why the
 // answer printed may be false (for the warning line); and, for a ray,

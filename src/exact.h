@@ -16,15 +16,19 @@
 
 // A rational number of any size, always irreducible; GMP's where the build
 // found it, Boost's own otherwise. Expression templates are off, so that
-// `auto` holds a number.
+// `auto` holds a number. Integers of any size likewise.
 namespace lemke {
 
 #if LEMKE_GMP
 using Rationnel = boost::multiprecision::number<boost::multiprecision::gmp_rational,
                                                 boost::multiprecision::et_off>;
+using Entier =
+    boost::multiprecision::number<boost::multiprecision::gmp_int, boost::multiprecision::et_off>;
 #else
 using Rationnel = boost::multiprecision::number<boost::multiprecision::cpp_rational_backend,
                                                 boost::multiprecision::et_off>;
+using Entier = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>,
+                                             boost::multiprecision::et_off>;
 #endif
 using VecteurExact = VecteurDe<Rationnel>;
 using MatriceExact = MatriceDe<Rationnel>;

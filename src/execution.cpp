@@ -117,13 +117,13 @@ ProblemeJeuDe<Nombre> prendre(ProblemeJeu&& lu) {
 std::optional<ProblemeLCPDe<Rationnel>> ecritDe(const ProblemeLCP& lu) {
   const bool textes = static_cast<int>(lu.texteQ.size()) == lu.n &&
                       static_cast<int>(lu.texteM.size()) == lu.n;
-  if (lu.n < 1 || lu.n > kOrdreCertifie || !textes) return std::nullopt;
+  if (lu.n < 1 || lu.n > kOrdreCertifieLCP || !textes) return std::nullopt;
   return enNombres<Rationnel>(lu);
 }
 std::optional<ProblemeJeuDe<Rationnel>> ecritDe(const ProblemeJeu& lu) {
   const bool textes = static_cast<int>(lu.texteA.size()) == lu.m &&
                       static_cast<int>(lu.texteB.size()) == lu.m;
-  if (lu.m + lu.n > kOrdreCertifie || !textes) return std::nullopt;
+  if (lu.m + lu.n > kOrdreCertifieJeu || !textes) return std::nullopt;
   return enNombres<Rationnel>(lu);
 }
 

@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -54,7 +55,8 @@ void sansFichiers(Sortie& out, const Reglages& reglages, const std::string& rais
 // How a run reads: the numbers' characters are kept for the exact road,
 // and for the certification of a small problem's ending in doubles.
 FaconDeLire facon(const Reglages& reglages) {
-  return FaconDeLire{.garderTextes = reglages.exact, .ordreTextes = kOrdreCertifie};
+  return FaconDeLire{.garderTextes = reglages.exact,
+                     .ordreTextes = std::max(kOrdreCertifieLCP, kOrdreCertifieJeu)};
 }
 
 const char* const kRienResolu = "aucun probleme n'a ete resolu";
