@@ -136,7 +136,7 @@ template <class Nombre>
 void JsonDe<Nombre>::finChemin(const Chemin& c) {
   texte_ += "{\"event\":\"path-end\",\"path\":" + std::to_string(chemin_en_cours_) +
             ",\"ending\":\"" + nomDeLaFin(c.fin) + "\",\"pivots\":" + std::to_string(c.pivots) +
-            ",\"equilibrium\":" + (c.arrivee >= 0 ? std::to_string(c.arrivee + 1) : "null") + "}\n";
+            "}\n";
   chemin_en_cours_ = 0;
 }
 
