@@ -41,7 +41,7 @@ Limites limitesDe(const Reglages& r) {
 
 template <class Nombre>
 GardeDe<Nombre>::GardeDe(const Limites& limites)
-    : limites_(limites), debut_(horloge()), controleMemoire_(debut_) {}
+    : limites_(limites), debut_(horloge()), controleMemoire_(debut_ - kIntervalleMemoire) {}
 
 template <class Nombre>
 void GardeDe<Nombre>::arreter(const char* option, const std::string& seuil) {

@@ -19,7 +19,8 @@ Limites limitesDe(const Reglages& r);
 // Asks the run to stop once it has followed limites.chemins paths or found
 // limites.equilibres equilibria (checked at each path's end), or when, after
 // a pivot, it has run limites.secondes seconds, held limites.memoireMo Mo
-// (checked at most every kIntervalleMemoire seconds) or, in exact numbers,
+// (checked at the first pivot, then at most every kIntervalleMemoire
+// seconds) or, in exact numbers,
 // made a number of more than limites.chiffres digits in the pivot's row or
 // in q. A bound of 0 is not checked.
 template <class Nombre>

@@ -218,18 +218,6 @@ TEST(RegleLexico, UnResiduNEntrePasAuTestDuRapport) {
   EXPECT_EQ(testDuRapportLexico(s, 2), 0);
 }
 
-// The game of n × n strategies whose two loss matrices are the identity.
-std::string jeuIdentite(int n) {
-  std::string ligne, A;
-  for (int i = 0; i < n; ++i) {
-    ligne.clear();
-    for (int j = 0; j < n; ++j) ligne += std::string(j ? " " : "") + (i == j ? "1" : "0");
-    A += ligne + "\n";
-  }
-  const std::string dim = std::to_string(n) + "\n";
-  return "#type: bimatrix\n" + dim + dim + "\nA\n" + A + "\nB\n" + A;
-}
-
 // The lines of a search's answer that name paths and equilibria, without
 // their numbers' values.
 std::vector<std::string> cheminsDeLaReponse(const std::string& sortie) {
