@@ -81,9 +81,20 @@ double memoireDuProcessus() {
   PROCESS_MEMORY_COUNTERS compteurs{};
   compteurs.cb = sizeof compteurs;
   return GetProcessMemoryInfo(GetCurrentProcess(), &compteurs, sizeof compteurs)
-             ? static_cast<double>(compteurs.PeakWorkingSetSize)
+             ? static_cast<double>(compteurs.WorkingSetSize)
              : 0.0;
 #else
+#if defined(__linux__)
+  // The resident pages, second of /proc/self/statm's numbers.
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    long total = 0, residentes = 0;
+    const bool lu = std::fscanf(statm, "%ld %ld", &total, &residentes) == 2;
+    std::fclose(statm);
+    const long page = sysconf(_SC_PAGE_SIZE);
+    if (lu && page > 0) return static_cast<double>(residentes) * static_cast<double>(page);
+  }
+#endif
+  // Elsewhere the peak, which a run's memory only approaches.
   struct rusage usage {};
   if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
 #if defined(__APPLE__)

@@ -21,8 +21,9 @@ bool estUnDossier(std::FILE* fichier);
 // The machine's physical memory in bytes (0 when it cannot be told).
 double memoirePhysique();
 
-// The most memory the process has held so far (its peak resident set) in
-// bytes, 0 when it cannot be told.
+// The memory the process holds, in bytes: its resident set (on Windows its
+// working set); where the system tells only the peak (macOS), the peak. 0
+// when it cannot be told.
 double memoireDuProcessus();
 
 // Seconds on a clock that only goes forward, from an unspecified start.
