@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <type_traits>
 
 #include "temoin.h"
 
@@ -14,13 +15,16 @@ template <class Nombre>
 class AvancementDe : public TemoinDe<Nombre> {
  public:
   using typename TemoinDe<Nombre>::Systeme;
+  // The events between two readings of the clock: a pivot in doubles takes
+  // from nanoseconds on, one in exact numbers far longer than the reading.
+  static constexpr int kPas = std::is_same_v<Nombre, double> ? 64 : 1;
 
   // Writes to `flux` (a terminal's standard error) once the run has lasted
   // `delai` seconds, then at most every `intervalle` seconds; it reads the
   // clock only every `pas` pivots and path ends, and formats nothing before
   // it writes.
   explicit AvancementDe(std::FILE* flux, double delai = 1.0, double intervalle = 0.25,
-                        int pas = 64);
+                        int pas = kPas);
   AvancementDe(const AvancementDe&) = delete;
   AvancementDe& operator=(const AvancementDe&) = delete;
   // Erases the line if it is still there.
