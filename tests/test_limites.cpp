@@ -196,7 +196,8 @@ TEST(Bornes, NeChangentRienSousLeurSeuil) {
 
 // --------------------------------------------------- JSON events
 
-// The "end" event of a stopped run is "interrupted" and names the bound.
+// The "end" event of a stopped run is "interrupted" and names the bound; so
+// is the "path-end" of a path stopped on its way.
 TEST(Bornes, LeJsonDitLArretEtLaBorne) {
   struct Cas {
     std::string probleme;
@@ -212,6 +213,14 @@ TEST(Bornes, LeJsonDitLArretEtLaBorne) {
        R"({"event":"end","ending":"interrupted","equilibria":7,"paths":50,"limit":"--max-paths"})"},
       {kMixte, [](Reglages& r) { r.limites.memoireMo = 1; },
        R"({"event":"end","ending":"interrupted","pivots":2,"limit":"--max-memory"})"},
+      {kId6,
+       [](Reglages& r) {
+         r.tous = true;
+         r.limites.secondes = 1e-6;
+       },
+       R"({"event":"path-end","path":1,"ending":"interrupted","pivots":2,"equilibrium":null})"
+       "\n"
+       R"({"event":"end","ending":"interrupted","equilibria":0,"paths":1,"limit":"--max-seconds"})"},
   };
   for (const Cas& c : cas) {
     DossierTemporaire dossier;
@@ -219,10 +228,9 @@ TEST(Bornes, LeJsonDitLArretEtLaBorne) {
       c.regler(r);
       r.json = (dossier.chemin() / "run.json").string();
     });
-    const std::vector<std::string> evenements = lignes(lire(dossier.chemin() / "run.json"));
-    ASSERT_FALSE(evenements.empty()) << e.sortie;
-    EXPECT_EQ(evenements.back(), c.fin);
-    EXPECT_TRUE(lireJson(evenements.back()).has_value());
+    const std::string json = lire(dossier.chemin() / "run.json");
+    ASSERT_TRUE(json.ends_with(c.fin + "\n")) << json << e.sortie;
+    for (const std::string& l : lignes(c.fin)) EXPECT_TRUE(lireJson(l).has_value()) << l;
   }
 }
 
