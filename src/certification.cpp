@@ -176,7 +176,7 @@ Certificat certifierLCP(const MatriceExact& M, const VecteurExact& q, const Base
                         const Issue& issue, const Vd& w, const Vd& z) {
   const int n = static_cast<int>(q.size());
   Certificat c;
-  if (n < 1 || issue.fin == Fin::LimitePivots) return c;
+  if (n < 1 || issue.fin == Fin::LimitePivots || issue.fin == Fin::Interrompu) return c;
   const bool rayon = issue.fin == Fin::Rayon;
   const auto s = solutionDeBase(M, q, base, rayon ? issue.entrant : -1);
   if (!s) {

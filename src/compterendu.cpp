@@ -17,6 +17,22 @@ std::string nomDuChemin(const Chemin& c) {
          std::to_string(c.pivots) + (c.pivots == 1 ? " pivot" : " pivots");
 }
 
+// The warning line of a run that a limit stopped: what was stopped and what
+// stands of it (`fait`), the limit, and how to lift it.
+void avertirInterruption(Sortie& out, const std::string& arret, const Interruption& i,
+                         const std::string& fait) {
+  out.texte(kPrefixeAttention);
+  out.texte(arret + " par la limite " + i.option + " (" + i.seuil + ")" + fait + " ; " + i.option +
+            " 0 leve la limite\n");
+}
+
+// The warning of a method that a limit stopped, `pivots` made.
+void avertirMethodeInterrompue(Sortie& out, const Interruption& i, int pivots) {
+  avertirInterruption(
+      out, "resolution arretee", i,
+      " apres " + std::to_string(pivots) + (pivots == 1 ? " pivot" : " pivots") + ", sans reponse");
+}
+
 }  // namespace
 
 template <class Nombre>
@@ -41,7 +57,9 @@ void CompteRenduDe<Nombre>::problemeJeu(const Matrice& A, const Matrice& B) {
 template <class Nombre>
 void CompteRenduDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
   const int n = static_cast<int>(r.w.size());
-  if (!r.resolu()) {
+  if (r.interruption) {
+    avertirMethodeInterrompue(out_, *r.interruption, r.resultat.issue.pivots);
+  } else if (!r.resolu()) {
     out_.texte("Pas de solution");
     if (r.doute) {  // the ray may be an artefact of rounding
       out_.texte("\n");
@@ -67,6 +85,11 @@ void CompteRenduDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
 
 template <class Nombre>
 void CompteRenduDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& r) {
+  if (r.interruption) {
+    out_.texte("\n");
+    avertirMethodeInterrompue(out_, *r.interruption, r.resultat.issue.pivots);
+    return;
+  }
   if (!r.resolu()) {
     if (sansTrace_) out_.texte(kPasDeSolutionJeu);  // the one line of the trace that tells
     out_.texte(kPrefixeAttention);
@@ -129,7 +152,15 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
         "\nChemins arretes par la limite de pivots (jeu degenere, ou chemin trop long : essayer "
         "--lexico) :\n" +
         limites);
-  out_.texte("\nNombre d'equilibres trouves : " + std::to_string(e.equilibres.size()) + "\n");
+  const std::size_t k = e.equilibres.size();
+  out_.texte("\nNombre d'equilibres trouves : " + std::to_string(k) + "\n");
+  if (e.interrompue && e.interruption)
+    avertirInterruption(
+        out_, "recherche arretee", *e.interruption,
+        (k == 0   ? std::string(" : aucun equilibre trouve jusque-la")
+         : k == 1 ? std::string(" : l'equilibre trouve jusque-la est liste")
+                  : " : les " + std::to_string(k) + " equilibres trouves jusque-la sont listes") +
+            ", d'autres peuvent manquer");
 }
 
 template class CompteRenduDe<double>;

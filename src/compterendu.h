@@ -24,7 +24,8 @@ class CompteRenduDe : public TemoinDe<Nombre> {
   void reponseJeu(const ReponseJeuDe<Nombre>& r) override;
   // Each equilibrium (x, y, the expected losses, the paths that reach it),
   // the paths back to the artificial start, a warning when a path ended on
-  // the pivot limit, and the number found.
+  // the pivot limit, the number found, and the line of a limit that stopped
+  // the search. A method that a limit stopped is told by one warning line.
   void reponseTous(const EquilibresDe<Nombre>& e) override;
 
  private:

@@ -29,6 +29,7 @@ class Recherche {
   EquilibresDe<Nombre> parcourir(const SystemeDe<Nombre>& initial) {
     const int N = initial.n();
     for (int k = 0; k < N; ++k) {
+      if (arret()) return std::move(resultat_);
       debut(kDepartArtificiel, k);
       Conduite c = conduite_;
       c.etiquette = k;
@@ -37,6 +38,7 @@ class Recherche {
     // Every base found is left by every label, in the order found.
     for (std::size_t i = 0; i < sommets_.size(); ++i)
       for (int k = 0; k < N; ++k) {
+        if (arret()) return std::move(resultat_);
         const int depart = sommets_[i].equilibre;
         debut(depart, k);
         noter(depart, k, methodeLemkeHowsonDepuis(sommets_[i].s, k, conduite_, &temoin_));
@@ -45,6 +47,12 @@ class Recherche {
   }
 
  private:
+  // Whether a witness stops the search before its next path.
+  bool arret() {
+    resultat_.interrompue = resultat_.interrompue || temoin_.arretDemande();
+    return resultat_.interrompue;
+  }
+
   void debut(int depart, int k) {
     temoin_.debutChemin(static_cast<int>(resultat_.chemins.size()) + 1, depart, k);
   }
@@ -53,6 +61,7 @@ class Recherche {
   // its equilibrium.
   void noter(int depart, int k, ResultatDe<Nombre>&& r) {
     Chemin c{depart, k, r.issue.fin, r.issue.pivots, -1};
+    resultat_.interrompue = resultat_.interrompue || c.fin == Fin::Interrompu;
     const int indice = static_cast<int>(resultat_.chemins.size());
     if (r.issue.fin == Fin::Resolu) {
       // A base met before is its equilibrium (in doubles the strategies of
@@ -64,6 +73,7 @@ class Recherche {
         c.arrivee = vu->second;
       } else {
         c.arrivee = equilibreDe(r.systeme);
+        c.baseNouvelle = true;
         vus_.emplace(cle, c.arrivee);
         sommets_.push_back({std::move(r.systeme), c.arrivee});
       }

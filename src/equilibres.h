@@ -16,7 +16,8 @@ namespace lemke {
 // read), telling the witness each path's beginning, steps and end. A and B
 // (m × n) are the losses as given, for the expected losses. A complementary
 // base met again is the equilibrium it gave; a new base whose strategies
-// equal an equilibrium's (exactly) is that equilibrium too.
+// equal an equilibrium's (exactly) is that equilibrium too. A witness that
+// asks the run to stop ends the search before its next path (or in one).
 template <class Nombre>
 EquilibresDe<Nombre> tousLesEquilibres(const SystemeDe<Nombre>& initial, int m,
                                        const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,

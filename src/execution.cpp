@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "avancement.h"
 #include "certification.h"
 #include "compterendu.h"
 #include "doute.h"
@@ -10,9 +11,11 @@
 #include "exact.h"
 #include "explication.h"
 #include "game.h"
+#include "garde.h"
 #include "json.h"
 #include "lcp.h"
 #include "nombres.h"
+#include "plateforme.h"
 #include "temoinimage.h"
 #include "trace.h"
 
@@ -25,9 +28,14 @@ template <class Nombre>
 class Lecteurs {
  public:
   Lecteurs(Sortie& out, const Reglages& r, TemoinDe<Nombre>* autre)
-      : compteRendu_(out, r.silencieux) {
+      : garde_(limitesDe(r)), compteRendu_(out, r.silencieux) {
     if (!r.silencieux) temoins_.ajouter(&trace_.emplace(out));
     if constexpr (!Arithmetique<Nombre>::exacte) temoins_.ajouter(&surveillance_);
+    temoins_.ajouter(&garde_);
+    // A trace on the same terminal shows the progress by itself, and its
+    // lines would run into the line of progress.
+    if (r.progres && estUnTerminal(stderr) && (r.silencieux || !estUnTerminal(stdout)))
+      temoins_.ajouter(&avancement_.emplace(stderr));
     temoins_.ajouter(&compteRendu_);
     if (r.expliquer) temoins_.ajouter(&explication_.emplace(out, r.regle, !r.silencieux));
     if (!r.image.empty()) temoins_.ajouter(&image_.emplace(out, r.image, r.fichier));
@@ -40,10 +48,14 @@ class Lecteurs {
   TemoinsDe<Nombre>& temoins() { return temoins_; }
   // What the pivot watch found on path `chemin` (doubles only).
   std::optional<std::string> soupcon(int chemin = 0) const { return surveillance_.soupcon(chemin); }
+  // The limit that stopped the run, if one did.
+  const std::optional<Interruption>& interruption() const { return garde_.interruption(); }
 
  private:
   std::optional<TraceDe<Nombre>> trace_;
   SurveillancePivots surveillance_;
+  GardeDe<Nombre> garde_;
+  std::optional<AvancementDe<Nombre>> avancement_;
   CompteRenduDe<Nombre> compteRendu_;
   std::optional<ExplicationDe<Nombre>> explication_;
   std::optional<ImageDe<Nombre>> image_;
@@ -209,6 +221,7 @@ ReponseLCPDe<Nombre> resoudreLCPLu(Sortie& out, const ProblemeLCPDe<Nombre>& p,
   reponse.resultat = resoudreLCP(p.M, p.q, conduiteDe(reglages), &temoins);
   const Issue& issue = reponse.resultat.issue;
   if (reponse.resolu()) std::tie(reponse.w, reponse.z) = solutionDeLaBase(reponse.resultat.systeme);
+  if (issue.fin == Fin::Interrompu) reponse.interruption = lecteurs.interruption();
   if constexpr (!Arithmetique<Nombre>::exacte) {
     if (ecrit) {
       const Certificat c = certifierLCP(ecrit->M, ecrit->q, reponse.resultat.systeme.base, issue,
@@ -256,6 +269,8 @@ ReponseJeuDe<Nombre> resoudreJeuLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
       if (!reponse.doute)
         reponse.doute = Arithmetique<Nombre>::douteJeu(p.A, p.B, reponse.x, reponse.y);
     }
+  } else if (reponse.resultat.issue.fin == Fin::Interrompu) {
+    reponse.interruption = lecteurs.interruption();
   }
   temoins.reponseJeu(reponse);
   return reponse;
@@ -281,6 +296,7 @@ EquilibresDe<Nombre> resoudreTousLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
       e.doute = lecteurs.soupcon(e.atteintPar.front());
       if (!e.doute) e.doute = Arithmetique<Nombre>::douteJeu(p.A, p.B, e.x, e.y);
     }
+  if (trouves.interrompue) trouves.interruption = lecteurs.interruption();
   temoins.reponseTous(trouves);
   return trouves;
 }

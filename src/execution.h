@@ -1,7 +1,7 @@
 // The one driver of a solve: a problem as read and the settings of the run.
 // It chooses the number type once, attaches the readers the settings ask
-// for (the trace first unless quiet, the checks, the report, the
-// explanation, the picture, the JSON events), runs the formulation and its
+// for (the trace first unless quiet, the checks, the watch of the limits,
+// the report, the explanation, the picture, the JSON events), runs the formulation and its
 // method, or the search for every equilibrium, and tells them the answer.
 #pragma once
 

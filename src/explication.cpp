@@ -297,6 +297,11 @@ void ExplicationDe<Nombre>::fin(const Systeme& s, const Issue& issue) {
                  ? "aucune base ne revient : le chemin est plus long que la limite)."
                  : "le probleme est degenere et les pivots tournent en rond ; essayer --lexico)."));
       break;
+    case Fin::Interrompu:
+      ligne(apres +
+            " : une limite de la resolution est atteinte, sans reponse (la ligne "
+            "**Attention dit laquelle).");
+      break;
   }
 }
 

@@ -283,6 +283,7 @@ const char* nomIssue(Fin f) {
   switch (f) {
     case Fin::Rayon: return "rayon";
     case Fin::LimitePivots: return "limite de pivots atteinte";
+    case Fin::Interrompu: return "interrompu";
     default: return "";
   }
 }

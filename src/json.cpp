@@ -56,8 +56,14 @@ const char* nomDeLaFin(Fin fin) {
     case Fin::Resolu: return "solved";
     case Fin::Rayon: return "ray";
     case Fin::LimitePivots: return "pivot-limit";
+    case Fin::Interrompu: return "interrupted";
   }
   return "";
+}
+
+// The member that names the limit that stopped the run, empty when none did.
+std::string limite(const std::optional<Interruption>& i) {
+  return i ? ",\"limit\":" + chaine(i->option) : std::string();
 }
 
 const char* nomDeLaSorte(SorteDePivot sorte) {
@@ -147,7 +153,7 @@ void JsonDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
   if (r.resolu()) texte_ += ",\"w\":" + tableau(r.w) + ",\"z\":" + tableau(r.z);
   if (r.doute) texte_ += ",\"doubt\":" + chaine(*r.doute);
   if (r.rayonSansPreuve) texte_ += ",\"ray_proves_nothing\":true";
-  texte_ += "}\n";
+  texte_ += limite(r.interruption) + "}\n";
   enregistrer();
 }
 
@@ -157,7 +163,7 @@ void JsonDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& r) {
             "\",\"pivots\":" + std::to_string(r.resultat.issue.pivots);
   if (r.resolu()) texte_ += ",\"x\":" + tableau(r.x) + ",\"y\":" + tableau(r.y);
   if (r.doute) texte_ += ",\"doubt\":" + chaine(*r.doute);
-  texte_ += "}\n";
+  texte_ += limite(r.interruption) + "}\n";
   enregistrer();
 }
 
@@ -173,12 +179,13 @@ void JsonDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
               ",\"paths\":" + tableau(chemins) +
               (q.doute ? ",\"doubt\":" + chaine(*q.doute) : std::string()) + "}\n";
   }
-  const Fin fin = !e.equilibres.empty()                     ? Fin::Resolu
+  const Fin fin = e.interrompue                             ? Fin::Interrompu
+                  : !e.equilibres.empty()                   ? Fin::Resolu
                   : e.limiteAtteinte() || e.chemins.empty() ? Fin::LimitePivots
                                                             : Fin::Rayon;
   texte_ += "{\"event\":\"end\",\"ending\":\"" + std::string(nomDeLaFin(fin)) +
             "\",\"equilibria\":" + std::to_string(e.equilibres.size()) +
-            ",\"paths\":" + std::to_string(e.chemins.size()) + "}\n";
+            ",\"paths\":" + std::to_string(e.chemins.size()) + limite(e.interruption) + "}\n";
   enregistrer();
 }
 

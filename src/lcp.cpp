@@ -89,7 +89,9 @@ int lcp(Sortie& out, const Mat& M, Vd& q, Vd& w, Vd& z, int n) {
   const ResultatDe<double> r =
       resoudreLCP<double>(M, Vd(q.begin(), q.begin() + (n > 0 ? n : 0)), {}, &trace);
   q = r.systeme.q;
-  if (r.issue.fin == Fin::Rayon || r.issue.fin == Fin::LimitePivots) return -1;
+  if (r.issue.fin == Fin::Rayon || r.issue.fin == Fin::LimitePivots ||
+      r.issue.fin == Fin::Interrompu)
+    return -1;
   rendre(solutionDeLaBase(r.systeme), w, z, n);
   return r.issue.fin == Fin::Resolu ? 2 * n : 0;
 }

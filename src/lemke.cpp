@@ -67,9 +67,10 @@ ResultatDe<Nombre> methodeLemke(SystemeDe<Nombre> s, const Conduite& conduite,
       return termine(std::move(s), {Fin::Rayon, p.iteration + 1, entrant, r, p.sortant}, temoin);
     const int sortant = s.base[r];
     s.base[r] = entrant;
-    if (p.iteration + 1 >= limite)
-      return termine(std::move(s), {Fin::LimitePivots, p.iteration + 1, entrant, r, sortant},
-                     temoin);
+    if (p.iteration + 1 >= limite || temoin.arretDemande()) {
+      const Fin fin = p.iteration + 1 >= limite ? Fin::LimitePivots : Fin::Interrompu;
+      return termine(std::move(s), {fin, p.iteration + 1, entrant, r, sortant}, temoin);
+    }
     p = Pivot{SorteDePivot::Boucle, p.iteration + 1, r, entrant, sortant};
   }
 }
@@ -118,7 +119,8 @@ int pivotDeDepart(SystemeDe<Nombre>& s, int numero, Rangees rangees, int colonne
 // that row): each pivot brings in the complement of the variable that left
 // before, in the row of the ratio test, until a member of the pair `k`
 // leaves (the base is then complementary), no row bounds the entering
-// variable, or the limit. `avant` pivots were made before it.
+// variable, the limit, or a witness asks it to stop. `avant` pivots were
+// made before it.
 template <class Nombre>
 ResultatDe<Nombre> boucleComplementaire(SystemeDe<Nombre>& s, int k, Pivot p,
                                         const Conduite& conduite, TemoinDe<Nombre>& temoin,
@@ -126,7 +128,8 @@ ResultatDe<Nombre> boucleComplementaire(SystemeDe<Nombre>& s, int k, Pivot p,
   const int N = s.n();
   const int limite = limiteDe(conduite, N);
   int pivots = 0;
-  while (p.ligne != -1 && pivots < limite) {
+  bool arret = false;
+  while (p.ligne != -1 && pivots < limite && !(arret = temoin.arretDemande())) {
     p.iteration = ++pivots;
     pivoterDevant(s, p, 0, N, temoin);
     const int entrant = complement(p.sortant, N);
@@ -141,7 +144,7 @@ ResultatDe<Nombre> boucleComplementaire(SystemeDe<Nombre>& s, int k, Pivot p,
       s.base[ligne] = entrant;
     }
   }
-  const Fin fin = p.ligne == -1 ? Fin::Rayon : Fin::LimitePivots;
+  const Fin fin = p.ligne == -1 ? Fin::Rayon : arret ? Fin::Interrompu : Fin::LimitePivots;
   return termine(std::move(s), {fin, pivots + avant, p.entrant, p.ligne, p.sortant}, temoin);
 }
 

@@ -15,8 +15,8 @@ namespace lemke {
 // rule and its loop bounded by the conduct's limit. Sets the base (identity
 // first); z0 enters in the row of the most negative q_i, then the complement
 // of the variable that left enters each time, until z0 leaves (Resolu), no
-// row bounds the entering variable (Rayon) or the limit. SansPivot when no
-// q_i is negative or there are no rows.
+// row bounds the entering variable (Rayon) or the limit, or a witness asks it
+// to stop (Interrompu). SansPivot when no q_i is negative or there are no rows.
 template <class Nombre>
 ResultatDe<Nombre> methodeLemke(SystemeDe<Nombre> s, const Conduite& conduite = {},
                                 TemoinDe<Nombre>* temoin = nullptr);
@@ -31,7 +31,8 @@ inline int etiquetteParDefaut(int m, int n) { return n >= 2 ? m + 1 : m; }
 // complement of the variable that left there enters in the player's own
 // rows; then the complementary loop until a member of the pair k leaves
 // (Resolu), no row bounds the entering variable or a start finds no row
-// (Rayon), or the limit. Never SansPivot.
+// (Rayon), the limit, or a witness asks it to stop (Interrompu). Never
+// SansPivot.
 template <class Nombre>
 ResultatDe<Nombre> methodeLemkeHowson(SystemeDe<Nombre> s, int m, const Conduite& conduite = {},
                                       TemoinDe<Nombre>* temoin = nullptr);
@@ -40,7 +41,7 @@ ResultatDe<Nombre> methodeLemkeHowson(SystemeDe<Nombre> s, int m, const Conduite
 // equilibrium) by dropping `etiquette` (0 … N-1): the member of that pair
 // that is not basic enters, then the complementary loop. Resolu on another
 // complementary base (or the same one), Rayon when the path runs to the
-// artificial start, LimitePivots.
+// artificial start, LimitePivots, Interrompu.
 template <class Nombre>
 ResultatDe<Nombre> methodeLemkeHowsonDepuis(SystemeDe<Nombre> s, int etiquette,
                                             const Conduite& conduite = {},

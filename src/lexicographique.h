@@ -4,18 +4,27 @@
 // (q[k], T[k][0], ..., T[k][n-1]): its value and its entries in the columns
 // of the first base (the w columns, the identity at the start), whose rows
 // are those of the inverse of the current base, so no two rows are ever
-// proportional and every choice below has exactly one winner.
+// proportional and every choice below has exactly one winner. In doubles
+// the ties are those of the exact values: an entry within rounding of zero
+// is zero, and two values within rounding of one another are equal, so that
+// the choices are those of the exact numbers wherever rounding alone
+// separates them.
 #pragma once
 
 #include "systeme.h"
 
 namespace lemke {
 
+// In doubles, how close to one another two values are equal (relative to
+// the larger), and how close to zero an entry is zero (relative to the
+// largest entry of its row, q included).
+inline constexpr double kToleranceLexico = 1e-9;
+
 // Compares row a of s, divided by da, with row b divided by db (da, db
 // non-zero, of the same sign as one another when the caller compares ratios):
 // -1, 0 or 1 as the first vector is lexicographically smaller, equal or
-// larger. When `colonne` is given it receives where they first differ: -1 for
-// q, j for column j, n when they are equal.
+// larger (in doubles, within kToleranceLexico). When `colonne` is given it receives where they
+// first differ: -1 for q, j for column j, n when they are equal.
 template <class Nombre>
 int comparerLexico(const SystemeDe<Nombre>& s, int a, const Nombre& da, int b, const Nombre& db,
                    int* colonne = nullptr);
@@ -29,13 +38,15 @@ int premiereLigneLexico(const SystemeDe<Nombre>& s);
 
 // The Lemke-Howson start in rows lo … hi-1 of column col: among the rows where
 // the column is negative, the lexicographic maximum of the row divided by
-// T[i][col]. On fresh rows (q = -1, the identity) this is the largest entry,
+// T[i][col] (in doubles, a residue within rounding of zero is no entry).
+// On fresh rows (q = -1, the identity) this is the largest entry,
 // the smallest loss, the HIGHEST row among equal ones. -1 when none.
 template <class Nombre>
 int departLexico(const SystemeDe<Nombre>& s, int col, int lo, int hi);
 
 // The lexicographic minimum-ratio test on column col: among the rows with a
-// positive entry, the lexicographic minimum of the row divided by T[k][col].
+// positive entry (in doubles, beyond rounding of zero), the lexicographic
+// minimum of the row divided by T[k][col].
 // Where the plain ratios q[k] / T[k][col] differ it is the plain test. -1
 // when no entry is positive.
 template <class Nombre>

@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include <climits>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,12 @@ enum OptionLongue : int {
   kLabel,
   kAll,
   kJson,
+  kMaxPaths,
+  kMaxEquilibria,
+  kMaxSeconds,
+  kMaxDigits,
+  kMaxMemory,
+  kNoMeter,
 };
 
 // Every option: getopt_long's table, then its line of the usage text.
@@ -64,31 +71,89 @@ const Option kOptions[] = {
     {"json", required_argument, kJson,
      "      --json FICHIER les evenements de la resolution (probleme, pivots, fin) en JSON Lines\n"
      "                    dans FICHIER\n"},
+    {"max-paths", required_argument, kMaxPaths,
+     "      --max-paths N jeu avec --all : au plus N chemins (defaut 10000 ; 0 : sans limite)\n"},
+    {"max-equilibria", required_argument, kMaxEquilibria,
+     "      --max-equilibria N\n"
+     "                    jeu avec --all : au plus N equilibres gardes (defaut 1000 ; 0 : sans "
+     "limite)\n"},
+    {"max-seconds", required_argument, kMaxSeconds,
+     "      --max-seconds S au plus S secondes de calcul (defaut 60 avec --all ou --exact, sinon\n"
+     "                    sans limite ; 0 : sans limite)\n"},
+    {"max-digits", required_argument, kMaxDigits,
+     "      --max-digits D avec --exact : au plus D chiffres par nombre (defaut 100000 ; 0 : sans "
+     "limite)\n"},
+    {"max-memory", required_argument, kMaxMemory,
+     "      --max-memory MO au plus MO mega-octets de memoire (defaut la moitie de celle de la\n"
+     "                    machine ; 0 : sans limite)\n"},
+    {"no-meter", no_argument, kNoMeter,
+     "      --no-meter    pas de ligne d'avancement sur la sortie d'erreur (qui n'en a que si\n"
+     "                    c'est un terminal et que la resolution dure)\n"},
 };
 
-// A label: a whole number from 0 to INT_MAX, written in decimal digits
-// only. Returns what is wrong with `texte`, empty when `k` was set.
-std::string lireEtiquette(const char* texte, int& k) {
-  const std::string pasUnEntier = std::string("--label attend un entier positif ou nul, pas ") +
-                                  texte;
+// The value of option `nom`: a whole number from 0 to `plus`, written in
+// decimal digits only. Returns what is wrong with `texte`, empty when `k`
+// was set.
+std::string lireEntier(const std::string& nom, const char* texte, long long plus, long long& k) {
+  const std::string pasUnEntier = nom + " attend un entier positif ou nul, pas " + texte;
   if (*texte == '\0') return pasUnEntier;
   long long valeur = 0;
   bool tropGrand = false;
   for (const char* c = texte; *c; ++c) {
     if (*c < '0' || *c > '9') return pasUnEntier;
     if (!tropGrand) valeur = valeur * 10 + (*c - '0');
-    tropGrand = tropGrand || valeur > INT_MAX;
+    tropGrand = tropGrand || valeur > plus;
   }
   if (tropGrand)
-    return std::string("--label ") + texte + " : le nombre est trop grand (au plus " +
-           std::to_string(INT_MAX) + ")";
-  k = static_cast<int>(valeur);
+    return nom + " " + texte + " : le nombre est trop grand (au plus " + std::to_string(plus) + ")";
+  k = valeur;
+  return {};
+}
+
+// A label: from 0 to INT_MAX.
+std::string lireEtiquette(const char* texte, int& k) {
+  long long valeur = 0;
+  const std::string faute = lireEntier("--label", texte, INT_MAX, valeur);
+  if (faute.empty()) k = static_cast<int>(valeur);
+  return faute;
+}
+
+// The most a bound of the run can be set to: far beyond any machine.
+constexpr long long kBorneMaximale = 1000000000000LL;
+
+// A number of seconds: decimal digits with at most one point among or after
+// them ("60", "0.5"), at most kBorneMaximale.
+std::string lireSecondes(const char* texte, double& s) {
+  const std::string faute =
+      std::string("--max-seconds attend un nombre de secondes positif ou nul, pas ") + texte;
+  int chiffres = 0, points = 0;
+  for (const char* c = texte; *c; ++c) {
+    if (*c == '.')
+      ++points;
+    else if (*c >= '0' && *c <= '9')
+      ++chiffres;
+    else
+      return faute;
+  }
+  if (chiffres == 0 || points > 1) return faute;
+  const double valeur = std::strtod(texte, nullptr);
+  if (valeur > static_cast<double>(kBorneMaximale))
+    return std::string("--max-seconds ") + texte + " : le nombre est trop grand (au plus " +
+           std::to_string(kBorneMaximale) + ")";
+  s = valeur;
   return {};
 }
 
 // The options whose long name begins with `mot` (without its "--"), when
 // there are several and none is `mot` itself: getopt_long's ambiguity,
 // which it reports as an unknown option. "--a" and "--b", "--a, --b ou --c".
+// The index in kOptions of the option of `code`.
+std::size_t optionIndex(int code) {
+  std::size_t i = 0;
+  while (kOptions[i].code != code) ++i;
+  return i;
+}
+
 std::string candidats(std::string_view mot) {
   std::vector<std::string_view> noms;
   for (const Option& o : kOptions) {
@@ -151,6 +216,26 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
           return erreur(faute);
         break;
       case kAll: r.tous = true; break;
+      case kMaxPaths:
+      case kMaxEquilibria:
+      case kMaxDigits:
+      case kMaxMemory: {
+        Limites& l = r.limites;
+        long long& borne = code == kMaxPaths        ? l.chemins
+                           : code == kMaxEquilibria ? l.equilibres
+                           : code == kMaxDigits     ? l.chiffres
+                                                    : l.memoireMo;
+        const std::string nom = std::string("--") + longues[optionIndex(code)].name;
+        if (const std::string faute = lireEntier(nom, optarg, kBorneMaximale, borne);
+            !faute.empty())
+          return erreur(faute);
+        break;
+      }
+      case kMaxSeconds:
+        if (const std::string faute = lireSecondes(optarg, r.limites.secondes); !faute.empty())
+          return erreur(faute);
+        break;
+      case kNoMeter: r.progres = false; break;
       case ':': return erreur(std::string("il manque la valeur de ") + argv[optind - 1]);
       default: {
         // A long option given a value it does not take has its own code in
@@ -185,7 +270,8 @@ std::string texteAide() {
   for (const Option& o : kOptions) texte += o.aide;
   texte +=
       "\nStatuts de sortie :\n"
-      "  0    le probleme a ete lu et resolu (avec ou sans solution), ou son modele est inconnu ;\n"
+      "  0    le probleme a ete lu et resolu (avec ou sans solution, ou arrete par une limite),\n"
+      "       ou son modele est inconnu ;\n"
       "       avec --check : rien a signaler\n"
       "  1    avec --check : quelque chose est signale\n"
       "  2    la ligne de commande n'est pas comprise, ou --label K ne convient pas au probleme "

@@ -1,6 +1,7 @@
 #include "plateforme.h"
 
 #include <cerrno>
+#include <chrono>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -9,6 +10,9 @@
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+// After windows.h, which it needs; version 2 takes its calls from kernel32.
+#define PSAPI_VERSION 2
+#include <psapi.h>
 #elif defined(__APPLE__)
 #include <cstdint>
 
@@ -20,6 +24,7 @@
 #endif
 #if !defined(_WIN32)
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -68,6 +73,47 @@ double memoirePhysique() {
   const long pages = sysconf(_SC_PHYS_PAGES);
   const long page = sysconf(_SC_PAGE_SIZE);
   return pages > 0 && page > 0 ? static_cast<double>(pages) * static_cast<double>(page) : 0.0;
+#endif
+}
+
+double memoireDuProcessus() {
+#if defined(_WIN32)
+  PROCESS_MEMORY_COUNTERS compteurs{};
+  compteurs.cb = sizeof compteurs;
+  return GetProcessMemoryInfo(GetCurrentProcess(), &compteurs, sizeof compteurs)
+             ? static_cast<double>(compteurs.WorkingSetSize)
+             : 0.0;
+#else
+#if defined(__linux__)
+  // The resident pages, second of /proc/self/statm's numbers.
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    long total = 0, residentes = 0;
+    const bool lu = std::fscanf(statm, "%ld %ld", &total, &residentes) == 2;
+    std::fclose(statm);
+    const long page = sysconf(_SC_PAGE_SIZE);
+    if (lu && page > 0) return static_cast<double>(residentes) * static_cast<double>(page);
+  }
+#endif
+  // Elsewhere the peak, which a run's memory only approaches.
+  struct rusage usage {};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
+#if defined(__APPLE__)
+  return static_cast<double>(usage.ru_maxrss);  // bytes
+#else
+  return static_cast<double>(usage.ru_maxrss) * 1024.0;  // kilobytes
+#endif
+#endif
+}
+
+double horloge() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool estUnTerminal(std::FILE* flux) {
+#if defined(_WIN32)
+  return _isatty(_fileno(flux)) != 0;
+#else
+  return isatty(fileno(flux)) != 0;
 #endif
 }
 

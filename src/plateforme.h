@@ -21,6 +21,17 @@ bool estUnDossier(std::FILE* fichier);
 // The machine's physical memory in bytes (0 when it cannot be told).
 double memoirePhysique();
 
+// The memory the process holds, in bytes: its resident set (on Windows its
+// working set); where the system tells only the peak (macOS), the peak. 0
+// when it cannot be told.
+double memoireDuProcessus();
+
+// Seconds on a clock that only goes forward, from an unspecified start.
+double horloge();
+
+// Whether the stream `flux` is a terminal (a console on Windows).
+bool estUnTerminal(std::FILE* flux);
+
 // Whether the paths `a` and `b` name one existing file (links followed).
 bool memeFichier(const char* a, const char* b);
 

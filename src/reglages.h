@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "limites.h"
 #include "systeme.h"
 
 namespace lemke {
@@ -33,6 +34,11 @@ struct Reglages {
   int etiquette = -1;
   // A game: every equilibrium the Lemke-Howson paths reach.
   bool tous = false;
+  // The bounds of the run.
+  Limites limites = {};
+  // A line of progress on standard error, when it is a terminal and the run
+  // lasts.
+  bool progres = true;
 };
 
 // The beginning of every line that --explain adds.

@@ -11,16 +11,26 @@
 
 namespace lemke {
 
+// The limit of the run that stopped it: its option ("--max-seconds") and
+// what it allowed, in words ("60 s de calcul").
+struct Interruption {
+  std::string option;
+  std::string seuil;
+};
+
 // The answer to an LCP: how the method ended, its final system, and, when
 // it solved the problem (SansPivot or Resolu), w and z. `doute` says why a
 // result in doubles may be wrong; `rayonSansPreuve` that the method ended
-// on a ray although M is not positive semidefinite (so a solution may exist).
+// on a ray although M is not positive semidefinite (so a solution may
+// exist); `interruption` the limit that stopped the method (which then
+// ended Interrompu).
 template <class Nombre>
 struct ReponseLCPDe {
   ResultatDe<Nombre> resultat;
   VecteurDe<Nombre> w, z;
   std::optional<std::string> doute;
   bool rayonSansPreuve = false;
+  std::optional<Interruption> interruption;
   bool resolu() const {
     return resultat.issue.fin == Fin::SansPivot || resultat.issue.fin == Fin::Resolu;
   }
@@ -28,12 +38,13 @@ struct ReponseLCPDe {
 
 // The answer to a game: how the method ended, its final system, and, when
 // it reached a complementary base, the two mixed strategies (each summing
-// to 1).
+// to 1), and the limit that stopped the method, if one did.
 template <class Nombre>
 struct ReponseJeuDe {
   ResultatDe<Nombre> resultat;
   VecteurDe<Nombre> x, y;
   std::optional<std::string> doute;
+  std::optional<Interruption> interruption;
   bool resolu() const { return resultat.issue.fin == Fin::Resolu; }
 };
 
@@ -44,9 +55,10 @@ inline constexpr int kDepartArtificiel = -1;
 struct Chemin {
   int depart = kDepartArtificiel;  // the equilibrium it leaves (an index), or the artificial start
   int etiquette = 0;               // the label dropped, 0 … m+n-1
-  Fin fin = Fin::Rayon;            // Resolu; Rayon: back to the artificial start; LimitePivots
-  int pivots = 0;                  // the pivots made
-  int arrivee = -1;                // the equilibrium reached (an index), or -1
+  Fin fin = Fin::Rayon;  // Resolu; Rayon: back to the artificial start; LimitePivots; Interrompu
+  int pivots = 0;        // the pivots made
+  int arrivee = -1;      // the equilibrium reached (an index), or -1
+  bool baseNouvelle = false;  // it reached a complementary base not met before
   // Why the complementary base it reached gives no certified equilibrium
   // (doubles only): such a path reaches none.
   std::optional<std::string> doute = {};
@@ -62,11 +74,15 @@ struct EquilibreDe {
   Base base;                         // the complementary base of the first path reaching it
 };
 
-// What the search found, in the order it found it.
+// What the search found, in the order it found it. `interrompue`: a witness
+// stopped the search with paths left to follow (or in one), so the list may
+// miss equilibria; `interruption`: the limit that did.
 template <class Nombre>
 struct EquilibresDe {
   std::vector<EquilibreDe<Nombre>> equilibres;
   std::vector<Chemin> chemins;
+  bool interrompue = false;
+  std::optional<Interruption> interruption;
   // Whether a path ended on the pivot limit (a degenerate game without the
   // lexicographic rule): the list may then miss equilibria.
   bool limiteAtteinte() const {

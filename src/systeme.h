@@ -53,6 +53,7 @@ enum class Fin {
   Resolu,        // the base is complementary: q holds the solution
   Rayon,         // the entering column had no positive entry (or a start found no row)
   LimitePivots,  // the pivot limit reached without an answer
+  Interrompu,    // a reader asked the method to stop (a limit of the run reached)
 };
 
 // Which pivot of a method: Lemke's first, where z0 enters in the row of the

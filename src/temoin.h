@@ -67,6 +67,10 @@ class TemoinDe {
   virtual void reponseLCP(const ReponseLCPDe<Nombre>& /*r*/) {}
   virtual void reponseJeu(const ReponseJeuDe<Nombre>& /*r*/) {}
   virtual void reponseTous(const EquilibresDe<Nombre>& /*e*/) {}
+
+  // Whether the witness asks the run to stop: the methods ask before each
+  // loop pivot (and end Interrompu), the search before each path.
+  virtual bool arretDemande() const { return false; }
 };
 using Temoin = TemoinDe<double>;
 
@@ -105,6 +109,11 @@ class TemoinsDe : public TemoinDe<Nombre> {
   void reponseLCP(const ReponseLCPDe<Nombre>& r) override { tous(&T::reponseLCP, r); }
   void reponseJeu(const ReponseJeuDe<Nombre>& r) override { tous(&T::reponseJeu, r); }
   void reponseTous(const EquilibresDe<Nombre>& e) override { tous(&T::reponseTous, e); }
+  bool arretDemande() const override {
+    for (const T* t : temoins_)
+      if (t->arretDemande()) return true;
+    return false;
+  }
 
  private:
   using T = TemoinDe<Nombre>;

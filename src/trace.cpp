@@ -130,6 +130,7 @@ void TraceDe<Nombre>::fin(const Systeme& /*s*/, const Issue& issue) {
 
 template <class Nombre>
 void TraceDe<Nombre>::finLCP(const Systeme& s, const Issue& issue) {
+  if (issue.fin == Fin::Interrompu) return;  // the report says which limit stopped it
   if (issue.fin == Fin::Rayon || issue.fin == Fin::LimitePivots) {
     out_.texte("\n\n**Sortie lemke Pas de solutions\n");
     return;
@@ -144,7 +145,7 @@ template <class Nombre>
 void TraceDe<Nombre>::finJeu(const Systeme& s, const Issue& issue) {
   const int N = s.n();
   if (issue.fin != Fin::Resolu) {
-    out_.texte(kPasDeSolutionJeu);
+    if (issue.fin != Fin::Interrompu) out_.texte(kPasDeSolutionJeu);
     return;
   }
   const char* verif = "\n\n*******Dans lcp Verif vecteurs de la base (Sortie lemke) \n";

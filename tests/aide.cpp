@@ -60,6 +60,14 @@ Execution executer(const std::string& contenu, const Reglages& reglages) {
 
 // ------------------------------------------ temporary folders, gallery
 
+std::string jeuIdentite(int n) {
+  std::string A;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) A += std::string(i == j ? "1" : "0") + (j + 1 < n ? " " : "\n");
+  const std::string taille = std::to_string(n) + "\n";
+  return "#type: bimatrix\n" + taille + taille + "\nA\n" + A + "\nB\n" + A;
+}
+
 DossierTemporaire::DossierTemporaire() {
   std::string modele = (fs::temp_directory_path() / "lemke-test-XXXXXX").string();
   if (mkdtemp(modele.data()) != nullptr) chemin_ = modele;

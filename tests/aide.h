@@ -96,6 +96,10 @@ Fichiers fichiersDu(const std::filesystem::path& dossier);
 // The problem file of the gallery's example `nom` (examples/<nom>/inputs.dat).
 std::filesystem::path cheminExemple(const std::string& nom);
 
+// The problem file of the game of n × n strategies whose two loss matrices
+// are the identity: degenerate everywhere, with many equilibria.
+std::string jeuIdentite(int n);
+
 // --- Runs of the built program. ---
 
 // The exit status that the shell sees for a run that returned `statutDuRun`.

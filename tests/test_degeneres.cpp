@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "aide.h"
+#include "doute.h"
 #include "equilibres.h"
 #include "exact.h"
 #include "game.h"
@@ -169,6 +170,87 @@ TEST(RegleLexico, DepartDuJeuSurLaPlusHauteDesPertesEgales) {
   EXPECT_EQ(departLexico(s, N + 0, 3, 5), 3);      // row 0 of B: (1, 2)
   EXPECT_EQ(departLexico(s, N + 0, 0, 3), -1);     // the zero block
 }
+
+// Rows whose exact values tie where the doubles differ by rounding: the
+// comparison goes on to the next column, as exact numbers would. Rows a = 0
+// and b = 1, divided by 1; `ordre` and `colonne` as comparerLexico gives them.
+struct TieArrondi {
+  const char* nom;
+  Vd qa, qb;  // q[a] and q[b] (one entry each)
+  Vd Ta, Tb;  // the rows' first two entries
+  int ordre, colonne;
+};
+
+const TieArrondi kTiesArrondis[] = {
+    // 0.1 + 0.2 is one ulp above 0.3: equal values, decided by column 0.
+    {"somme_arrondie", {0.1 + 0.2}, {0.3}, {0, 0}, {1, 0}, -1, 0},
+    // A residue beside the row's unit is zero: decided by column 1.
+    {"residu_contre_zero", {1}, {1}, {1e-17, 0}, {0, 1}, -1, 1},
+    // Values that differ beyond rounding stay apart.
+    {"vrai_ecart", {0.3}, {0.3000001}, {1, 0}, {0, 0}, -1, -1},
+    {"egaux", {2}, {2}, {0, 1}, {0, 1}, 0, 2},
+};
+
+class TiesArrondis : public ::testing::TestWithParam<TieArrondi> {};
+
+TEST_P(TiesArrondis, SeDecidentCommeEnNombresExacts) {
+  const TieArrondi& c = GetParam();
+  Systeme s;
+  s.q = {c.qa[0], c.qb[0]};
+  s.T = {{c.Ta[0], c.Ta[1], 0, 0, 0}, {c.Tb[0], c.Tb[1], 0, 0, 0}};
+  s.base = {0, 1};
+  int colonne = -2;
+  EXPECT_EQ(comparerLexico(s, 0, 1.0, 1, 1.0, &colonne), c.ordre);
+  EXPECT_EQ(colonne, c.colonne);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TiesArrondis, ::testing::ValuesIn(kTiesArrondis),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+// A residue of rounding in the column is no entry of the ratio test.
+TEST(RegleLexico, UnResiduNEntrePasAuTestDuRapport) {
+  Systeme s;
+  s.q = {0, 1};
+  s.T = {{1, 0, 1e-17, 0, 0}, {0, 1, 1, 0, 0}};
+  s.base = {0, 1};
+  EXPECT_EQ(testDuRapportLexico(s, 2), 1);
+  s.T[0][2] = 1e-3;
+  EXPECT_EQ(testDuRapportLexico(s, 2), 0);
+}
+
+// The lines of a search's answer that name paths and equilibria, without
+// their numbers' values.
+std::vector<std::string> cheminsDeLaReponse(const std::string& sortie) {
+  std::vector<std::string> garde;
+  for (const std::string& l : lignes(sortie))
+    if (l.starts_with("  ") || l.starts_with("Equilibre ") || l.starts_with("Nombre d'") ||
+        l.starts_with("Retour") || l.starts_with("Chemins") || l.starts_with(kPrefixeAttention))
+      garde.push_back(l);
+  return garde;
+}
+
+// The identity games are degenerate everywhere: in doubles, rounding alone
+// used to decide the lexicographic ties, and the search for every
+// equilibrium met bases that exact numbers never reach, without end. It now
+// takes the paths of exact numbers, each of them.
+class IdentiteLexico : public ::testing::TestWithParam<int> {};
+
+TEST_P(IdentiteLexico, LesDoublesSuiventLesCheminsExacts) {
+  const std::string jeu = jeuIdentite(GetParam());
+  Reglages r;
+  r.pause = false;
+  r.silencieux = true;
+  r.tous = true;
+  r.regle = RegleDePivot::Lexicographique;
+  const Execution enDoubles = executer(jeu, r);
+  r.exact = true;
+  const Execution exacte = executer(jeu, r);
+  EXPECT_EQ(enDoubles.statut, 0);
+  EXPECT_EQ(compter(enDoubles.sortie, kPrefixeAttention), 0u);
+  EXPECT_EQ(cheminsDeLaReponse(enDoubles.sortie), cheminsDeLaReponse(exacte.sortie));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tailles, IdentiteLexico, ::testing::Values(6, 12, 20));
 
 // ------------------------------------ degenerate problems end under --lexico
 

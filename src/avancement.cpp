@@ -1,0 +1,66 @@
+#include "avancement.h"
+
+#include <algorithm>
+
+#include "exact.h"
+#include "plateforme.h"
+
+namespace lemke {
+
+template <class Nombre>
+AvancementDe<Nombre>::AvancementDe(std::FILE* flux, double delai, double intervalle, int pas)
+    : flux_(flux),
+      delai_(delai),
+      intervalle_(intervalle),
+      pas_(std::max(1, pas)),
+      debut_(horloge()) {}
+
+template <class Nombre>
+void AvancementDe<Nombre>::apresPivot(const Systeme& s, const Pivot& /*p*/) {
+  paires_ = s.n();
+  ++pivots_;
+  compter();
+}
+
+template <class Nombre>
+void AvancementDe<Nombre>::finChemin(const Chemin& c) {
+  recherche_ = true;
+  ++chemins_;
+  if (c.baseNouvelle) ++bases_;
+  equilibres_ = std::max(equilibres_, c.arrivee + 1);
+  compter();
+}
+
+template <class Nombre>
+void AvancementDe<Nombre>::compter() {
+  if (++evenements_ % pas_ != 0) return;
+  const double maintenant = horloge();
+  if (maintenant - debut_ < delai_ || (largeur_ > 0 && maintenant - derniere_ < intervalle_))
+    return;
+  derniere_ = maintenant;
+  std::string ligne = "lemke : " + std::to_string(pivots_) + (pivots_ == 1 ? " pivot" : " pivots");
+  if (recherche_) {
+    // Every label from the artificial start, then from every base found.
+    const long long aFaire = static_cast<long long>(paires_) * (1 + bases_);
+    ligne += ", chemins " + std::to_string(chemins_) + " / " + std::to_string(aFaire) + ", " +
+             std::to_string(equilibres_) + (equilibres_ == 1 ? " equilibre" : " equilibres");
+  }
+  const std::size_t largeur = ligne.size();
+  if (largeur < largeur_) ligne.append(largeur_ - largeur, ' ');  // over the longer line before
+  largeur_ = largeur;
+  std::fputs(("\r" + ligne).c_str(), flux_);
+  std::fflush(flux_);
+}
+
+template <class Nombre>
+void AvancementDe<Nombre>::effacer() {
+  if (largeur_ == 0) return;
+  std::fputs(("\r" + std::string(largeur_, ' ') + "\r").c_str(), flux_);
+  std::fflush(flux_);
+  largeur_ = 0;
+}
+
+template class AvancementDe<double>;
+template class AvancementDe<Rationnel>;
+
+}  // namespace lemke

@@ -1,0 +1,94 @@
+#include "garde.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <type_traits>
+
+#include "exact.h"
+#include "plateforme.h"
+
+namespace lemke {
+
+namespace {
+
+// The decimal digits of the larger of the numerator and the denominator of
+// r, told from their bits (to within one).
+long long chiffresDe(const Rationnel& r) {
+  if (r == 0) return 1;
+  using boost::multiprecision::msb;
+  const auto bits = std::max(msb(boost::multiprecision::abs(numerator(r))), msb(denominator(r))) +
+                    1;
+  return static_cast<long long>(static_cast<double>(bits) * 0.30102999566398120) + 1;
+}
+
+// A number of seconds as a person writes it: "60", "0.5".
+std::string secondes(double s) {
+  char texte[32];
+  std::snprintf(texte, sizeof texte, "%g", s);
+  return texte;
+}
+
+}  // namespace
+
+Limites limitesDe(const Reglages& r) {
+  Limites l = r.limites;
+  if (l.secondes < 0) l.secondes = r.tous || r.exact ? kSecondesParDefaut : 0;
+  if (l.memoireMo < 0)
+    l.memoireMo = static_cast<long long>(kPartDeLaMemoire * memoirePhysique() / 1048576.0);
+  return l;
+}
+
+template <class Nombre>
+GardeDe<Nombre>::GardeDe(const Limites& limites)
+    : limites_(limites), debut_(horloge()), controleMemoire_(debut_ - kIntervalleMemoire) {}
+
+template <class Nombre>
+void GardeDe<Nombre>::arreter(const char* option, const std::string& seuil) {
+  if (!interruption_) interruption_ = Interruption{option, seuil};
+}
+
+template <class Nombre>
+void GardeDe<Nombre>::controlerTempsEtMemoire() {
+  const double maintenant = horloge();
+  if (limites_.secondes > 0 && maintenant - debut_ >= limites_.secondes)
+    arreter("--max-seconds", secondes(limites_.secondes) + " s de calcul");
+  if (limites_.memoireMo > 0 && maintenant - controleMemoire_ >= kIntervalleMemoire) {
+    controleMemoire_ = maintenant;
+    if (memoireDuProcessus() >= static_cast<double>(limites_.memoireMo) * 1048576.0)
+      arreter("--max-memory", std::to_string(limites_.memoireMo) + " Mo de memoire");
+  }
+}
+
+template <class Nombre>
+void GardeDe<Nombre>::apresPivot(const Systeme& s, const Pivot& p) {
+  controlerTempsEtMemoire();
+  if constexpr (!std::is_same_v<Nombre, double>) {
+    if (limites_.chiffres <= 0) return;
+    long long plus = 0;
+    for (const Nombre& v : s.T[p.ligne]) plus = std::max(plus, chiffresDe(v));
+    for (const Nombre& v : s.q) plus = std::max(plus, chiffresDe(v));
+    if (plus > limites_.chiffres)
+      arreter("--max-digits", std::to_string(limites_.chiffres) +
+                                  (limites_.chiffres == 1 ? " chiffre" : " chiffres") +
+                                  " par nombre exact");
+  }
+}
+
+template <class Nombre>
+void GardeDe<Nombre>::finChemin(const Chemin& c) {
+  ++chemins_;
+  equilibres_ = std::max(equilibres_, c.arrivee + 1);
+  if (limites_.chemins > 0 && chemins_ >= limites_.chemins)
+    arreter("--max-paths",
+            std::to_string(limites_.chemins) + (limites_.chemins == 1 ? " chemin" : " chemins"));
+  if (limites_.equilibres > 0 && equilibres_ >= limites_.equilibres)
+    arreter("--max-equilibria", std::to_string(limites_.equilibres) +
+                                    (limites_.equilibres == 1 ? " equilibre" : " equilibres"));
+  controlerTempsEtMemoire();
+}
+
+template class GardeDe<double>;
+template class GardeDe<Rationnel>;
+
+}  // namespace lemke

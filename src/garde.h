@@ -1,0 +1,54 @@
+// The watch of a run's limits: it reads the run's events and, when a bound
+// of limites.h is reached, asks the run to stop and keeps which bound did.
+#pragma once
+
+#include <optional>
+
+#include "limites.h"
+#include "reglages.h"
+#include "reponse.h"
+#include "temoin.h"
+
+namespace lemke {
+
+// The limits of the run that `r` describes, each default resolved: the time
+// bound only for a search of every equilibrium or exact numbers, the memory
+// bound from the machine's memory. 0 is no limit.
+Limites limitesDe(const Reglages& r);
+
+// Asks the run to stop once it has followed limites.chemins paths or found
+// limites.equilibres equilibria (checked at each path's end), or when, after
+// a pivot, it has run limites.secondes seconds, held limites.memoireMo Mo
+// (checked at the first pivot, then at most every kIntervalleMemoire
+// seconds) or, in exact numbers,
+// made a number of more than limites.chiffres digits in the pivot's row or
+// in q. A bound of 0 is not checked.
+template <class Nombre>
+class GardeDe : public TemoinDe<Nombre> {
+ public:
+  using typename TemoinDe<Nombre>::Systeme;
+  static constexpr double kIntervalleMemoire = 0.05;
+
+  // Watches from now on, within `limites` (resolved, as limitesDe gives them).
+  explicit GardeDe(const Limites& limites);
+
+  void apresPivot(const Systeme& s, const Pivot& p) override;
+  void finChemin(const Chemin& c) override;
+  bool arretDemande() const override { return interruption_.has_value(); }
+
+  // The bound that asked the run to stop, if one did.
+  const std::optional<Interruption>& interruption() const { return interruption_; }
+
+ private:
+  void arreter(const char* option, const std::string& seuil);
+  void controlerTempsEtMemoire();
+
+  Limites limites_;
+  double debut_;
+  double controleMemoire_;
+  long long chemins_ = 0;
+  int equilibres_ = 0;
+  std::optional<Interruption> interruption_;
+};
+
+}  // namespace lemke

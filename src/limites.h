@@ -1,0 +1,34 @@
+// The bounds a user sets on a run, so that it stays within what a laptop
+// has: the paths and the equilibria of the search for every equilibrium,
+// the time, the memory, and the digits of an exact number. 0 is no limit.
+#pragma once
+
+namespace lemke {
+
+// The defaults, kept in one place for the usage text and the README.
+inline constexpr long long kCheminsParDefaut = 10000;
+inline constexpr long long kEquilibresParDefaut = 1000;
+inline constexpr double kSecondesParDefaut = 60;
+inline constexpr long long kChiffresParDefaut = 100000;
+// The share of the machine's memory a run may take by default.
+inline constexpr double kPartDeLaMemoire = 0.5;
+
+struct Limites {
+  // --max-paths: the paths the search for every equilibrium follows.
+  long long chemins = kCheminsParDefaut;
+  // --max-equilibria: the equilibria it keeps.
+  long long equilibres = kEquilibresParDefaut;
+  // --max-seconds: the time of the run; below 0, the default: kSecondesParDefaut
+  // for a search of every equilibrium or exact numbers, none otherwise (the
+  // pivot limit already bounds a run in doubles).
+  double secondes = -1;
+  // --max-digits: the decimal digits of the numerator or denominator of one
+  // exact number.
+  long long chiffres = kChiffresParDefaut;
+  // --max-memory: the memory of the process in Mo (1 048 576 bytes); below
+  // 0, the default: kPartDeLaMemoire of the machine's (none when it cannot
+  // be told).
+  long long memoireMo = -1;
+};
+
+}  // namespace lemke

@@ -1,0 +1,476 @@
+// The bounds of a run (--max-paths, --max-equilibria, --max-seconds,
+// --max-digits, --max-memory): each stops a run that reaches it with its one
+// warning line and status 0, and changes nothing in a run that stays within
+// it; their values on the command line; and the line of progress, on a
+// terminal's standard error only.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <poll.h>
+#include <string>
+#include <vector>
+
+#include "aide.h"
+#include "avancement.h"
+#include "doute.h"
+#include "limites.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// A quiet run of `probleme` with the settings that `regler` changes.
+Execution lancer(const std::string& probleme, const std::function<void(Reglages&)>& regler) {
+  Reglages r;
+  r.pause = false;
+  r.silencieux = true;
+  regler(r);
+  return executer(probleme, r);
+}
+
+// The warning lines of a run.
+std::vector<std::string> avertissements(const std::string& sortie) {
+  std::vector<std::string> v;
+  for (const std::string& l : lignes(sortie))
+    if (l.starts_with(kPrefixeAttention)) v.push_back(l);
+  return v;
+}
+
+// ----------------------------------------------- a bound reached
+
+struct CasBorne {
+  const char* nom;
+  std::string probleme;
+  std::function<void(Reglages&)> regler;
+  std::string ligne;    // the one warning line, without its prefix
+  int equilibres = -1;  // under --all, the equilibria still listed
+};
+
+const std::string kId6 = jeuIdentite(6);
+const std::string kMixte = lire(cheminExemple("game-3x3-mixed"));
+const std::string kLcp = lire(cheminExemple("flcp-walkthrough"));
+
+const CasBorne kBornes[] = {
+    {"chemins", kId6,
+     [](Reglages& r) {
+       r.tous = true;
+       r.limites.chemins = 50;
+     },
+     "recherche arretee par la limite --max-paths (50 chemins) : les 7 equilibres trouves "
+     "jusque-la sont listes, d'autres peuvent manquer ; --max-paths 0 leve la limite",
+     7},
+    {"equilibres", kId6,
+     [](Reglages& r) {
+       r.tous = true;
+       r.limites.equilibres = 3;
+     },
+     "recherche arretee par la limite --max-equilibria (3 equilibres) : les 3 equilibres "
+     "trouves jusque-la sont listes, d'autres peuvent manquer ; --max-equilibria 0 leve la limite",
+     3},
+    {"un_equilibre", kId6,
+     [](Reglages& r) {
+       r.tous = true;
+       r.limites.equilibres = 1;
+     },
+     "recherche arretee par la limite --max-equilibria (1 equilibre) : l'equilibre trouve "
+     "jusque-la est liste, d'autres peuvent manquer ; --max-equilibria 0 leve la limite",
+     1},
+    // The first pivot is already past a microsecond: the search stops in its
+    // first path, after the two starts.
+    {"secondes_tous", kId6,
+     [](Reglages& r) {
+       r.tous = true;
+       r.limites.secondes = 1e-6;
+     },
+     "recherche arretee par la limite --max-seconds (1e-06 s de calcul) : aucun equilibre "
+     "trouve jusque-la, d'autres peuvent manquer ; --max-seconds 0 leve la limite",
+     0},
+    {"secondes_jeu", kMixte, [](Reglages& r) { r.limites.secondes = 1e-6; },
+     "resolution arretee par la limite --max-seconds (1e-06 s de calcul) apres 2 pivots, sans "
+     "reponse ; --max-seconds 0 leve la limite"},
+    {"chiffres", kMixte,
+     [](Reglages& r) {
+       r.exact = true;
+       r.limites.chiffres = 1;
+     },
+     "resolution arretee par la limite --max-digits (1 chiffre par nombre exact) apres 4 pivots, "
+     "sans reponse ; --max-digits 0 leve la limite"},
+    // A process holds more than a megabyte: the first pivot's check stops it.
+    {"memoire_lcp", kLcp, [](Reglages& r) { r.limites.memoireMo = 1; },
+     "resolution arretee par la limite --max-memory (1 Mo de memoire) apres 1 pivot, sans "
+     "reponse ; --max-memory 0 leve la limite"},
+};
+
+class Bornes : public ::testing::TestWithParam<CasBorne> {};
+
+TEST_P(Bornes, ArretentLaResolutionAvecUneLigne) {
+  const CasBorne& c = GetParam();
+  const Execution e = lancer(c.probleme, c.regler);
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(avertissements(e.sortie),
+            std::vector<std::string>{std::string(kPrefixeAttention) + c.ligne})
+      << e.sortie;
+  if (c.equilibres >= 0) {
+    EXPECT_EQ(compter(e.sortie, "\nEquilibre "), static_cast<std::size_t>(c.equilibres));
+    EXPECT_THAT(e.sortie,
+                HasSubstr("Nombre d'equilibres trouves : " + std::to_string(c.equilibres)));
+  } else {
+    // A stopped method has no answer, and says nothing of one.
+    EXPECT_THAT(e.sortie, Not(HasSubstr("Solution")));
+    EXPECT_THAT(e.sortie, Not(HasSubstr("Pas de solution")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Bornes, ::testing::ValuesIn(kBornes),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+// The trace of a stopped method ends on its exit line, without the lines of
+// a method that found no solution; the explanation says why it ended.
+TEST(Bornes, LaTraceEtLExplicationDUneMethodeArretee) {
+  Reglages r;
+  r.pause = false;
+  r.expliquer = true;
+  r.limites.secondes = 1e-6;
+  const Execution e = executer(kMixte, r);
+  EXPECT_THAT(e.sortie, HasSubstr("Sortie Algo retour"));
+  EXPECT_THAT(e.sortie, Not(HasSubstr("Pas de solutions")));
+  EXPECT_THAT(e.sortie, HasSubstr("-- Fin apres 2 pivots : une limite de la resolution est "
+                                  "atteinte, sans reponse (la ligne **Attention dit laquelle)."));
+}
+
+// A search that needs exactly as many paths as its bound allows is whole: no
+// line, the same list as without the bound.
+TEST(Bornes, UneRechercheQuiTientDansLaBorneEstEntiere) {
+  const Execution libre = lancer(kId6, [](Reglages& r) {
+    r.tous = true;
+    r.limites.chemins = 0;
+  });
+  const std::size_t chemins = compter(libre.sortie, " pivots\n") +
+                              compter(libre.sortie, " pivot\n");
+  ASSERT_GT(chemins, 50u);
+  const Execution juste = lancer(kId6, [&](Reglages& r) {
+    r.tous = true;
+    r.limites.chemins = static_cast<long long>(chemins);
+  });
+  EXPECT_EQ(juste.sortie, libre.sortie);
+  for (const std::string& l : avertissements(juste.sortie))
+    EXPECT_THAT(l, Not(HasSubstr("--max-paths")));
+}
+
+// ------------------------------------------- a bound not reached
+
+// Every example, plain, exact and (games) with --all: the run is the same
+// with the default bounds, without any, and with bounds far above it.
+TEST(Bornes, NeChangentRienSousLeurSeuil) {
+  for (const std::string& nom : nomsDesExemples()) {
+    const std::string probleme = lire(cheminExemple(nom));
+    const bool jeu = probleme.find("bimatrix") != std::string::npos;
+    for (int variante = 0; variante < (jeu ? 3 : 2); ++variante) {
+      auto regler = [&](Reglages& r) {
+        r.silencieux = false;
+        r.exact = variante == 1;
+        r.tous = variante == 2;
+      };
+      const Execution defaut = lancer(probleme, regler);
+      const Execution sans = lancer(probleme, [&](Reglages& r) {
+        regler(r);
+        r.limites = Limites{0, 0, 0, 0, 0};
+      });
+      const Execution larges = lancer(probleme, [&](Reglages& r) {
+        regler(r);
+        r.limites = Limites{1000000, 1000000, 3600, 10000000, 1000000};
+      });
+      EXPECT_EQ(sans.sortie, defaut.sortie) << nom << " variante " << variante;
+      EXPECT_EQ(larges.sortie, defaut.sortie) << nom << " variante " << variante;
+      EXPECT_EQ(sans.statut, defaut.statut);
+    }
+  }
+}
+
+// --------------------------------------------------- JSON events
+
+// The "end" event of a stopped run is "interrupted" and names the bound; so
+// is the "path-end" of a path stopped on its way.
+TEST(Bornes, LeJsonDitLArretEtLaBorne) {
+  struct Cas {
+    std::string probleme;
+    std::function<void(Reglages&)> regler;
+    std::string fin;
+  };
+  const Cas cas[] = {
+      {kId6,
+       [](Reglages& r) {
+         r.tous = true;
+         r.limites.chemins = 50;
+       },
+       R"({"event":"end","ending":"interrupted","equilibria":7,"paths":50,"limit":"--max-paths"})"},
+      {kMixte, [](Reglages& r) { r.limites.memoireMo = 1; },
+       R"({"event":"end","ending":"interrupted","pivots":2,"limit":"--max-memory"})"},
+      {kId6,
+       [](Reglages& r) {
+         r.tous = true;
+         r.limites.secondes = 1e-6;
+       },
+       R"({"event":"path-end","path":1,"ending":"interrupted","pivots":2})"
+       "\n"
+       R"({"event":"end","ending":"interrupted","equilibria":0,"paths":1,"limit":"--max-seconds"})"},
+  };
+  for (const Cas& c : cas) {
+    DossierTemporaire dossier;
+    const Execution e = lancer(c.probleme, [&](Reglages& r) {
+      c.regler(r);
+      r.json = (dossier.chemin() / "run.json").string();
+    });
+    const std::string json = lire(dossier.chemin() / "run.json");
+    ASSERT_TRUE(json.ends_with(c.fin + "\n")) << json << e.sortie;
+    for (const std::string& l : lignes(c.fin)) EXPECT_TRUE(lireJson(l).has_value()) << l;
+  }
+}
+
+// ------------------------------------------------ the command line
+
+struct CasValeur {
+  const char* nom;
+  std::vector<std::string> arguments;
+  std::string erreur;  // standard error, whole; empty for a run
+};
+
+const CasValeur kValeurs[] = {
+    {"pas_un_entier",
+     {"--max-paths", "x"},
+     "lemke : --max-paths attend un entier positif ou nul, pas x ; voir lemke --help\n"},
+    {"negatif",
+     {"--max-equilibria", "-1"},
+     "lemke : --max-equilibria attend un entier positif ou nul, pas -1 ; voir lemke --help\n"},
+    {"vide",
+     {"--max-digits", ""},
+     "lemke : --max-digits attend un entier positif ou nul, pas  ; voir lemke --help\n"},
+    {"trop_grand",
+     {"--max-memory", "99999999999999999"},
+     "lemke : --max-memory 99999999999999999 : le nombre est trop grand (au plus 1000000000000) "
+     "; voir lemke --help\n"},
+    {"deux_points",
+     {"--max-seconds", "1.2.3"},
+     "lemke : --max-seconds attend un nombre de secondes positif ou nul, pas 1.2.3 ; voir lemke "
+     "--help\n"},
+    {"point_seul",
+     {"--max-seconds", "."},
+     "lemke : --max-seconds attend un nombre de secondes positif ou nul, pas . ; voir lemke "
+     "--help\n"},
+    {"exposant",
+     {"--max-seconds", "1e3"},
+     "lemke : --max-seconds attend un nombre de secondes positif ou nul, pas 1e3 ; voir lemke "
+     "--help\n"},
+    {"decimal", {"--max-seconds", "0.5"}, ""},
+    {"zero", {"--max-paths=0", "--max-memory", "0", "--no-meter"}, ""},
+};
+
+class ValeursDesBornes : public ::testing::TestWithParam<CasValeur> {};
+
+TEST_P(ValeursDesBornes, SontLuesOuRefusees) {
+  const CasValeur& c = GetParam();
+  std::vector<std::string> arguments{"--no-pause"};
+  arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+  const ExecutionProgramme run = lancerProgramme(kLcp, arguments);
+  EXPECT_EQ(run.erreurs, c.erreur);
+  EXPECT_EQ(run.statut, c.erreur.empty() ? 0 : 2);
+  if (c.erreur.empty())
+    EXPECT_EQ(run.sortie, lancerProgramme(kLcp, {"--no-pause"}).sortie);
+  else
+    EXPECT_EQ(run.sortie, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ValeursDesBornes, ::testing::ValuesIn(kValeurs),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+// --help names each bound with its default.
+TEST(ValeursDesBornes, LAideDonneChaqueDefaut) {
+  const std::string aide = lancerProgramme(std::nullopt, {"--help"}).sortie;
+  for (const std::string& attendu :
+       {"--max-paths N jeu avec --all : au plus N chemins (defaut " +
+            std::to_string(kCheminsParDefaut),
+        "au plus N equilibres gardes (defaut " + std::to_string(kEquilibresParDefaut),
+        "secondes de calcul (defaut " + std::to_string(static_cast<int>(kSecondesParDefaut)) +
+            " avec --all ou --exact",
+        "au plus D chiffres par nombre (defaut " + std::to_string(kChiffresParDefaut),
+        std::string("(defaut la moitie de celle de la"), std::string("--no-meter")})
+    EXPECT_THAT(aide, HasSubstr(attendu));
+  EXPECT_EQ(kPartDeLaMemoire, 0.5);  // "la moitie"
+}
+
+// ---------------------------------------------- the line of progress
+
+// A line of progress written into a temporary file, read back whole.
+class Ecran {
+ public:
+  Ecran() : f_(std::tmpfile()) {}
+  Ecran(const Ecran&) = delete;
+  Ecran& operator=(const Ecran&) = delete;
+  ~Ecran() {
+    if (f_) std::fclose(f_);
+  }
+  std::FILE* flux() { return f_; }
+  std::string contenu() {
+    std::fflush(f_);
+    std::rewind(f_);
+    std::string t;
+    for (int c; (c = std::fgetc(f_)) != EOF;) t += static_cast<char>(c);
+    std::fseek(f_, 0, SEEK_END);
+    return t;
+  }
+
+ private:
+  std::FILE* f_;
+};
+
+Systeme systemeDeQuatre() {
+  Systeme s;
+  s.T.assign(4, Vd(9, 0.0));
+  s.q.assign(4, 1.0);
+  s.base = {0, 1, 2, 3};
+  return s;
+}
+
+// Each line rewrites the one before in place (the longer one covered by
+// blanks) and the answer erases it.
+TEST(Avancement, RecritSaLigneEtLEfface) {
+  Ecran ecran;
+  const Systeme s = systemeDeQuatre();
+  {
+    AvancementDe<double> a(ecran.flux(), 0, 0, 1);
+    a.apresPivot(s, Pivot{});
+    EXPECT_EQ(ecran.contenu(), "\rlemke : 1 pivot");
+    Chemin c;
+    c.fin = Fin::Resolu;
+    c.arrivee = 0;
+    c.baseNouvelle = true;
+    a.finChemin(c);  // 4 paths from the artificial start, 4 from the base found
+    EXPECT_EQ(ecran.contenu(), "\rlemke : 1 pivot\rlemke : 1 pivot, chemins 1 / 8, 1 equilibre");
+    a.reponseTous(EquilibresDe<double>{});
+  }
+  const std::string ligne = "lemke : 1 pivot, chemins 1 / 8, 1 equilibre";
+  EXPECT_EQ(ecran.contenu(),
+            "\rlemke : 1 pivot\r" + ligne + "\r" + std::string(ligne.size(), ' ') + "\r");
+}
+
+// Before its delay, or between its clock readings, it writes nothing.
+TEST(Avancement, SeTaitAvantSonDelai) {
+  Ecran ecran;
+  const Systeme s = systemeDeQuatre();
+  {
+    AvancementDe<double> tard(ecran.flux(), 3600, 0, 1);
+    for (int i = 0; i < 1000; ++i) tard.apresPivot(s, Pivot{});
+    AvancementDe<double> rare(ecran.flux(), 0, 0, 1000);
+    for (int i = 0; i < 999; ++i) rare.apresPivot(s, Pivot{});
+  }
+  EXPECT_EQ(ecran.contenu(), "");
+}
+
+// The built program with its standard error on a pseudo-terminal (standard
+// output into a pipe), `arguments` after its name: what reached the
+// terminal and the status.
+struct SurTerminal {
+  std::string terminal, sortie;
+  int statut = -1;
+};
+
+SurTerminal lancerSurTerminal(const std::vector<std::string>& arguments) {
+  SurTerminal r;
+  const int maitre = posix_openpt(O_RDWR | O_NOCTTY);
+  if (maitre < 0 || grantpt(maitre) != 0 || unlockpt(maitre) != 0) return r;
+  const std::string esclave = ptsname(maitre);
+  int tube[2];
+  if (pipe(tube) != 0) return r;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int e = open(esclave.c_str(), O_RDWR | O_NOCTTY);
+    const int rien = open("/dev/null", O_RDONLY);
+    dup2(rien, 0);
+    dup2(tube[1], 1);
+    dup2(e, 2);
+    std::vector<char*> argv{const_cast<char*>(LEMKE_PROGRAMME)};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(LEMKE_PROGRAMME, argv.data());
+    _exit(127);
+  }
+  close(tube[1]);
+  // Both streams are read as they come, so that neither fills up.
+  pollfd fd[2] = {{maitre, POLLIN, 0}, {tube[0], POLLIN, 0}};
+  bool sortieOuverte = true;
+  char bloc[4096];
+  while (sortieOuverte && poll(fd, 2, 60000) > 0) {
+    if (fd[0].revents & POLLIN) {
+      const ssize_t n = read(maitre, bloc, sizeof bloc);
+      if (n > 0) r.terminal.append(bloc, static_cast<std::size_t>(n));
+    }
+    if (fd[1].revents & (POLLIN | POLLHUP)) {
+      const ssize_t n = read(tube[0], bloc, sizeof bloc);
+      if (n > 0)
+        r.sortie.append(bloc, static_cast<std::size_t>(n));
+      else
+        sortieOuverte = false;
+    }
+  }
+  int etat = 0;
+  if (sortieOuverte) kill(pid, SIGKILL);
+  waitpid(pid, &etat, 0);
+  // What the terminal still holds.
+  fd[0].events = POLLIN;
+  while (poll(fd, 1, 100) > 0 && (fd[0].revents & POLLIN)) {
+    const ssize_t n = read(maitre, bloc, sizeof bloc);
+    if (n <= 0) break;
+    r.terminal.append(bloc, static_cast<std::size_t>(n));
+  }
+  close(tube[0]);
+  close(maitre);
+  r.statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+  return r;
+}
+
+// A run of about a second and a half (its own bound stops it): the 20 × 20
+// identity game in exact numbers, every equilibrium.
+std::vector<std::string> longueRecherche(const std::string& fichier) {
+  return {"--no-pause", "-q", "--all", "--exact", "--max-seconds", "1.5", fichier};
+}
+
+TEST(Avancement, SurUnTerminalSeulement) {
+  DossierTemporaire dossier;
+  const std::string fichier = (dossier.chemin() / "id20.dat").string();
+  ASSERT_TRUE(ecrireFichiers(dossier.chemin(), {{"id20.dat", jeuIdentite(20)}}));
+
+  const SurTerminal terminal = lancerSurTerminal(longueRecherche(fichier));
+  EXPECT_EQ(terminal.statut, 0);
+  EXPECT_THAT(terminal.terminal, ::testing::StartsWith("\rlemke : "));
+  EXPECT_THAT(terminal.terminal, HasSubstr(" equilibres"));
+  // Erased at the end: the start of the line, blanks, the start again.
+  const std::string& t = terminal.terminal;
+  const std::size_t avant = t.size() > 1 ? t.rfind('\r', t.size() - 2) : std::string::npos;
+  ASSERT_NE(avant, std::string::npos);
+  EXPECT_EQ(t.substr(avant), "\r" + std::string(t.size() - avant - 2, ' ') + "\r");
+  EXPECT_EQ(terminal.sortie.find('\r'), std::string::npos);
+
+  std::vector<std::string> muet = longueRecherche(fichier);
+  muet.insert(muet.begin(), "--no-meter");
+  const SurTerminal silence = lancerSurTerminal(muet);
+  EXPECT_EQ(silence.statut, 0);
+  EXPECT_EQ(silence.terminal, "");
+  EXPECT_THAT(silence.sortie, HasSubstr("--max-seconds (1.5 s de calcul)"));
+
+  // Standard error into a pipe: nothing at all.
+  const ExecutionProgramme tube =
+      lancerAvecFichiers({{"id20.dat", jeuIdentite(20)}}, longueRecherche("id20.dat"));
+  EXPECT_EQ(tube.statut, 0);
+  EXPECT_EQ(tube.erreurs, "");
+  EXPECT_THAT(tube.sortie, HasSubstr("--max-seconds (1.5 s de calcul)"));
+}
+
+}  // namespace
