@@ -9,6 +9,7 @@
 #include "explication.h"
 #include "game.h"
 #include "json.h"
+#include "latex.h"
 #include "lcp.h"
 #include "nombres.h"
 #include "temoinimage.h"
@@ -30,6 +31,8 @@ class Lecteurs {
     if (r.expliquer) temoins_.ajouter(&explication_.emplace(out, r.regle, !r.silencieux));
     if (!r.image.empty()) temoins_.ajouter(&image_.emplace(out, r.image, r.fichier));
     if (!r.json.empty()) temoins_.ajouter(&json_.emplace(out, r.json, r.fichier));
+    if (!r.latex.empty())
+      temoins_.ajouter(&latex_.emplace(out, r.latex, r.fichier, r.latexAutonome));
     temoins_.ajouter(autre);
   }
   Lecteurs(const Lecteurs&) = delete;
@@ -46,6 +49,7 @@ class Lecteurs {
   std::optional<ExplicationDe<Nombre>> explication_;
   std::optional<ImageDe<Nombre>> image_;
   std::optional<JsonDe<Nombre>> json_;
+  std::optional<LatexDe<Nombre>> latex_;
   TemoinsDe<Nombre> temoins_;
 };
 
@@ -102,16 +106,29 @@ ProblemeJeuDe<Nombre> prendre(ProblemeJeu&& lu) {
     return enNombres<Nombre>(lu);
 }
 
+// Payoffs to maximise made losses to minimise: every entry negated (as
+// 0 - a, so that a payoff of 0 stays a loss of 0, not -0).
+template <class Nombre>
+void enPertes(MatriceDe<Nombre>& gains) {
+  for (VecteurDe<Nombre>& ligne : gains)
+    for (Nombre& a : ligne) a = Nombre(0) - a;
+}
+
 template <class Nombre>
 void executer(Sortie& out, ProblemeLCP&& lu, const Reglages& r) {
   resoudreLCPLu(out, prendre<Nombre>(std::move(lu)), r);
 }
 template <class Nombre>
 void executer(Sortie& out, ProblemeJeu&& lu, const Reglages& r) {
+  ProblemeJeuDe<Nombre> p = prendre<Nombre>(std::move(lu));
+  if (r.gains) {
+    enPertes(p.A);
+    enPertes(p.B);
+  }
   if (r.tous)
-    resoudreTousLu(out, prendre<Nombre>(std::move(lu)), r);
+    resoudreTousLu(out, p, r);
   else
-    resoudreJeuLu(out, prendre<Nombre>(std::move(lu)), r);
+    resoudreJeuLu(out, p, r);
 }
 
 }  // namespace

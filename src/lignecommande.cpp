@@ -24,6 +24,9 @@ enum OptionLongue : int {
   kLabel,
   kAll,
   kJson,
+  kLatex,
+  kLatexAutonome,
+  kGains,
 };
 
 // Every option: getopt_long's table, then its line of the usage text.
@@ -64,6 +67,14 @@ const Option kOptions[] = {
     {"json", required_argument, kJson,
      "      --json FICHIER les evenements de la resolution (probleme, pivots, fin) en JSON Lines\n"
      "                    dans FICHIER\n"},
+    {"latex", required_argument, kLatex,
+     "      --latex FICHIER les tableaux de chaque pivot, le probleme et la reponse en LaTeX\n"
+     "                    (un fragment, paquet booktabs) dans FICHIER\n"},
+    {"latex-standalone", required_argument, kLatexAutonome,
+     "      --latex-standalone FICHIER la meme chose en document complet (article, booktabs,\n"
+     "                    amsmath)\n"},
+    {"gains", no_argument, kGains,
+     "      --gains       jeu : les matrices sont des gains a maximiser, changes en pertes\n"},
 };
 
 // A label: a whole number from 0 to INT_MAX, written in decimal digits
@@ -145,6 +156,17 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
         if (*optarg == '\0') return erreur("--json attend un nom de fichier, pas un nom vide");
         r.json = optarg;
         break;
+      case kLatex:
+      case kLatexAutonome:
+        if (*optarg == '\0')
+          return erreur(std::string(code == kLatex ? "--latex" : "--latex-standalone") +
+                        " attend un nom de fichier, pas un nom vide");
+        if (!r.latex.empty())
+          return erreur("un seul fichier LaTeX : --latex ou --latex-standalone, une fois");
+        r.latex = optarg;
+        r.latexAutonome = code == kLatexAutonome;
+        break;
+      case kGains: r.gains = true; break;
       case kLexico: r.regle = RegleDePivot::Lexicographique; break;
       case kLabel:
         if (const std::string faute = lireEtiquette(optarg, r.etiquette); !faute.empty())
