@@ -212,7 +212,7 @@ std::string texteAide() {
       "  1    avec --check : quelque chose est signale\n"
       "  2    la ligne de commande n'est pas comprise, ou --label K ne convient pas au probleme "
       "lu\n"
-      "       (K hors du jeu, ou --label ou --all sur un flcp), sans pause\n"
+      "       (K hors du jeu, ou --label, --all ou --gains sur un flcp), sans pause\n"
       "  255  le fichier ne peut etre ouvert ou lu, ou le probleme ne tient pas en memoire\n";
   return texte;
 }
