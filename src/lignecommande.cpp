@@ -68,11 +68,11 @@ const Option kOptions[] = {
      "      --json FICHIER les evenements de la resolution (probleme, pivots, fin) en JSON Lines\n"
      "                    dans FICHIER\n"},
     {"latex", required_argument, kLatex,
-     "      --latex FICHIER les tableaux de chaque pivot, le probleme et la reponse en LaTeX\n"
-     "                    (un fragment, paquet booktabs) dans FICHIER\n"},
+     "      --latex FICHIER le probleme, le tableau de chaque pivot et la reponse en LaTeX dans\n"
+     "                    FICHIER (un fragment, qui demande le paquet booktabs)\n"},
     {"latex-standalone", required_argument, kLatexAutonome,
-     "      --latex-standalone FICHIER la meme chose en document complet (article, booktabs,\n"
-     "                    amsmath)\n"},
+     "      --latex-standalone FICHIER\n"
+     "                    la meme chose en document complet (article, booktabs, amsmath)\n"},
     {"gains", no_argument, kGains,
      "      --gains       jeu : les matrices sont des gains a maximiser, changes en pertes\n"},
 };
