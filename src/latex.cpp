@@ -249,9 +249,11 @@ void LatexDe<Nombre>::fin(const Systeme& s, const Issue& issue) {
 template <class Nombre>
 void LatexDe<Nombre>::tableau(const Systeme& s, const Base& base, const Pivot* pivot) {
   const int N = s.n();
-  // Narrower columns, and a smaller size for a tableau of more than nine.
+  // Narrower columns, taller rows (for fractions), and a smaller size for a
+  // tableau of more than nine columns; all within the center group.
   std::string t = std::string("\\begin{center}") + (2 * N + 1 > 9 ? "\\footnotesize" : "\\small") +
-                  "\\setlength{\\tabcolsep}{4pt}\n\\begin{tabular}{l" +
+                  "\\setlength{\\tabcolsep}{4pt}\\renewcommand{\\arraystretch}{1.3}\n"
+                  "\\begin{tabular}{l" +
                   std::string(2 * N + 1, 'r') + "r}\n\\toprule\nBase";
   for (int j = 0; j <= 2 * N; ++j) t += " & " + enMaths(variable(j, N));
   t += " & $q$ \\\\\n\\midrule\n";
