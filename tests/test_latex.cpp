@@ -383,6 +383,8 @@ TEST(Pdflatex, LaGalerieCompile) {
   if (std::system("command -v pdflatex >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "pdflatex est absent (paquets Debian texlive-latex-base et "
                     "texlive-latex-recommended)";
+  if (std::system("kpsewhich booktabs.sty >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "booktabs.sty est absent (paquet Debian texlive-latex-recommended)";
   DossierTemporaire dossier;
   const fs::path ici = dossier.chemin();
   std::vector<std::string> documents;
