@@ -13,6 +13,7 @@
 #include "game.h"
 #include "garde.h"
 #include "json.h"
+#include "latex.h"
 #include "lcp.h"
 #include "nombres.h"
 #include "plateforme.h"
@@ -40,6 +41,8 @@ class Lecteurs {
     if (r.expliquer) temoins_.ajouter(&explication_.emplace(out, r.regle, !r.silencieux));
     if (!r.image.empty()) temoins_.ajouter(&image_.emplace(out, r.image, r.fichier));
     if (!r.json.empty()) temoins_.ajouter(&json_.emplace(out, r.json, r.fichier));
+    if (!r.latex.empty())
+      temoins_.ajouter(&latex_.emplace(out, r.latex, r.fichier, r.latexAutonome));
     temoins_.ajouter(autre);
   }
   Lecteurs(const Lecteurs&) = delete;
@@ -60,6 +63,7 @@ class Lecteurs {
   std::optional<ExplicationDe<Nombre>> explication_;
   std::optional<ImageDe<Nombre>> image_;
   std::optional<JsonDe<Nombre>> json_;
+  std::optional<LatexDe<Nombre>> latex_;
   TemoinsDe<Nombre> temoins_;
 };
 
@@ -144,6 +148,14 @@ auto pointeur(const std::optional<Probleme>& p) {
   return p ? &*p : nullptr;
 }
 
+// Payoffs to maximise made losses to minimise: every entry negated (as
+// 0 - a, so that a payoff of 0 stays a loss of 0, not -0).
+template <class Nombre>
+void enPertes(MatriceDe<Nombre>& gains) {
+  for (VecteurDe<Nombre>& ligne : gains)
+    for (Nombre& a : ligne) a = Nombre(0) - a;
+}
+
 template <class Nombre>
 void executer(Sortie& out, ProblemeLCP&& lu, const Reglages& r) {
   if constexpr (Arithmetique<Nombre>::exacte) {
@@ -157,10 +169,19 @@ template <class Nombre>
 void executer(Sortie& out, ProblemeJeu&& lu, const Reglages& r) {
   std::optional<ProblemeJeuDe<Rationnel>> ecrit;
   if constexpr (!Arithmetique<Nombre>::exacte) ecrit = ecritDe(lu);
+  ProblemeJeuDe<Nombre> p = prendre<Nombre>(std::move(lu));
+  if (r.gains) {
+    enPertes(p.A);
+    enPertes(p.B);
+    if (ecrit) {
+      enPertes(ecrit->A);
+      enPertes(ecrit->B);
+    }
+  }
   if (r.tous)
-    resoudreTousLu<Nombre>(out, prendre<Nombre>(std::move(lu)), r, nullptr, pointeur(ecrit));
+    resoudreTousLu<Nombre>(out, p, r, nullptr, pointeur(ecrit));
   else
-    resoudreJeuLu<Nombre>(out, prendre<Nombre>(std::move(lu)), r, nullptr, pointeur(ecrit));
+    resoudreJeuLu<Nombre>(out, p, r, nullptr, pointeur(ecrit));
 }
 
 // The equilibria of a search in doubles, certified exactly: the equilibria

@@ -1,7 +1,9 @@
 // The one driver of a solve: a problem as read and the settings of the run.
 // It chooses the number type once, attaches the readers the settings ask
 // for (the trace first unless quiet, the checks, the watch of the limits,
-// the report, the explanation, the picture, the JSON events), runs the formulation and its
+// the report, the explanation, the picture, the JSON events, the LaTeX
+// tableaux), negates a game's payoffs into losses under --gains, runs the
+// formulation and its
 // method, or the search for every equilibrium, and tells them the answer.
 #pragma once
 
@@ -32,7 +34,8 @@ struct ProblemeJeuDe {
 using ProblemeLu = std::variant<ProblemeLCP, ProblemeJeu>;
 
 // Solves `probleme` as `reglages` say (in exact rationals from the texts
-// under --exact), writing everything the readers write to `out`.
+// under --exact; a game's matrices negated first under --gains), writing
+// everything the readers write to `out`.
 void resoudre(Sortie& out, ProblemeLu probleme, const Reglages& reglages);
 
 // The same in a chosen number type, giving back the answer; `autre`, when

@@ -31,6 +31,9 @@ enum OptionLongue : int {
   kMaxDigits,
   kMaxMemory,
   kNoMeter,
+  kLatex,
+  kLatexAutonome,
+  kGains,
 };
 
 // Every option: getopt_long's table, then its line of the usage text.
@@ -89,6 +92,14 @@ const Option kOptions[] = {
     {"no-meter", no_argument, kNoMeter,
      "      --no-meter    pas de ligne d'avancement sur la sortie d'erreur (qui n'en a que si\n"
      "                    c'est un terminal et que la resolution dure)\n"},
+    {"latex", required_argument, kLatex,
+     "      --latex FICHIER le probleme, le tableau de chaque pivot et la reponse en LaTeX dans\n"
+     "                    FICHIER (un fragment, qui demande le paquet booktabs)\n"},
+    {"latex-standalone", required_argument, kLatexAutonome,
+     "      --latex-standalone FICHIER\n"
+     "                    la meme chose en document complet (article, booktabs, amsmath)\n"},
+    {"gains", no_argument, kGains,
+     "      --gains       jeu : les matrices sont des gains a maximiser, changes en pertes\n"},
 };
 
 // The value of option `nom`: a whole number from 0 to `plus`, written in
@@ -210,6 +221,17 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
         if (*optarg == '\0') return erreur("--json attend un nom de fichier, pas un nom vide");
         r.json = optarg;
         break;
+      case kLatex:
+      case kLatexAutonome:
+        if (*optarg == '\0')
+          return erreur(std::string(code == kLatex ? "--latex" : "--latex-standalone") +
+                        " attend un nom de fichier, pas un nom vide");
+        if (!r.latex.empty())
+          return erreur("un seul fichier LaTeX : --latex ou --latex-standalone, une fois");
+        r.latex = optarg;
+        r.latexAutonome = code == kLatexAutonome;
+        break;
+      case kGains: r.gains = true; break;
       case kLexico: r.regle = RegleDePivot::Lexicographique; break;
       case kLabel:
         if (const std::string faute = lireEtiquette(optarg, r.etiquette); !faute.empty())
@@ -276,7 +298,7 @@ std::string texteAide() {
       "  1    avec --check : quelque chose est signale\n"
       "  2    la ligne de commande n'est pas comprise, ou --label K ne convient pas au probleme "
       "lu\n"
-      "       (K hors du jeu, ou --label ou --all sur un flcp), sans pause\n"
+      "       (K hors du jeu, ou --label, --all ou --gains sur un flcp), sans pause\n"
       "  255  le fichier ne peut etre ouvert ou lu, ou le probleme ne tient pas en memoire\n";
   return texte;
 }

@@ -13,6 +13,7 @@
 #include "game.h"
 #include "image.h"
 #include "json.h"
+#include "latex.h"
 #include "lcp.h"
 #include "lignecommande.h"
 #include "plateforme.h"
@@ -50,6 +51,7 @@ bool tientEnMemoire(Sortie& out, double valeurs) {
 void sansFichiers(Sortie& out, const Reglages& reglages, const std::string& raison) {
   if (!reglages.image.empty()) signalerSansImage(out, raison);
   if (!reglages.json.empty()) signalerSansJson(out, raison);
+  if (!reglages.latex.empty()) signalerSansLatex(out, raison);
 }
 
 // How a run reads: the numbers' characters are kept for the exact road,
@@ -58,6 +60,9 @@ FaconDeLire facon(const Reglages& reglages) {
   return FaconDeLire{.garderTextes = reglages.exact,
                      .ordreTextes = std::max(kOrdreCertifieLCP, kOrdreCertifieJeu)};
 }
+
+// The line of a game read as payoffs, just after its reading.
+const char* const kGainsEnPertes = "#######Gains des joueurs changes en pertes (signe change)\n";
 
 const char* const kRienResolu = "aucun probleme n'a ete resolu";
 const char* const kOptionRefusee = "l'option refusee arrete la resolution";
@@ -80,12 +85,17 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int
   Flux flux(fichier.get());
   std::string motCle;
   if (!lireModele(out, flux, fichier.get(), motCle)) {
-    if (!reglages.image.empty() || !reglages.json.empty())
+    if (!reglages.image.empty() || !reglages.json.empty() || !reglages.latex.empty())
       out.texte("\n");  // that detail ends without a line break
     return sansImage(-1);
   }
   if (motCle == "flcp" && (reglages.etiquette >= 0 || reglages.tous)) {
     out.texte("**Erreur --label et --all ne s'appliquent qu'a un jeu bimatriciel\n");
+    sansFichiers(out, reglages, kOptionRefusee);
+    return kStatutLigneDeCommande;
+  }
+  if (motCle == "flcp" && reglages.gains) {
+    out.texte("**Erreur --gains ne s'applique qu'a un jeu bimatriciel\n");
     sansFichiers(out, reglages, kOptionRefusee);
     return kStatutLigneDeCommande;
   }
@@ -145,7 +155,9 @@ int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
     sansFichiers(out, reglages, kOptionRefusee);
     return kStatutLigneDeCommande;
   }
-  out.texte("*****Lecture correcte\n" + avertissements(p->malLus) + "****Entree dans calcul\n");
+  out.texte("*****Lecture correcte\n");
+  if (reglages.gains) out.texte(kGainsEnPertes);
+  out.texte(avertissements(p->malLus) + "****Entree dans calcul\n");
   resoudre(out, ProblemeLu(std::move(*p)), reglages);
   return 0;
 }

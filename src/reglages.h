@@ -26,6 +26,12 @@ struct Reglages {
   std::string image = {};
   // When not empty, the file that receives the run's events as JSON Lines.
   std::string json = {};
+  // When not empty, the file that receives the run's tableaux in LaTeX: a
+  // fragment, or a whole document when `latexAutonome`.
+  std::string latex = {};
+  bool latexAutonome = false;
+  // A game's matrices are payoffs to maximise: the run negates them into losses.
+  bool gains = false;
   // How the methods choose their rows: the plain rules, or the lexicographic
   // ones that end on degenerate problems.
   RegleDePivot regle = RegleDePivot::PlusBasse;

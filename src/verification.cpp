@@ -52,6 +52,10 @@ int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int 
                        std::string("l'option ") + (reglages.tous ? "--all" : "--label") +
                            " serait refusee : --label et --all ne s'appliquent qu'a un jeu "
                            "bimatriciel"});
+    if (reglages.gains)
+      refus.push_back({ligneMot, colonneMot,
+                       "l'option --gains serait refusee : --gains ne s'applique qu'a un jeu "
+                       "bimatriciel"});
     lu = lireProblemeLCP(out, flux, facon).has_value();
   } else if (motCle == "bimatrix") {
     // The labels follow from the sizes, which begin here.

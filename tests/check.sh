@@ -18,9 +18,11 @@ mkdir -p build-check
 
 # What a fresh Debian machine lacks, installed when we are root. The builds
 # for other systems (MinGW-w64 and wine; clang's libc++) are skipped when
-# their packages cannot be had.
+# their packages cannot be had, and so are the renderings of the pictures
+# (librsvg) and the compilation of the LaTeX tableaux (pdflatex).
 paquets=(cmake g++ libgtest-dev libboost-dev libgmp-dev valgrind clang libclang-rt-dev lrslib)
-facultatifs=(g++-mingw-w64-x86-64 wine64 libc++-dev libc++abi-dev librsvg2-bin)
+facultatifs=(g++-mingw-w64-x86-64 wine64 libc++-dev libc++abi-dev librsvg2-bin
+             texlive-latex-base texlive-latex-recommended)
 # The packages of the list named $1 not installed yet.
 manquants() {
   local -n liste=$1
@@ -162,5 +164,8 @@ else
 fi
 
 echo "== unit and end-to-end tests"
+if ! command -v pdflatex >/dev/null; then
+  echo "   pdflatex is missing (texlive-latex-base): the LaTeX tableaux are not compiled"
+fi
 tester check build-check/ctest.log || echec=1
 exit "${echec:-0}"

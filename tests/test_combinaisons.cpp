@@ -2,7 +2,7 @@
 // degenerate game, every option alone and with every other, and what the
 // README promises of them: an explained run less its "-- " lines is the run
 // without the explanation; a quiet run's lines are a subsequence of the full
-// run's; --svg and --json give their file or the line that says why not;
+// run's; --svg, --json and --latex give their file or the line that says why not;
 // the warning lines are the same with and without -q and -e, and --all
 // warns whenever the run without it does.
 #include <gmock/gmock.h>
@@ -18,20 +18,21 @@
 #include "doute.h"
 #include "image.h"
 #include "json.h"
+#include "latex.h"
 #include "lignecommande.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kOptions = {"-q",    "-e",    "--exact", "--lexico",
-                                           "--all", "--svg", "--json"};
+const std::vector<std::string> kOptions = {"-q",    "-e",     "--exact", "--lexico", "--all",
+                                           "--svg", "--json", "--latex", "--gains"};
 
 // One run of the example with the options of `ensemble`, in a folder of its
-// own: its output, status, and whether it wrote its picture and its JSON.
+// own: its output, status, and whether it wrote its picture, its JSON and its LaTeX.
 struct Resultat {
   Execution execution;
-  bool image = false, json = false;
+  bool image = false, json = false, latex = false;
 };
 
 Resultat lancer(const std::string& exemple, const std::set<std::string>& ensemble) {
@@ -45,10 +46,13 @@ Resultat lancer(const std::string& exemple, const std::set<std::string>& ensembl
   r.tous = ensemble.count("--all") > 0;
   if (ensemble.count("--svg")) r.image = (dossier.chemin() / "image.svg").string();
   if (ensemble.count("--json")) r.json = (dossier.chemin() / "run.json").string();
+  if (ensemble.count("--latex")) r.latex = (dossier.chemin() / "run.tex").string();
+  r.gains = ensemble.count("--gains") > 0;
   Resultat res;
   res.execution = executer(Fichier(std::fopen(r.fichier.c_str(), "rb")), 0, r);
   res.image = !r.image.empty() && fs::exists(r.image);
   res.json = !r.json.empty() && fs::exists(r.json);
+  res.latex = !r.latex.empty() && fs::exists(r.latex);
   return res;
 }
 
@@ -104,9 +108,9 @@ TEST_P(Combinaisons, TiennentLesPromessesDuReadme) {
   for (const auto& e : ensembles) {
     SCOPED_TRACE("options:" + nom(e));
     const Resultat& r = run(e);
-    if (lcp && e.count("--all")) {
+    if (lcp && (e.count("--all") || e.count("--gains"))) {
       EXPECT_EQ(r.execution.statut, kStatutLigneDeCommande);
-      EXPECT_FALSE(r.image || r.json);
+      EXPECT_FALSE(r.image || r.json || r.latex);
       continue;
     }
     EXPECT_EQ(r.execution.statut, 0);
@@ -118,6 +122,10 @@ TEST_P(Combinaisons, TiennentLesPromessesDuReadme) {
     if (e.count("--json")) {
       EXPECT_NE(r.json, !commencantPar(r.execution.sortie, kPrefixeJson).empty())
           << "a JSON file or a line that says why not";
+    }
+    if (e.count("--latex")) {
+      EXPECT_NE(r.latex, !commencantPar(r.execution.sortie, kPrefixeLatex).empty())
+          << "a LaTeX file or a line that says why not";
     }
     if (!e.count("-e")) {
       auto avecE = e;

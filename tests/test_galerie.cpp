@@ -9,6 +9,8 @@
 //   answer: no solution (pivot limit)             an LCP, the method gives up
 //   answer: x = (1/2, 1/2), y = (1/2, 1/2)        a game and the equilibrium found
 //   answer: no equilibrium found (pivot limit)    a game, the method gives up
+// A game whose folder is named "...-payoffs" is written with payoffs and
+// runs with --gains.
 //
 // In docs/guide.md a fenced block preceded by a comment line
 //   <!-- output: examples/<name> -->   must appear, as consecutive lines, in
@@ -76,8 +78,16 @@ const char* const kExemplesAttendus[] = {
     "game-degenerate-cycling",
     "game-matching-pennies",
     "game-prisoners-dilemma",
+    "game-prisoners-dilemma-payoffs",
     "game-rock-paper-scissors",
 };
+
+// The options an example runs with: a game written with payoffs (its folder
+// named "...-payoffs") runs with --gains; every other, plainly.
+std::vector<std::string> optionsDe(const std::string& nom) {
+  if (nom.ends_with("-payoffs")) return {"--gains"};
+  return {};
+}
 
 // ------------------------------------------------------------ the gallery
 
@@ -250,13 +260,13 @@ TEST_P(Galerie, ReponseDeLaNoteEtNoteJamaisLue) {
   const std::optional<Exemple> e = lireExemple(GetParam());
   ASSERT_TRUE(e);
   SCOPED_TRACE("examples/" + GetParam() + ", answer:" + e->reponse);
-  const ExecutionProgramme avec = lancerProgramme(e->contenu);
+  const ExecutionProgramme avec = lancerProgramme(e->contenu, optionsDe(GetParam()));
   ASSERT_TRUE(avec.termine) << "the program did not exit normally";
   EXPECT_EQ(avec.statut, 0);
   EXPECT_THAT(avec.erreurs, IsEmpty());
   verifierReponse(avec.sortie, e->reponse);
 
-  const ExecutionProgramme sans = lancerProgramme(e->probleme);
+  const ExecutionProgramme sans = lancerProgramme(e->probleme, optionsDe(GetParam()));
   EXPECT_EQ(sans.statut, avec.statut);
   EXPECT_EQ(sans.sortie, avec.sortie);
 }
