@@ -25,6 +25,24 @@ double plusGrandAbsolu(const Vd& v, int n) {
 
 }  // namespace
 
+std::optional<std::string> nonFini(const Vd& v, const std::string& nom) {
+  for (std::size_t i = 0; i < v.size(); ++i)
+    if (!std::isfinite(v[i]))
+      return nom + "_" + std::to_string(i) + " n'est pas un nombre fini (" + nombre(v[i]) +
+             ") : les calculs ont deborde";
+  return std::nullopt;
+}
+
+std::optional<std::string> rayonDuAuDepart(const Systeme& s, int entrant) {
+  if (entrant < 0 || entrant > 2 * s.n()) return std::nullopt;
+  for (int k = 0; k < s.n(); ++k)
+    if (s.T[k][entrant] > 0)
+      return "le rapport de la ligne " + std::to_string(k) + " (" +
+             nombre(s.q[k] / s.T[k][entrant]) +
+             ") depasse la valeur de depart des regles de pivot : ce rayon n'en est pas un";
+  return std::nullopt;
+}
+
 void SurveillancePivots::avantPivot(const Systeme& s, const Pivot& p) {
   if (estUnDepart(p) || soupcons_.count(chemin_)) return;
   const int ligne = p.ligne, entrant = p.entrant;
@@ -51,6 +69,8 @@ std::optional<std::string> SurveillancePivots::soupcon(int chemin) const {
 std::optional<std::string> douteSolutionLCP(const Mat& M, const Vd& q, const Vd& w, const Vd& z,
                                             int n) {
   if (n < 1) return std::nullopt;
+  if (const auto d = nonFini(w, "w"); d) return d;
+  if (const auto d = nonFini(z, "z"); d) return d;
   const ControleLCPDe<double> c = controlerLCP(M, q, w, z, n);
   const double donnees = std::max(1.0, plusGrandeValeurAbsolue(M, n, n));
   const double echelle = donnees * std::max(1.0, plusGrandAbsolu(z, n)) +
@@ -66,6 +86,8 @@ std::optional<std::string> douteSolutionLCP(const Mat& M, const Vd& q, const Vd&
 
 std::optional<std::string> douteEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y,
                                           int m, int n) {
+  if (const auto d = nonFini(x, "x"); d) return d;
+  if (const auto d = nonFini(y, "y"); d) return d;
   const ControleJeuDe<double> c = controlerJeu(A, B, x, y, m, n);
   const double seuil = kTolerance * std::max({1.0, plusGrandeValeurAbsolue(A, m, n),
                                               plusGrandeValeurAbsolue(B, m, n)});

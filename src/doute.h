@@ -36,6 +36,15 @@ class SurveillancePivots : public Temoin {
   std::map<int, std::string> soupcons_;
 };
 
+// Why the values v (named `nom`) cannot be an answer: one of them is not a
+// finite number (an overflow, a NaN); nothing when all are finite.
+std::optional<std::string> nonFini(const Vd& v, const std::string& nom);
+
+// Why a ray in doubles on the final system s is no ray: the entering
+// column has a positive entry, whose ratio lies beyond the pivot rules'
+// starting value (or is not finite); nothing when no entry is positive.
+std::optional<std::string> rayonDuAuDepart(const Systeme& s, int entrant);
+
 // How far beyond rounding an answer may fail its check: kTolerance times the
 // size of the data (largest entries of the problem and of the answer).
 inline constexpr double kTolerance = 1e-9;

@@ -253,8 +253,14 @@ ReponseLCPDe<Nombre> resoudreLCPLu(Sortie& out, const ProblemeLCPDe<Nombre>& p,
       return reponse;
     }
   }
-  // The ray may be an artefact of rounding too.
+  // The ray may be an artefact of rounding too, or of an overflow.
   reponse.doute = lecteurs.soupcon();
+  if constexpr (!Arithmetique<Nombre>::exacte) {
+    if (!reponse.doute && !reponse.resolu())
+      reponse.doute = nonFini(reponse.resultat.systeme.q, "q");
+    if (!reponse.doute && issue.fin == Fin::Rayon)
+      reponse.doute = rayonDuAuDepart(reponse.resultat.systeme, issue.entrant);
+  }
   if (reponse.resolu() && !reponse.doute)
     reponse.doute = Arithmetique<Nombre>::douteLCP(p.M, p.q, reponse.w, reponse.z);
   reponse.rayonSansPreuve = issue.fin == Fin::Rayon && rayonSansPreuve(p.M, n);

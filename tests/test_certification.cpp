@@ -41,7 +41,23 @@ Reglages reglagesDe(const std::vector<std::string>& options) {
   return r;
 }
 
-const CasCertifie kCas[] = {
+// The LCP of order n (beyond the certified orders) of M = I and every q_i
+// near the end of the doubles: the ratio test finds no row below its
+// starting value.
+std::string identiteAuBord(int n) {
+  std::string t = "#type: flcp\n" + std::to_string(n) + "\n\nM\n";
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) t += std::string(i == j ? "1" : "0") + (j + 1 < n ? " " : "\n");
+  t += "\nq\n";
+  for (int i = 0; i < n; ++i) t += std::string("-1e308") + (i + 1 < n ? " " : "\n");
+  return t;
+}
+
+const std::vector<CasCertifie> kCas = {
+    {"rayon_du_depart_sans_certification",
+     identiteAuBord(25),
+     {},
+     "**Attention : resultat douteux : le rapport de la ligne 0"},
     // M positive semidefinite, z = (1/3, 1/3, 1/3) solves it, yet the plain rule cycles.
     {"limite_sur_m_semi_definie",
      "#type: flcp\n3\n\nM\n2 4 0\n0 2 4\n4 0 2\n\nq\n-2 -2 -2\n",
