@@ -304,7 +304,8 @@ RunJson lancerAvecJson(const std::string& fichier, Reglages r) {
   return run;
 }
 
-constexpr double kVrai = 1e-9, kFaux = 1e-6;
+// An answer further than this from the truth (relative) is false.
+constexpr double kFaux = 1e-6;
 
 void verifierLCP(std::mt19937& hasard, int sorte, const Reglages& r, Bilan& bilan) {
   const int n = 1 + static_cast<int>(hasard() % 8);
