@@ -58,7 +58,7 @@ std::optional<MatriceExact> resoudre(const MatriceExact& B, const MatriceExact& 
       Entier somme = d * a[i][n + j];
       for (int l = i + 1; l < n; ++l) somme -= a[i][l] * y[l];
       y[i] = somme / a[i][i];
-      X[i][j] = Rationnel(y[i], d);
+      X[i][j] = d < 0 ? Rationnel(-y[i], -d) : Rationnel(y[i], d);  // Boost's wants d > 0
     }
   }
   return X;
