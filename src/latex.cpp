@@ -86,8 +86,11 @@ std::string colonne(const VecteurDe<Nombre>& v) {
 template <class Nombre>
 std::string nUplet(const VecteurDe<Nombre>& v) {
   std::string r = "(";
-  for (std::size_t i = 0; i < v.size(); ++i) r += (i ? ", " : "") + nombre(v[i]);
-  return r + ")";
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (i) r += ", ";
+    r += nombre(v[i]);
+  }
+  return r += ')';
 }
 
 const char* const kDebutDocument =
@@ -329,8 +332,10 @@ void LatexDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
   if (!e.equilibres.empty()) texte_ += "\\begin{enumerate}\n";
   for (const EquilibreDe<Nombre>& q : e.equilibres) {
     std::string chemins;
-    for (std::size_t i = 0; i < q.atteintPar.size(); ++i)
-      chemins += (i ? ", " : "") + std::to_string(q.atteintPar[i] + 1);
+    for (std::size_t i = 0; i < q.atteintPar.size(); ++i) {
+      if (i) chemins += ", ";
+      chemins += std::to_string(q.atteintPar[i] + 1);
+    }
     texte_ += "\\item $x = " + nUplet(q.x) + "$, $y = " + nUplet(q.y) + "$ ; pertes $" +
               nombre(q.perte1) + "$ et $" + nombre(q.perte2) + "$ ; atteint par " +
               (q.atteintPar.size() > 1 ? "les chemins " : "le chemin ") + chemins + ".";
