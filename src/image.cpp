@@ -1,12 +1,12 @@
 #include "image.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string_view>
 #include <utility>
 
+#include "chiffres.h"
 #include "fichierentier.h"
 #include "geometrie.h"
 
@@ -49,9 +49,7 @@ namespace {
 // v in fixed notation with at most `decimales` decimals, trailing zeros cut
 // ("2", "-0.5"), never "-0".
 std::string nombre(double v, int decimales) {
-  char t[400];
-  const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::fixed, decimales);
-  std::string s(t, r.ptr);
+  std::string s = texteFixe(v, decimales);
   if (s.find('.') != std::string::npos) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
@@ -65,9 +63,7 @@ std::string px(double v) { return nombre(v, 2); }
 // A coordinate of the problem's plane: ten significant digits.
 std::string reel(double v) {
   if (v == 0) return "0";
-  char t[64];
-  const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::general, 10);
-  return std::string(t, r.ptr);
+  return texteGeneral(v, 10);
 }
 // A value for a reader.
 std::string valeur(double v) { return nombre(v, 4); }

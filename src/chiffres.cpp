@@ -1,0 +1,98 @@
+#include "chiffres.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+#define LEMKE_TO_CHARS_DOUBLE 0
+#else
+#define LEMKE_TO_CHARS_DOUBLE 1
+#endif
+
+namespace lemke {
+
+namespace {
+
+#if !LEMKE_TO_CHARS_DOUBLE
+std::string printf(const char* format, int precision, double v) {
+  char t[400];
+  const int n = std::snprintf(t, sizeof t, format, precision, v);
+  if (n >= 0 && static_cast<std::size_t>(n) < sizeof t) return std::string(t, n);
+  std::string r(static_cast<std::size_t>(n) + 1, '\0');
+  std::snprintf(r.data(), r.size(), format, precision, v);
+  r.pop_back();
+  return r;
+}
+
+// The shortest digits that read back to v (finite, not zero, positive) and
+// the exponent of the first: v ~ d.ddd x 10^exposant.
+std::string chiffresCourts(double v, int& exposant) {
+  std::string e;
+  for (int p = 0; p < 17; ++p) {
+    e = printf("%.*e", p, v);
+    if (std::strtod(e.c_str(), nullptr) == v) break;
+  }
+  const std::size_t marque = e.find('e');
+  exposant = std::atoi(e.c_str() + marque + 1);
+  std::string chiffres;
+  for (std::size_t i = 0; i < marque; ++i)
+    if (e[i] != '.') chiffres += e[i];
+  return chiffres;
+}
+#endif
+
+}  // namespace
+
+std::string texteCourt(double v) {
+#if LEMKE_TO_CHARS_DOUBLE
+  char t[64];
+  return std::string(t, std::to_chars(t, t + sizeof t, v).ptr);
+#else
+  if (!std::isfinite(v)) return printf("%.*g", 6, v);
+  const std::string signe = std::signbit(v) ? "-" : "";
+  if (v == 0) return signe + "0";
+  int e = 0;
+  const std::string c = chiffresCourts(std::fabs(v), e);
+  const int n = static_cast<int>(c.size());
+  std::string scientifique = c.substr(0, 1) + (n > 1 ? "." + c.substr(1) : "") + "e" +
+                             (e < 0 ? "-" : "+") + (std::abs(e) < 10 ? "0" : "") +
+                             std::to_string(std::abs(e));
+  std::string fixe;
+  if (e < 0)
+    fixe = "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + c;
+  else if (n <= e + 1)
+    fixe = c + std::string(static_cast<std::size_t>(e + 1 - n), '0');
+  else
+    fixe = c.substr(0, static_cast<std::size_t>(e + 1)) + "." +
+           c.substr(static_cast<std::size_t>(e + 1));
+  return signe + (fixe.size() <= scientifique.size() ? fixe : scientifique);
+#endif
+}
+
+std::string texteGeneral(double v, int precision) {
+#if LEMKE_TO_CHARS_DOUBLE
+  char t[64];
+  return std::string(t,
+                     std::to_chars(t, t + sizeof t, v, std::chars_format::general, precision).ptr);
+#else
+  return printf("%.*g", precision, v);
+#endif
+}
+
+std::string texteFixe(double v, int decimales) {
+#if LEMKE_TO_CHARS_DOUBLE
+  char t[400];
+  const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::fixed, decimales);
+  if (r.ec == std::errc()) return std::string(t, r.ptr);
+  std::string grand(4096, '\0');  // beyond 1e300 with many decimals
+  return std::string(grand.data(), std::to_chars(grand.data(), grand.data() + grand.size(), v,
+                                                 std::chars_format::fixed, decimales)
+                                       .ptr);
+#else
+  return printf("%.*f", decimales, v);
+#endif
+}
+
+}  // namespace lemke
