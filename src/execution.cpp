@@ -29,7 +29,7 @@ class Lecteurs {
     temoins_.ajouter(&compteRendu_);
     if (r.expliquer) temoins_.ajouter(&explication_.emplace(out, r.regle, !r.silencieux));
     if (!r.image.empty()) temoins_.ajouter(&image_.emplace(out, r.image, r.fichier));
-    if (!r.json.empty()) temoins_.ajouter(&json_.emplace(out, r.json, r.fichier));
+    if (!r.json.empty()) temoins_.ajouter(&json_.emplace(out, r.json, r.fichier, r.jsonTableaux));
     temoins_.ajouter(autre);
   }
   Lecteurs(const Lecteurs&) = delete;

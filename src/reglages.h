@@ -25,6 +25,9 @@ struct Reglages {
   std::string image = {};
   // When not empty, the file that receives the run's events as JSON Lines.
   std::string json = {};
+  // The JSON events' pivots also carry the tableau before and after, for a
+  // step by step view (the web page's); no option of the command line sets it.
+  bool jsonTableaux = false;
   // How the methods choose their rows: the plain rules, or the lexicographic
   // ones that end on degenerate problems.
   RegleDePivot regle = RegleDePivot::PlusBasse;
