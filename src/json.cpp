@@ -38,14 +38,20 @@ std::string chaine(const std::string& t) {
 template <class T>
 std::string tableau(const std::vector<T>& v) {
   std::string r = "[";
-  for (std::size_t i = 0; i < v.size(); ++i) r += (i ? "," : "") + nombre(v[i]);
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (i) r += ',';
+    r += nombre(v[i]);
+  }
   return r + "]";
 }
 
 template <class T>
 std::string matrice(const std::vector<std::vector<T>>& M) {
   std::string r = "[";
-  for (std::size_t i = 0; i < M.size(); ++i) r += (i ? "," : "") + tableau(M[i]);
+  for (std::size_t i = 0; i < M.size(); ++i) {
+    if (i) r += ',';
+    r += tableau(M[i]);
+  }
   return r + "]";
 }
 
