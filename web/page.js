@@ -74,6 +74,7 @@ function lancer() {
   enCours = true;
   boutons();
   $('statut').textContent = 'Calcul en cours...';
+  delete $('statut').dataset.statut;
   $('trace').textContent = '';
   $('erreurs').hidden = true;
   travail.postMessage({ probleme: $('probleme').value, options: optionsChoisies() });
@@ -86,6 +87,7 @@ function arreter() {
   enCours = false;
   boutons();
   $('statut').textContent = 'Calcul arrete.';
+  delete $('statut').dataset.statut;
 }
 
 let liens = [];
