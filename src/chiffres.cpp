@@ -15,7 +15,7 @@ namespace lemke {
 
 namespace {
 
-#if !LEMKE_TO_CHARS_DOUBLE
+// snprintf(format, precision, v) as a string, however long.
 std::string printf(const char* format, int precision, double v) {
   char t[400];
   const int n = std::snprintf(t, sizeof t, format, precision, v);
@@ -26,48 +26,63 @@ std::string printf(const char* format, int precision, double v) {
   return r;
 }
 
-// The shortest digits that read back to v (finite, not zero, positive) and
-// the exponent of the first: v ~ d.ddd x 10^exposant.
+// Whether the text reads back to v.
+bool relu(const std::string& texte, double v) { return std::strtod(texte.c_str(), nullptr) == v; }
+
+// The shortest digits that read back to v (finite, positive) and the
+// exponent of the first: v ~ d.ddd x 10^exposant. Of the texts of p + 1
+// digits, the nearest to v, else its neighbour on either side (at a power of
+// two the doubles below are closer together: the nearest text can read as
+// the one below).
 std::string chiffresCourts(double v, int& exposant) {
-  std::string e;
-  for (int p = 0; p < 17; ++p) {
-    e = printf("%.*e", p, v);
-    if (std::strtod(e.c_str(), nullptr) == v) break;
+  for (int p = 0;; ++p) {
+    const std::string e = printf("%.*e", p, v);
+    const std::size_t marque = e.find('e');
+    exposant = std::atoi(e.c_str() + marque + 1);
+    std::string chiffres;
+    for (std::size_t i = 0; i < marque; ++i)
+      if (e[i] != '.') chiffres += e[i];
+    if (relu(e, v) || p >= 16) return chiffres;
+    const unsigned long long entier = std::stoull(chiffres);
+    for (const unsigned long long voisin : {entier + 1, entier - 1}) {
+      const std::string autres = std::to_string(voisin);
+      if (autres.size() != chiffres.size()) continue;  // a carry changes the exponent
+      const std::string texte = autres.substr(0, 1) + "." + autres.substr(1) + e.substr(marque);
+      if (relu(texte, v)) return autres;
+    }
   }
-  const std::size_t marque = e.find('e');
-  exposant = std::atoi(e.c_str() + marque + 1);
-  std::string chiffres;
-  for (std::size_t i = 0; i < marque; ++i)
-    if (e[i] != '.') chiffres += e[i];
-  return chiffres;
 }
-#endif
 
 }  // namespace
+
+std::string texteCourtParPrintf(double v) {
+  if (std::isnan(v)) return std::signbit(v) ? "-nan" : "nan";
+  if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+  const std::string signe = std::signbit(v) ? "-" : "";
+  if (v == 0) return signe + "0";
+  int e = 0;
+  const std::string c = chiffresCourts(std::fabs(v), e);
+  const int n = static_cast<int>(c.size());
+  const std::string scientifique = c.substr(0, 1) + (n > 1 ? "." + c.substr(1) : "") + "e" +
+                                   (e < 0 ? "-" : "+") + (std::abs(e) < 10 ? "0" : "") +
+                                   std::to_string(std::abs(e));
+  std::string fixe;
+  if (e < 0)
+    fixe = "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + c;
+  else if (n <= e + 1)  // an integer: its exact digits, as long and nearer than zeros
+    fixe = printf("%.*f", 0, std::fabs(v));
+  else
+    fixe = c.substr(0, static_cast<std::size_t>(e + 1)) + "." +
+           c.substr(static_cast<std::size_t>(e + 1));
+  return signe + (fixe.size() <= scientifique.size() ? fixe : scientifique);
+}
 
 std::string texteCourt(double v) {
 #if LEMKE_TO_CHARS_DOUBLE
   char t[64];
   return std::string(t, std::to_chars(t, t + sizeof t, v).ptr);
 #else
-  if (!std::isfinite(v)) return printf("%.*g", 6, v);
-  const std::string signe = std::signbit(v) ? "-" : "";
-  if (v == 0) return signe + "0";
-  int e = 0;
-  const std::string c = chiffresCourts(std::fabs(v), e);
-  const int n = static_cast<int>(c.size());
-  std::string scientifique = c.substr(0, 1) + (n > 1 ? "." + c.substr(1) : "") + "e" +
-                             (e < 0 ? "-" : "+") + (std::abs(e) < 10 ? "0" : "") +
-                             std::to_string(std::abs(e));
-  std::string fixe;
-  if (e < 0)
-    fixe = "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + c;
-  else if (n <= e + 1)
-    fixe = c + std::string(static_cast<std::size_t>(e + 1 - n), '0');
-  else
-    fixe = c.substr(0, static_cast<std::size_t>(e + 1)) + "." +
-           c.substr(static_cast<std::size_t>(e + 1));
-  return signe + (fixe.size() <= scientifique.size() ? fixe : scientifique);
+  return texteCourtParPrintf(v);
 #endif
 }
 

@@ -19,6 +19,9 @@ std::string texteCourt(double v);
 // v with `precision` significant digits: to_chars(v, general, precision),
 // printf's "%.*g".
 std::string texteGeneral(double v, int precision);
+// The same by snprintf and strtod alone, as texteCourt does where the C++
+// library lacks to_chars for doubles.
+std::string texteCourtParPrintf(double v);
 // v with `decimales` decimals: to_chars(v, fixed, decimales), printf's "%.*f".
 std::string texteFixe(double v, int decimales);
 
