@@ -22,8 +22,26 @@ for (const dossier of ['examples', 'tests/bout_en_bout']) {
     if (existsSync(fichier)) cas.push({ nom: `${dossier}/${nom}`, probleme: readFileSync(fichier) });
   }
 }
-// A file that does not read, and no file at all.
-cas.push({ nom: 'illisible', probleme: Buffer.from('#type: flcp\n2\n\nM\n2 x\n1 2\n\nq\n-1 -1\n') });
+// Files whose numbers another C library could read or write otherwise: CR
+// LF, a decimal comma, hexadecimal values, subnormals, "nan" and "inf",
+// overflows in the pivots, values past 2^53, numbers whose shortest texts
+// are long or in scientific notation, large shifts; a file that does not
+// read, and no file at all.
+const ecrits = {
+  'cr-lf': '#type: flcp\r\n2\r\n\r\n\r\n2 1\r\n1 2\r\n\r\nq\r\n-1 -1\r\n',
+  'virgule': '#type: flcp\n2\n\nM\n2,5 1\n1 2\n\nq\n-1 -1\n',
+  'hexadecimal': '#type: flcp\n2\n\nM\n0x1.8p1 0X.8\n0x1p-2 0x10\n\nq\n-0x1p0 -0x1.00000000000018p0\n',
+  'sous-normaux': '#type: flcp\n2\n\nM\n2 4.9406564584124654e-324\n2.2250738585072011e-308 2\n\nq\n-1 -1e-310\n',
+  'nan': '#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 nan\n',
+  'infini': '#type: flcp\n2\n\nM\n2 -Infinity\n1 2\n\nq\n-1 -1\n',
+  'debordement': '#type: flcp\n2\n\nM\n1e308 -1e308\n-1e308 1e308\n\nq\n-1e308 -1e308\n',
+  'grands-entiers': '#type: flcp\n2\n\nM\n9007199254740993 0.30000000000000001665334536937734810635447502136230468750\n1 2\n\nq\n-1 -1\n',
+  'textes-courts': '#type: flcp\n3\n\nM\n1e20 1.5e-7 0.1\n123456789012345680000 2 1e21\n3 1e-5 7e22\n\nq\n-1e-5 -0.000123 -123456.789\n',
+  'decalages': '#type: bimatrix\n2\n2\n\nA\n-1e300 2\n3 -4\n\nB\n-0.5 1e-5\n7 8\n',
+  'jeu-cr-lf': '#type: bimatrix\r\n2\r\n3\r\n\r\nA\r\n1 2 3\r\n4 5 6\r\n\r\nB\r\n6 5 4\r\n3 2 1\r\n',
+  'illisible': '#type: flcp\n2\n\nM\n2 x\n1 2\n\nq\n-1 -1\n',
+};
+for (const [nom, texte] of Object.entries(ecrits)) cas.push({ nom, probleme: Buffer.from(texte) });
 cas.push({ nom: 'absent', probleme: null });
 
 const jeux = [
