@@ -158,14 +158,15 @@ fi
 # The web page: Emscripten's WebAssembly build, its program under node against
 # the Linux one, then the page in Debian's chromium driven by Playwright
 # (playwright-core from npm, at the version of tests/web/package-lock.json).
-# Each step has a fixed time limit.
+# Each step has a fixed time limit, 20 minutes for the stage at most (it takes
+# about two on two cores).
 if command -v emcc >/dev/null && command -v node >/dev/null; then
   echo "== building the web page (Emscripten)"
   mkdir -p build-web
-  journal build-web/configure.log timeout 300 cmake --preset web
-  journal build-web/build.log timeout 900 cmake --build --preset web -j "$jobs"
+  journal build-web/configure.log timeout 120 cmake --preset web
+  journal build-web/build.log timeout 600 cmake --build --preset web -j "$jobs"
   echo "== the WebAssembly program under node against the Linux one"
-  if timeout 600 node tests/web/comparer-node.mjs build/lemke build-web/site >build-web/node.log 2>&1; then
+  if timeout 240 node tests/web/comparer-node.mjs build/lemke build-web/site >build-web/node.log 2>&1; then
     sed -n 's/^\(web-node: .*\)/   \1/p' build-web/node.log
   else
     grep -v '^web-node' build-web/node.log | head -n 50
@@ -180,11 +181,11 @@ if command -v emcc >/dev/null && command -v node >/dev/null; then
   if ! command -v chromium >/dev/null; then
     echo "== chromium is missing: the browser test skipped"
   elif ! command -v npm >/dev/null \
-       || ! (cd build-web/npm && timeout 300 npm ci --no-audit --no-fund) >build-web/npm.log 2>&1; then
+       || ! (cd build-web/npm && timeout 120 npm ci --no-audit --no-fund) >build-web/npm.log 2>&1; then
     echo "== playwright-core could not be installed (see build-web/npm.log): the browser test skipped"
   else
     echo "== the web page in chromium (screenshots in build-web/captures/)"
-    if (cd build-web/npm && timeout 600 node ../../tests/web/navigateur.mjs ../../build/lemke ../site ../captures) \
+    if (cd build-web/npm && timeout 120 node ../../tests/web/navigateur.mjs ../../build/lemke ../site ../captures) \
          >build-web/navigateur.log 2>&1; then
       sed -n 's/^\(web-browser: .*\)/   \1/p' build-web/navigateur.log
     else

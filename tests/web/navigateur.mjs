@@ -72,6 +72,14 @@ const navigateur = await chromium.launch({
   args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
 });
 const contexte = await navigateur.newContext({ viewport: { width: 1400, height: 1000 } });
+contexte.setDefaultTimeout(15000);
+// Stopped from outside (check.sh's time limit): the browser and the server
+// end with the test.
+process.on('SIGTERM', async () => {
+  processus.kill();
+  await navigateur.close().catch(() => {});
+  process.exit(124);
+});
 
 let reussis = 0;
 let echoues = 0;
@@ -99,7 +107,7 @@ function egal(obtenu, attendu, quoi) {
 
 // Waits for the end of the run under way; returns the status shown.
 async function finDuCalcul(page) {
-  await page.waitForFunction(() => !document.getElementById('lancer').disabled && document.getElementById('statut').dataset.statut !== undefined, null, { timeout: 60000 });
+  await page.waitForFunction(() => !document.getElementById('lancer').disabled && document.getElementById('statut').dataset.statut !== undefined, null, { timeout: 20000 });
   return Number(await page.getAttribute('#statut', 'data-statut'));
 }
 
