@@ -58,23 +58,33 @@ std::string chiffresCourts(double v, int& exposant) {
 std::string texteCourtParPrintf(double v) {
   if (std::isnan(v)) return std::signbit(v) ? "-nan" : "nan";
   if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
-  const std::string signe = std::signbit(v) ? "-" : "";
-  if (v == 0) return signe + "0";
+  std::string texte = std::signbit(v) ? "-" : "";
+  if (v == 0) return texte += '0';
   int e = 0;
   const std::string c = chiffresCourts(std::fabs(v), e);
-  const int n = static_cast<int>(c.size());
-  const std::string scientifique = c.substr(0, 1) + (n > 1 ? "." + c.substr(1) : "") + "e" +
-                                   (e < 0 ? "-" : "+") + (std::abs(e) < 10 ? "0" : "") +
-                                   std::to_string(std::abs(e));
+  const std::size_t n = c.size();
+  std::string scientifique(1, c[0]);
+  if (n > 1) {
+    scientifique += '.';
+    scientifique.append(c, 1);
+  }
+  scientifique += e < 0 ? "e-" : "e+";
+  if (std::abs(e) < 10) scientifique += '0';
+  scientifique += std::to_string(std::abs(e));
   std::string fixe;
-  if (e < 0)
-    fixe = "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + c;
-  else if (n <= e + 1)  // an integer: its exact digits, as long and nearer than zeros
+  if (e < 0) {
+    fixe = "0.";
+    fixe.append(static_cast<std::size_t>(-e - 1), '0');
+    fixe += c;
+  } else if (n <= static_cast<std::size_t>(e) + 1) {
+    // an integer: its exact digits, as long as the zeros and nearer
     fixe = printf("%.*f", 0, std::fabs(v));
-  else
-    fixe = c.substr(0, static_cast<std::size_t>(e + 1)) + "." +
-           c.substr(static_cast<std::size_t>(e + 1));
-  return signe + (fixe.size() <= scientifique.size() ? fixe : scientifique);
+  } else {
+    fixe.assign(c, 0, static_cast<std::size_t>(e) + 1);
+    fixe += '.';
+    fixe.append(c, static_cast<std::size_t>(e) + 1);
+  }
+  return texte += fixe.size() <= scientifique.size() ? fixe : scientifique;
 }
 
 std::string texteCourt(double v) {

@@ -20,7 +20,8 @@ std::string texteCourt(double v);
 // printf's "%.*g".
 std::string texteGeneral(double v, int precision);
 // The same by snprintf and strtod alone, as texteCourt does where the C++
-// library lacks to_chars for doubles.
+// library lacks to_chars for doubles (NaN as "nan" or "-nan", whatever its
+// payload).
 std::string texteCourtParPrintf(double v);
 // v with `decimales` decimals: to_chars(v, fixed, decimales), printf's "%.*f".
 std::string texteFixe(double v, int decimales);

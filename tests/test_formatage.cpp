@@ -61,6 +61,7 @@ TEST_P(TexteCourt, CommeToChars) {
   int echecs = 0;
   for (int k = 0; k < 20'000 && echecs < 10; ++k) {
     const double v = famille.tirer(h);
+    if (std::isnan(v)) continue;  // libraries differ on a NaN's payload; the JSON writes null
     char t[64];
     const std::string attendu(t, std::to_chars(t, t + sizeof t, v).ptr);
     if (lemke::texteCourtParPrintf(v) != attendu) {
