@@ -6,16 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "chiffres.h"
 #include "controle.h"
 
 namespace lemke {
 
 namespace {
 
-std::string nombre(double v) {
-  char t[64];
-  return std::string(t, std::to_chars(t, t + sizeof t, v, std::chars_format::general, 6).ptr);
-}
+std::string nombre(double v) { return texteGeneral(v, 6); }
 
 // The solutions X of B X = R (B square, R of several columns), exactly;
 // nothing when B is singular. Each row is made of integers (times the least

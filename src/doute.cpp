@@ -1,9 +1,9 @@
 #include "doute.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "chiffres.h"
 #include "controle.h"
 #include "exact.h"
 
@@ -11,11 +11,7 @@ namespace lemke {
 
 namespace {
 
-std::string nombre(double v) {
-  char t[64];
-  const auto fin = std::to_chars(t, t + sizeof t, v, std::chars_format::general, 3).ptr;
-  return std::string(t, fin);
-}
+std::string nombre(double v) { return texteGeneral(v, 3); }
 
 double plusGrandAbsolu(const Vd& v, int n) {
   double m = 0;

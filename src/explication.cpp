@@ -1,9 +1,9 @@
 #include "explication.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "chiffres.h"
 #include "controle.h"
 #include "exact.h"
 #include "lexicographique.h"
@@ -14,11 +14,7 @@ namespace {
 
 // A value for a reader: six significant digits, the shortest form; an exact
 // value as it is.
-std::string nombre(double v) {
-  char t[64];
-  const auto fin = std::to_chars(t, t + sizeof t, v, std::chars_format::general, 6).ptr;
-  return std::string(t, fin);
-}
+std::string nombre(double v) { return texteGeneral(v, 6); }
 std::string nombre(const Rationnel& v) { return texteExact(v); }
 
 // " (a egalite avec la ligne 2" or " (a egalite avec les lignes 1 2", from

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "chiffres.h"
+
 namespace lemke {
 
 Flux::Flux(std::FILE* fichier) : fichier_(fichier), tampon_(new char[kTailleBloc]) {}
@@ -165,7 +167,7 @@ double convertirHexa(std::string_view chiffres) {
     if ((mantisse & coupe) != 0 &&
         (collant || (mantisse & (coupe - 1)) != 0 || (sousNormal & 1) != 0))
       ++sousNormal;  // may carry into the smallest normal, which the bits encode the same way
-    return std::bit_cast<double>(sousNormal);
+    return doubleDesBits(sousNormal);
   }
   long long exposantFinal = e;
   if (arrondi && (collant || (mantisse & 1) != 0)) {
@@ -177,8 +179,8 @@ double convertirHexa(std::string_view chiffres) {
   }
   if (exposantFinal > 1023) return std::numeric_limits<double>::infinity();
   constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
-  return std::bit_cast<double>((static_cast<std::uint64_t>(exposantFinal + 1023) << 52) |
-                               (mantisse & kFraction));
+  return doubleDesBits((static_cast<std::uint64_t>(exposantFinal + 1023) << 52) |
+                       (mantisse & kFraction));
 }
 
 // The double nearest to the decimal digits `chiffres` (no sign; a point and

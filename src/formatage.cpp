@@ -4,9 +4,10 @@
 // a short decimal expansion of their integer value.
 #include "formatage.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#include "chiffres.h"
 
 namespace lemke {
 
@@ -94,7 +95,7 @@ inline void cinqDecimales(char* p, std::uint64_t f) {
 // The fast path with d decimals (see ecrireFixe); p10 is 10^d.
 __attribute__((always_inline)) inline std::size_t fixe(char* dest, double v, int d,
                                                        std::uint64_t p10) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  const std::uint64_t bits = bitsDe(v);
   const int exposant = static_cast<int>(bits >> 52 & 0x7ff);
   if (exposant == 0x7ff) [[unlikely]]
     return 0;  // inf and nan
@@ -200,7 +201,7 @@ std::size_t entierLong(char* p, std::uint64_t m, int e, int d) {
 
 // Everything the fast path leaves: infinities, NaNs and |v| >= 2^64.
 std::size_t horsChemin(char* dest, double v, int d) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  const std::uint64_t bits = bitsDe(v);
   const int exposant = static_cast<int>(bits >> 52 & 0x7ff);
   const std::uint64_t mantisse = bits & ((std::uint64_t{1} << 52) - 1);
   char* p = dest;

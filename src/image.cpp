@@ -1,12 +1,12 @@
 #include "image.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string_view>
 #include <utility>
 
+#include "chiffres.h"
 #include "fichierentier.h"
 #include "geometrie.h"
 
@@ -62,9 +62,7 @@ double fini(double v) {
 // ("2", "-0.5"), never "-0".
 std::string nombre(double v, int decimales) {
   v = fini(v);
-  char t[400];
-  const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::fixed, decimales);
-  std::string s(t, r.ptr);
+  std::string s = texteFixe(v, decimales);
   if (s.find('.') != std::string::npos) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
@@ -79,18 +77,14 @@ std::string px(double v) { return nombre(v, 2); }
 std::string reel(double v) {
   v = fini(v);
   if (v == 0) return "0";
-  char t[64];
-  const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::general, 10);
-  return std::string(t, r.ptr);
+  return texteGeneral(v, 10);
 }
 // A value for a reader: four decimals, or six significant digits from a
 // billion on ("1.5e+20").
 std::string valeur(double v) {
   v = fini(v);
   if (std::fabs(v) < 1e9) return nombre(v, 4);
-  char t[64];
-  const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::general, 6);
-  return std::string(t, r.ptr);
+  return texteGeneral(v, 6);
 }
 
 // A value of the problem's data for a reader: as valeur, but an entry too
@@ -98,20 +92,14 @@ std::string valeur(double v) {
 std::string donnee(double v) {
   v = fini(v);
   if (v == 0 || std::fabs(v) >= 5e-5) return valeur(v);
-  char t[64];
-  const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::general, 6);
-  return std::string(t, r.ptr);
+  return texteGeneral(v, 6);
 }
 
 // A magnitude in a message of the run, to three significant digits, or as
 // many more as it takes to tell it from `autre` ("1.0000000001e+15", not
 // "1e+15", beside 1e15).
 std::string grandeur(double v, double autre = 0) {
-  auto ecrire = [](double x, int chiffres) {
-    char t[64];
-    const auto r = std::to_chars(t, t + sizeof t, x, std::chars_format::general, chiffres);
-    return std::string(t, r.ptr);
-  };
+  auto ecrire = [](double x, int chiffres) { return texteGeneral(x, chiffres); };
   int chiffres = 3;
   while (chiffres < 17 && v != autre && ecrire(v, chiffres) == ecrire(autre, chiffres)) ++chiffres;
   return ecrire(v, chiffres);

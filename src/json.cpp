@@ -1,8 +1,8 @@
 #include "json.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "chiffres.h"
 #include "exact.h"
 #include "fichierentier.h"
 #include "nombres.h"
@@ -13,8 +13,7 @@ namespace {
 
 std::string nombre(double v) {
   if (!std::isfinite(v)) return "null";
-  char t[64];
-  return std::string(t, std::to_chars(t, t + sizeof t, v).ptr);
+  return texteCourt(v);
 }
 std::string nombre(const Rationnel& v) { return "\"" + texteExact(v) + "\""; }
 std::string nombre(int v) { return std::to_string(v); }
@@ -120,6 +119,13 @@ void JsonDe<Nombre>::debutChemin(int numero, int depart, int etiquette) {
 template <class Nombre>
 void JsonDe<Nombre>::avantPivot(const Systeme& s, const Pivot& p) {
   rapports_.clear();
+  avant_.clear();
+  if (tableaux_) {
+    Base base = s.base;
+    base[p.ligne] = p.sortant;  // a loop pivot's row already names the entering variable
+    avant_ = ",\"before\":{\"basis\":" + tableau(base) + ",\"values\":" + tableau(s.q) +
+             ",\"tableau\":" + matrice(s.T) + "}";
+  }
   if (p.sorte != SorteDePivot::Boucle) return;
   // The ratio test on the entering column, as the state stands.
   std::string r = "[";
@@ -140,8 +146,10 @@ void JsonDe<Nombre>::apresPivot(const Systeme& s, const Pivot& p) {
             "\",\"iteration\":" + std::to_string(p.iteration) +
             ",\"row\":" + std::to_string(p.ligne) + ",\"entering\":" + std::to_string(p.entrant) +
             ",\"leaving\":" + std::to_string(p.sortant) + rapports_ +
-            ",\"basis\":" + tableau(base) + ",\"values\":" + tableau(s.q) + "}\n";
+            ",\"basis\":" + tableau(base) + ",\"values\":" + tableau(s.q) +
+            (tableaux_ ? ",\"tableau\":" + matrice(s.T) + avant_ : std::string()) + "}\n";
   rapports_.clear();
+  avant_.clear();
 }
 
 template <class Nombre>

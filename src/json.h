@@ -25,9 +25,14 @@ class JsonDe : public TemoinDe<Nombre> {
   using typename TemoinDe<Nombre>::Matrice;
   using typename TemoinDe<Nombre>::Vecteur;
   // The events go to the file `chemin`, never over `fichierProbleme`; the
-  // line that says it could not be written goes to `out`.
-  JsonDe(Sortie& out, std::string chemin, std::string fichierProbleme)
-      : out_(out), chemin_(std::move(chemin)), fichierProbleme_(std::move(fichierProbleme)) {}
+  // line that says it could not be written goes to `out`. With `tableaux`,
+  // each pivot also carries the system it worked on ("before") and its
+  // tableau after ("tableau").
+  JsonDe(Sortie& out, std::string chemin, std::string fichierProbleme, bool tableaux = false)
+      : out_(out),
+        chemin_(std::move(chemin)),
+        fichierProbleme_(std::move(fichierProbleme)),
+        tableaux_(tableaux) {}
 
   void problemeLCP(const Matrice& M, const Vecteur& q) override;
   void problemeJeu(const Matrice& A, const Matrice& B) override;
@@ -48,7 +53,9 @@ class JsonDe : public TemoinDe<Nombre> {
   Sortie& out_;
   std::string chemin_, fichierProbleme_;
   std::string texte_;
+  bool tableaux_ = false;
   std::string rapports_;     // the ratio test of the pivot under way
+  std::string avant_;        // the system before the pivot under way (with tableaux_)
   int chemin_en_cours_ = 0;  // the path of a search for every equilibrium, or 0
 };
 

@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -17,6 +18,7 @@
 #include "lcp.h"
 #include "lignecommande.h"
 #include "plateforme.h"
+#include "verification.h"
 
 namespace lemke {
 
@@ -114,6 +116,18 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int
   out.texte("\n*******le nom du modele ou de la methode n'est pas reconnu\n");
   detail(out, "mot-cle lu : " + cite(motCle) + " ; les modeles connus sont flcp et bimatrix");
   return sansImage(0);
+}
+
+int executerFichier(Sortie& out, const Reglages& reglages) {
+  errno = 0;
+  Fichier fichier(std::fopen(reglages.fichier.c_str(), "rb"));
+  int erreurOuverture = errno;
+  if (fichier && estUnDossier(fichier.get())) {  // a folder is no file to open
+    fichier.reset();
+    erreurOuverture = EISDIR;
+  }
+  if (reglages.verifier) return verifierFichier(out, std::move(fichier), reglages, erreurOuverture);
+  return executerProbleme(out, std::move(fichier), reglages, erreurOuverture);
 }
 
 void controleFin(Sortie& out) {

@@ -16,6 +16,11 @@ namespace lemke {
 int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages = {},
                      int erreurOuverture = 0);
 
+// The run a command line asks for on its file, opened here: the check of
+// the file under --check, else the whole run. Writes no pause. Returns the
+// run's status, as executerProbleme or verifierFichier give it.
+int executerFichier(Sortie& out, const Reglages& reglages);
+
 // The pause: writes its prompt, flushes the output, discards what standard
 // input has buffered and reads one character (at once at its end).
 void controleFin(Sortie& out);

@@ -1,13 +1,11 @@
 // The program: `lemke [OPTIONS] [FICHIER]` solves the problem of the file
 // (./inputs.dat by default), writes every step to standard output, waits for
 // ENTER unless told not to, and exits with the run's status.
-#include <cerrno>
 #include <cstdio>
 
 #include "lignecommande.h"
 #include "main.h"
 #include "plateforme.h"
-#include "verification.h"
 
 using namespace lemke;
 
@@ -38,22 +36,11 @@ int main(int argc, char** argv) {
   // pieces; a second buffer in stdio would only cut them up again.
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   Sortie out(stdout);
-  errno = 0;
-  Fichier fichier(std::fopen(reglages.fichier.c_str(), "rb"));
-  int erreurOuverture = errno;
-  if (fichier && estUnDossier(fichier.get())) {  // a folder is no file to open
-    fichier.reset();
-    erreurOuverture = EISDIR;
-  }
-  if (reglages.verifier) {  // a report for a script or an editor: no pause
-    const int statut = verifierFichier(out, std::move(fichier), reglages, erreurOuverture);
-    out.vider();
-    return statutDeSortie(statut);
-  }
-  const int statut = executerProbleme(out, std::move(fichier), reglages, erreurOuverture);
+  const int statut = executerFichier(out, reglages);
   // A setting refused once the problem was read ends at once, as a command
-  // line that is not understood does.
-  if (reglages.pause && statut != kStatutLigneDeCommande) {
+  // line that is not understood does; a check, for a script or an editor,
+  // never pauses.
+  if (reglages.pause && !reglages.verifier && statut != kStatutLigneDeCommande) {
     controleFin(out);
   } else {
     out.vider();

@@ -32,6 +32,9 @@ struct Reglages {
   bool latexAutonome = false;
   // A game's matrices are payoffs to maximise: the run negates them into losses.
   bool gains = false;
+  // The JSON events' pivots also carry the tableau before and after, for a
+  // step by step view (the web page's); no option of the command line sets it.
+  bool jsonTableaux = false;
   // How the methods choose their rows: the plain rules, or the lexicographic
   // ones that end on degenerate problems.
   RegleDePivot regle = RegleDePivot::PlusBasse;

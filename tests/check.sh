@@ -4,7 +4,9 @@
 # on every example and end-to-end case, a minute of fuzzing (the plain run
 # and runs with options, half each), the Debian
 # package and the installed library, the build with clang and libc++ and its
-# tests, and the Windows program under wine against the Linux one. Each stage
+# tests, the Windows program under wine against the Linux one, and the web
+# page: its WebAssembly program under node against the Linux one and the page
+# in a headless chromium. Each stage
 # prints one line; the tools' output goes to log files, shown when a stage
 # fails. Ends with the tests' summary; exits non-zero when anything fails.
 #   JOBS          cores for the builds and the tests (default: all)
@@ -22,7 +24,7 @@ mkdir -p build-check
 # (librsvg) and the compilation of the LaTeX tableaux (pdflatex).
 paquets=(cmake g++ libgtest-dev libboost-dev libgmp-dev valgrind clang libclang-rt-dev lrslib)
 facultatifs=(g++-mingw-w64-x86-64 wine64 libc++-dev libc++abi-dev librsvg2-bin
-             texlive-latex-base texlive-latex-recommended)
+             texlive-latex-base texlive-latex-recommended emscripten chromium)
 # The packages of the list named $1 not installed yet.
 manquants() {
   local -n liste=$1
@@ -161,6 +163,48 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/n
   sed -n 's/^\(.*runs compared.*\|.*test program.*\)/   \1/p' build-windows/comparaison.log
 else
   echo "== MinGW-w64 or wine is missing: the Windows build skipped"
+fi
+
+# The web page: Emscripten's WebAssembly build, its program under node against
+# the Linux one, then the page in Debian's chromium driven by Playwright
+# (playwright-core from npm, at the version of tests/web/package-lock.json).
+# Each step has a fixed time limit, 20 minutes for the stage at most (it takes
+# about two on two cores).
+if command -v emcc >/dev/null && command -v node >/dev/null; then
+  echo "== building the web page (Emscripten)"
+  mkdir -p build-web
+  journal build-web/configure.log timeout 120 cmake --preset web
+  journal build-web/build.log timeout 600 cmake --build --preset web -j "$jobs"
+  echo "== the WebAssembly program under node against the Linux one"
+  if timeout 240 node tests/web/comparer-node.mjs build/lemke build-web/site >build-web/node.log 2>&1; then
+    sed -n 's/^\(web-node: .*\)/   \1/p' build-web/node.log
+  else
+    grep -v '^web-node' build-web/node.log | head -n 50
+    tail -n 1 build-web/node.log
+    echec=1
+  fi
+  if [ "$(id -u)" = 0 ] && ! command -v npm >/dev/null; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq npm >>build-check/install.log 2>&1 || true
+  fi
+  mkdir -p build-web/npm
+  cp tests/web/package.json tests/web/package-lock.json build-web/npm/
+  if ! command -v chromium >/dev/null; then
+    echo "== chromium is missing: the browser test skipped"
+  elif ! command -v npm >/dev/null \
+       || ! (cd build-web/npm && timeout 120 npm ci --no-audit --no-fund) >build-web/npm.log 2>&1; then
+    echo "== playwright-core could not be installed (see build-web/npm.log): the browser test skipped"
+  else
+    echo "== the web page in chromium (screenshots in build-web/captures/)"
+    if (cd build-web/npm && timeout 120 node ../../tests/web/navigateur.mjs ../../build/lemke ../site ../captures) \
+         >build-web/navigateur.log 2>&1; then
+      sed -n 's/^\(web-browser: .*\)/   \1/p' build-web/navigateur.log
+    else
+      tail -n 50 build-web/navigateur.log
+      echec=1
+    fi
+  fi
+else
+  echo "== emscripten or node is missing: the web page skipped"
 fi
 
 echo "== unit and end-to-end tests"

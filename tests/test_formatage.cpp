@@ -1,13 +1,16 @@
 // The fast formatter against snprintf, value by value, on millions of doubles
-// of every kind; and Sortie::reel on what the fast path leaves to snprintf.
+// of every kind; Sortie::reel on what the fast path leaves to snprintf; and
+// the shortest texts written without std::to_chars against it.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
 
 #include "aide.h"
+#include "chiffres.h"
 #include "familles_reels.h"
 
 namespace {
@@ -45,6 +48,30 @@ TEST_P(Formatage, IdentiqueASnprintf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Familles, Formatage, ::testing::ValuesIn(familles::kFamilles),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// Where the C++ library has no to_chars for doubles (the web page's build),
+// the shortest text is found by snprintf and strtod: the same text, fixed or
+// scientific, as to_chars gives here.
+class TexteCourt : public ::testing::TestWithParam<familles::Famille> {};
+
+TEST_P(TexteCourt, CommeToChars) {
+  const familles::Famille& famille = GetParam();
+  std::mt19937_64 h(std::hash<std::string>{}(famille.nom) + 1);
+  int echecs = 0;
+  for (int k = 0; k < 20'000 && echecs < 10; ++k) {
+    const double v = famille.tirer(h);
+    if (std::isnan(v)) continue;  // libraries differ on a NaN's payload; the JSON writes null
+    char t[64];
+    const std::string attendu(t, std::to_chars(t, t + sizeof t, v).ptr);
+    if (lemke::texteCourtParPrintf(v) != attendu) {
+      ADD_FAILURE() << attendu << " written " << lemke::texteCourtParPrintf(v);
+      ++echecs;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Familles, TexteCourt, ::testing::ValuesIn(familles::kFamilles),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 // Beyond the 128-bit fast path: values that are not finite, and magnitudes

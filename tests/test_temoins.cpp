@@ -302,6 +302,79 @@ TEST_P(Json, LesPivotsEtLaReponseSontCeuxDeLaTrace) {
 
 INSTANTIATE_TEST_SUITE_P(Exemples, Json, ::testing::ValuesIn(lesCas()), nomDuCas);
 
+// A JSON number, or an exact number's text, as a double.
+double valeur(const ValeurJson& v) {
+  if (v.sorte == ValeurJson::Sorte::Nombre) return v.nombre;
+  const std::size_t barre = v.texte.find('/');
+  if (barre == std::string::npos) return std::stod(v.texte);
+  return std::stod(v.texte.substr(0, barre)) / std::stod(v.texte.substr(barre + 1));
+}
+
+// The run's JSON lines, with the pivots' tableaux or without.
+std::vector<std::string> lignesJson(const Cas& c, bool tableaux) {
+  DossierTemporaire dossier;
+  Reglages reglages;
+  reglages.exact = c.exact;
+  reglages.regle = c.regle;
+  reglages.tous = c.tous;
+  reglages.jsonTableaux = tableaux;
+  reglages.json = (dossier.chemin() / "run.json").string();
+  executer(Fichier(std::fopen(cheminExemple(c.exemple).string().c_str(), "rb")), 0, reglages);
+  return lignes(lire(reglages.json));
+}
+
+class JsonTableaux : public ::testing::TestWithParam<Cas> {};
+
+// With the tableaux, each pivot carries the system it worked on and its
+// tableau after: the pivot's column is a unit column in its row after, the
+// basis before names the variable that leaves, and a pivot starts from the
+// system the one before it on the path left. The other members are those
+// of a run without them.
+TEST_P(JsonTableaux, ChaquePivotPartDuSystemeQueLePrecedentALaisse) {
+  const std::vector<std::string> sans = lignesJson(GetParam(), false);
+  const std::vector<std::string> avec = lignesJson(GetParam(), true);
+  ASSERT_EQ(sans.size(), avec.size());
+  const ValeurJson* precedent = nullptr;
+  std::vector<ValeurJson> objets;
+  objets.reserve(avec.size());
+  for (std::size_t i = 0; i < avec.size(); ++i) {
+    const std::optional<ValeurJson> o = lireJson(avec[i]);
+    ASSERT_TRUE(o) << avec[i];
+    objets.push_back(*o);
+    const ValeurJson& v = objets.back();
+    if (v["event"]->texte != "pivot") {
+      EXPECT_EQ(avec[i], sans[i]);
+      if (v["event"]->texte == "path") precedent = nullptr;
+      continue;
+    }
+    ASSERT_TRUE(v["tableau"] && v["before"]) << avec[i];
+    EXPECT_EQ(avec[i].substr(0, sans[i].size() - 1), sans[i].substr(0, sans[i].size() - 1));
+    const int ligne = entier(v["row"]), entrant = entier(v["entering"]);
+    const ValeurJson& avant = *v["before"];
+    EXPECT_EQ(entier(&avant["basis"]->elements[ligne]), entier(v["leaving"])) << avec[i];
+    const std::vector<ValeurJson>& apres = v["tableau"]->elements;
+    for (std::size_t k = 0; k < apres.size(); ++k)
+      EXPECT_NEAR(valeur(apres[k].elements[entrant]), static_cast<int>(k) == ligne ? 1 : 0, 1e-12)
+          << avec[i];
+    if (precedent) {
+      // The pivot's row names the variable that leaves (a Lemke-Howson
+      // start's relabelling waits for the loop's first pivot).
+      std::vector<std::string> base = commeLaTrace((*precedent)["basis"], true);
+      base[ligne] = std::to_string(entier(v["leaving"]));
+      EXPECT_EQ(commeLaTrace(avant["basis"], true), base);
+      EXPECT_EQ(commeLaTrace(avant["values"], GetParam().exact),
+                commeLaTrace((*precedent)["values"], GetParam().exact));
+      ASSERT_EQ(avant["tableau"]->elements.size(), (*precedent)["tableau"]->elements.size());
+      for (std::size_t k = 0; k < apres.size(); ++k)
+        EXPECT_EQ(commeLaTrace(&avant["tableau"]->elements[k], GetParam().exact),
+                  commeLaTrace(&(*precedent)["tableau"]->elements[k], GetParam().exact));
+    }
+    precedent = &v;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exemples, JsonTableaux, ::testing::ValuesIn(lesCas()), nomDuCas);
+
 }  // namespace
 
 namespace {

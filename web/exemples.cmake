@@ -1,0 +1,22 @@
+# Writes SORTIE, a script that defines EXEMPLES: the name of each folder of
+# EXEMPLES and the text of its inputs.dat, in the folders' order.
+#   cmake -DEXEMPLES=FOLDER -DSORTIE=FILE -P exemples.cmake
+file(GLOB fichiers RELATIVE ${EXEMPLES} ${EXEMPLES}/*/inputs.dat)
+list(SORT fichiers)
+set(texte "// The gallery's examples (examples/*/inputs.dat), written by the build.\n")
+string(APPEND texte "const EXEMPLES = [\n")
+foreach(fichier IN LISTS fichiers)
+  get_filename_component(nom ${fichier} DIRECTORY)
+  file(READ ${EXEMPLES}/${fichier} contenu)
+  if(contenu MATCHES "[^\t\r\n -~]")
+    message(FATAL_ERROR "${fichier}: only printable ASCII can be embedded")
+  endif()
+  string(REPLACE "\\" "\\\\" contenu "${contenu}")
+  string(REPLACE "\"" "\\\"" contenu "${contenu}")
+  string(REPLACE "\r" "\\r" contenu "${contenu}")
+  string(REPLACE "\t" "\\t" contenu "${contenu}")
+  string(REPLACE "\n" "\\n" contenu "${contenu}")
+  string(APPEND texte "  {nom: \"${nom}\", texte: \"${contenu}\"},\n")
+endforeach()
+string(APPEND texte "];\n")
+file(WRITE ${SORTIE} "${texte}")
