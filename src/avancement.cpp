@@ -55,7 +55,9 @@ void AvancementDe<Nombre>::compter() {
 template <class Nombre>
 void AvancementDe<Nombre>::effacer() {
   if (largeur_ == 0) return;
-  std::fputs(("\r" + std::string(largeur_, ' ') + "\r").c_str(), flux_);
+  std::string blanc(largeur_ + 2, ' ');
+  blanc.front() = blanc.back() = '\r';
+  std::fputs(blanc.c_str(), flux_);
   std::fflush(flux_);
   largeur_ = 0;
 }
