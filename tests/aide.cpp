@@ -510,6 +510,19 @@ std::vector<std::string> nomsDesExemples() {
   return noms;
 }
 
+std::vector<std::string> valeursAffichees(std::string_view trace, std::string_view titre) {
+  std::vector<std::string> r;
+  const std::vector<std::string> l = lignes(trace);
+  std::size_t i = 0;
+  while (i < l.size() && l[i] != titre) ++i;
+  for (++i; i < l.size(); ++i) {
+    const std::size_t blancs = l[i].find("  ");
+    if (blancs == std::string::npos || l[i].substr(0, blancs) != std::to_string(r.size())) break;
+    r.push_back(l[i].substr(blancs + 2));
+  }
+  return r;
+}
+
 const ValeurJson* ValeurJson::operator[](std::string_view nom) const {
   for (const auto& [cle, valeur] : membres)
     if (cle == nom) return &valeur;

@@ -242,6 +242,10 @@ std::string ecartsEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y
 // The names of every folder under examples/, sorted.
 std::vector<std::string> nomsDesExemples();
 
+// The values a display writes after the line `titre` ("i  value" lines,
+// i from 0), as written.
+std::vector<std::string> valeursAffichees(std::string_view trace, std::string_view titre);
+
 // A JSON value as the JSON Lines of --json hold them: null, true or false,
 // a number, a string, an array or an object (its members in their order).
 struct ValeurJson {

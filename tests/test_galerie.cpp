@@ -91,16 +91,6 @@ std::vector<std::string> optionsDe(const std::string& nom) {
 
 // ------------------------------------------------------------ the gallery
 
-// Every folder under examples/, sorted by name.
-std::vector<std::string> dossiersDExemples() {
-  std::vector<std::string> noms;
-  std::error_code erreur;
-  for (const auto& d : fs::directory_iterator(LEMKE_EXEMPLES, erreur))
-    if (d.is_directory()) noms.push_back(d.path().filename().string());
-  std::sort(noms.begin(), noms.end());
-  return noms;
-}
-
 // "4/3", "-1", "0.5", blanks around; NaN when it is none of these.
 double nombre(std::string_view s) {
   const auto lireReel = [](std::string_view t, double& v) {
@@ -271,7 +261,7 @@ TEST_P(Galerie, ReponseDeLaNoteEtNoteJamaisLue) {
   EXPECT_EQ(sans.sortie, avec.sortie);
 }
 
-INSTANTIATE_TEST_SUITE_P(Exemples, Galerie, ::testing::ValuesIn(dossiersDExemples()),
+INSTANTIATE_TEST_SUITE_P(Exemples, Galerie, ::testing::ValuesIn(nomsDesExemples()),
                          [](const auto& info) {
                            std::string nom = info.param;
                            for (char& c : nom)
@@ -281,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Exemples, Galerie, ::testing::ValuesIn(dossiersDExemple
 
 // A missing example fails here, as its own test would never be made.
 TEST(ListeDesExemples, ChaqueExempleAttenduEstLa) {
-  const std::vector<std::string> trouves = dossiersDExemples();
+  const std::vector<std::string> trouves = nomsDesExemples();
   for (const char* nom : kExemplesAttendus) {
     EXPECT_THAT(trouves, Contains(std::string(nom))) << "examples/" << nom << " is missing";
     EXPECT_TRUE(fs::is_regular_file(fs::path(LEMKE_EXEMPLES) / nom / "inputs.dat"))
@@ -863,7 +853,7 @@ TEST(Guide, LeRayonSansSemiDefiniePositiveNeProuveRien) {
 // "**Attention": flcp-cycling with and without --lexico, the degenerate game
 // without it only.
 TEST(Guide, SeulsLesExemplesQuiCyclentAvertissent) {
-  for (const std::string& nom : dossiersDExemples())
+  for (const std::string& nom : nomsDesExemples())
     for (const bool lexico : {false, true}) {
       const std::vector<std::string> options = lexico
                                                    ? std::vector<std::string>{"--lexico", "--quiet"}

@@ -254,20 +254,6 @@ std::vector<std::string> nUpletLu(const std::string& latex, const std::string& n
   return r;
 }
 
-// The values displayed after the line `titre` ("i  value" lines).
-std::vector<std::string> afficheApres(const std::string& trace, const std::string& titre) {
-  std::vector<std::string> r;
-  const std::vector<std::string> l = lignes(trace);
-  std::size_t i = 0;
-  while (i < l.size() && l[i] != titre) ++i;
-  for (++i; i < l.size(); ++i) {
-    const std::vector<std::string> m = mots(l[i]);
-    if (m.size() != 2 || m[0] != std::to_string(r.size())) break;
-    r.push_back(m[1]);
-  }
-  return r;
-}
-
 class Latex : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(Latex, LesTableauxSontCeuxDeLaTrace) {
@@ -361,7 +347,7 @@ TEST_P(Latex, LesTableauxSontCeuxDeLaTrace) {
     return;
   }
   for (const char* v : {"w", "z", "x", "y"}) {
-    const std::vector<std::string> trace = afficheApres(e.sortie, std::string("Solution ") + v);
+    const std::vector<std::string> trace = valeursAffichees(e.sortie, std::string("Solution ") + v);
     const std::vector<std::string> lu = nUpletLu(latex, v);
     ASSERT_EQ(lu.size(), trace.size()) << v;
     for (std::size_t i = 0; i < lu.size(); ++i)

@@ -231,20 +231,6 @@ std::vector<std::string> commeLaTrace(const ValeurJson* v, bool exact) {
   return r;
 }
 
-// The values the trace displays after `titre`, as written.
-std::vector<std::string> afficheApres(const std::string& trace, const std::string& titre) {
-  std::vector<std::string> r;
-  const std::vector<std::string> l = lignes(trace);
-  std::size_t i = 0;
-  while (i < l.size() && l[i] != titre) ++i;
-  for (++i; i < l.size(); ++i) {
-    const std::size_t blancs = l[i].find("  ");
-    if (blancs == std::string::npos || l[i].substr(0, blancs) != std::to_string(r.size())) break;
-    r.push_back(l[i].substr(blancs + 2));
-  }
-  return r;
-}
-
 class Json : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(Json, LesPivotsEtLaReponseSontCeuxDeLaTrace) {
@@ -290,11 +276,11 @@ TEST_P(Json, LesPivotsEtLaReponseSontCeuxDeLaTrace) {
     return;
   }
   if (fin["z"]) {
-    EXPECT_EQ(commeLaTrace(fin["w"], c.exact), afficheApres(e.sortie, "Solution w"));
-    EXPECT_EQ(commeLaTrace(fin["z"], c.exact), afficheApres(e.sortie, "Solution z"));
+    EXPECT_EQ(commeLaTrace(fin["w"], c.exact), valeursAffichees(e.sortie, "Solution w"));
+    EXPECT_EQ(commeLaTrace(fin["z"], c.exact), valeursAffichees(e.sortie, "Solution z"));
   } else if (fin["x"]) {
-    EXPECT_EQ(commeLaTrace(fin["x"], c.exact), afficheApres(e.sortie, "Solution x"));
-    EXPECT_EQ(commeLaTrace(fin["y"], c.exact), afficheApres(e.sortie, "Solution y"));
+    EXPECT_EQ(commeLaTrace(fin["x"], c.exact), valeursAffichees(e.sortie, "Solution x"));
+    EXPECT_EQ(commeLaTrace(fin["y"], c.exact), valeursAffichees(e.sortie, "Solution y"));
   } else {
     EXPECT_THAT(e.sortie, ::testing::HasSubstr("Pas de solution"));
   }
