@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "chiffres.h"
 #include "fichierentier.h"
@@ -169,32 +171,93 @@ const char* const kCouleurs[] = {"#4e79a7", "#f28e2b", "#59a14f", "#e15759"};
 const char* const kCouleurChemin = "#c0392b";
 
 // An SVG document under construction: shapes in the order drawn, then every
-// text above them.
+// text above them. A text is moved off those placed before it when it would
+// cover one, and the canvas grows to hold every text.
 class Dessin {
  public:
-  Dessin(double largeur, double hauteur, const std::string& titre) {
-    s_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    s_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(largeur) + "\" height=\"" +
-          px(hauteur) + "\" viewBox=\"0 0 " + px(largeur) + " " + px(hauteur) +
-          "\" font-family=\"sans-serif\" font-size=\"13\">\n";
-    s_ += "<title>" + echapper(titre) + "</title>\n";
-    s_ += "<rect x=\"0\" y=\"0\" width=\"" + px(largeur) + "\" height=\"" + px(hauteur) +
-          "\" fill=\"white\"/>\n";
+  Dessin(double largeur, double hauteur, const std::string& titre)
+      : largeur_(largeur), hauteur_(hauteur), titre_(titre) {
     texte(20, 28, titre, " font-size=\"16\" font-weight=\"bold\"");
   }
   // Raw markup.
   void brut(const std::string& t) { s_ += t; }
-  // Text at (x, y) in pixels, with more attributes (each with its leading blank).
+  // Text at (x, y) in pixels, with more attributes (each with its leading
+  // blank); moved by the first of a few offsets at which it covers no text
+  // placed before, and right of the canvas's left edge.
   void texte(double x, double y, const std::string& t, const std::string& attributs = "") {
-    textes_ += "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\"" + attributs + ">" + echapper(t) +
-               "</text>\n";
+    const double taille = taillePolice(attributs);
+    const double l = 0.6 * taille * static_cast<double>(caracteres(t));
+    if (x < 2) x = 2;
+    if (y - 0.8 * taille < 2) y = 2 + 0.8 * taille;
+    static constexpr double kDecalages[][2] = {{0, 0},  {0, 1},  {0, -1},  {0, 2},  {0, -2},
+                                               {1, 0},  {-1, 0}, {0, 3},   {0, -3}, {1, 1},
+                                               {-1, 1}, {1, -1}, {-1, -1}, {0, 4},  {0, -4}};
+    Boite choisie = boite(x, y, l, taille);
+    for (const auto& d : kDecalages) {
+      const double px_ = std::fmax(2, x + d[0] * (l + 4)), py = y + d[1] * (taille + 3);
+      if (py - 0.8 * taille < 2) continue;
+      const Boite b = boite(px_, py, l, taille);
+      if (libre(b)) {
+        choisie = b;
+        break;
+      }
+    }
+    boites_.push_back(choisie);
+    textes_ += "<text x=\"" + px(choisie.gauche) + "\" y=\"" + px(choisie.base) + "\"" + attributs +
+               ">" + echapper(t) + "</text>\n";
   }
   // The finished document.
-  std::string fin() { return s_ + textes_ + "</svg>\n"; }
+  std::string fin() {
+    double largeur = largeur_, hauteur = hauteur_;
+    for (const Boite& b : boites_) {
+      largeur = std::fmax(largeur, std::ceil(b.droite + 6));
+      hauteur = std::fmax(hauteur, std::ceil(b.bas + 6));
+    }
+    std::string t = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    t += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(largeur) + "\" height=\"" +
+         px(hauteur) + "\" viewBox=\"0 0 " + px(largeur) + " " + px(hauteur) +
+         "\" font-family=\"sans-serif\" font-size=\"13\">\n";
+    t += "<title>" + echapper(titre_) + "</title>\n";
+    t += "<rect x=\"0\" y=\"0\" width=\"" + px(largeur) + "\" height=\"" + px(hauteur) +
+         "\" fill=\"white\"/>\n";
+    return t + s_ + textes_ + "</svg>\n";
+  }
 
  private:
+  // A text's estimated extent: 0.6 × the font size per character, the font
+  // size high, its baseline at `base`.
+  struct Boite {
+    double gauche, droite, haut, bas, base;
+  };
+  static Boite boite(double x, double y, double l, double taille) {
+    return {x, x + l, y - 0.8 * taille, y + 0.2 * taille, y};
+  }
+  // Whether b covers no text placed before.
+  bool libre(const Boite& b) const {
+    for (const Boite& a : boites_)
+      if (std::fmin(a.droite, b.droite) - std::fmax(a.gauche, b.gauche) > 0 &&
+          std::fmin(a.bas, b.bas) - std::fmax(a.haut, b.haut) > 0)
+        return false;
+    return true;
+  }
+  // The font-size in attributes, else the document's 13.
+  static double taillePolice(const std::string& attributs) {
+    const std::size_t p = attributs.find("font-size=\"");
+    return p == std::string::npos ? 13 : std::atof(attributs.c_str() + p + 11);
+  }
+  // The number of characters (code points) of a UTF-8 text.
+  static std::size_t caracteres(const std::string& t) {
+    std::size_t n = 0;
+    for (char c : t)
+      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+  }
+
+  double largeur_, hauteur_;
+  std::string titre_;
   std::string s_;
   std::string textes_;
+  std::vector<Boite> boites_;
 };
 
 // The points attribute of a polygon or a polyline, by `ecrire` per coordinate.
