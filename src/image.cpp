@@ -30,7 +30,7 @@ void TemoinImage::avantPivot(const Systeme& s, const Pivot& p) {
   nom_ = std::to_string(p.iteration);
 }
 void TemoinImage::apresPivot(const Systeme& s, const Pivot& /*p*/) {
-  etats_.push_back({nom_, s.q, base_});
+  etats_.push_back({nom_, s.q, base_, {}});
 }
 
 void TemoinImage::fin(const Systeme& s, const Issue& issue) {
@@ -359,6 +359,26 @@ void separer(const EtatDuChemin& e, int n, Vd& w, Vd& z) {
   }
 }
 
+// The value of `variable` in the state e, exactly when e is exact, else
+// `approche`, as the legend writes it.
+std::string texteVariable(const EtatDuChemin& e, int variable, double approche) {
+  if (e.qExact.empty()) return valeur(approche);
+  for (std::size_t r = 0; r < e.base.size() && r < e.qExact.size(); ++r)
+    if (e.base[r] == variable) return texteExact(e.qExact[r]);
+  return "0";
+}
+
+// "(w_0, w_1), (z_0, z_1)" of the state e of an LCP of order n, exactly when
+// e is exact, else from `w` and `z`.
+std::string texteVariables(const EtatDuChemin& e, int n, const Vd& w, const Vd& z) {
+  std::string tw = "(", tz = "(";
+  for (int i = 0; i < n; ++i) {
+    tw += (i ? ", " : "") + texteVariable(e, i, w[i]);
+    tz += (i ? ", " : "") + texteVariable(e, n + i, z[i]);
+  }
+  return "w = " + tw + "), z = " + tz + ")";
+}
+
 // ------------------------------------------------------------ the LCP
 
 // The plane of the right-hand side, mapped onto a square of pixels.
@@ -620,8 +640,8 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   l.vide();
   l.titre("Le chemin : q + z_art d, par itération");
   for (const Etape& e : chemin)
-    l.ligne(e.nom + " : z_art = " + valeur(e.z0) + ", base " +
-            nomsDeBase(temoin.etats()[&e - chemin.data()].base, n));
+    l.ligne(e.nom + " : z_art = " + texteVariable(temoin.etats()[&e - chemin.data()], 2 * n, e.z0) +
+            ", base " + nomsDeBase(temoin.etats()[&e - chemin.data()].base, n));
   if (chemin.empty()) l.ligne("aucun pivot : q ≥ 0");
   l.vide();
   l.titre("La réponse");
@@ -632,7 +652,8 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
     separer(temoin.etats().back(), n, w, z);
   }
   if (resolu) {
-    l.ligne("w = " + vecteur(w) + ", z = " + vecteur(z));
+    l.ligne(temoin.etats().empty() ? "w = " + vecteur(w) + ", z = " + vecteur(z)
+                                   : texteVariables(temoin.etats().back(), n, w, z));
     l.ligne(std::string("q dans le cône {") + (solution[0] ? "z_0" : "w_0") + ", " +
             (solution[1] ? "z_1" : "w_1") + "}");
   } else {
@@ -703,6 +724,25 @@ Vd strategie(const Vd& z, int debut, int taille) {
   if (!(somme > 0)) return {};
   for (double& v : x) v /= somme;
   return x;
+}
+
+// A player's part of the state e's z (n rows), normalised, as the legend
+// writes it: exact fractions when e is exact, else `approche`; "0" when the
+// part is all zero.
+std::string texteStrategie(const EtatDuChemin& e, int n, int debut, int taille,
+                           const Vd& approche) {
+  if (e.qExact.empty()) return approche.empty() ? "0" : vecteur(approche);
+  VecteurExact x(static_cast<std::size_t>(taille));
+  for (std::size_t r = 0; r < e.base.size() && r < e.qExact.size(); ++r) {
+    const int v = e.base[r] - n - debut;
+    if (v >= 0 && v < taille) x[static_cast<std::size_t>(v)] = e.qExact[r];
+  }
+  Rationnel somme = 0;
+  for (const Rationnel& v : x) somme += v;
+  if (!(somme > 0)) return "0";
+  std::string t = "(";
+  for (std::size_t i = 0; i < x.size(); ++i) t += (i ? ", " : "") + texteExact(x[i] / somme);
+  return t + ")";
 }
 
 void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
@@ -839,12 +879,13 @@ ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& t
   l.titre("Le chemin de Lemke-Howson (stratégies normalisées ; I, II : les deux départs)");
   for (std::size_t i = 0; i < chemin1.size(); ++i)
     l.ligne(chemin1[i].first +
-            " : x = " + (chemin1[i].second.empty() ? "0" : vecteur(chemin1[i].second)) +
-            ", y = " + (chemin2[i].second.empty() ? "0" : vecteur(chemin2[i].second)));
+            " : x = " + texteStrategie(temoin.etats()[i], N, 0, m, chemin1[i].second) +
+            ", y = " + texteStrategie(temoin.etats()[i], N, m, n, chemin2[i].second));
   l.vide();
   l.titre("La réponse");
   if (resolu)
-    l.ligne("Équilibre (cercle noir) : x = " + vecteur(x) + ", y = " + vecteur(y));
+    l.ligne("Équilibre (cercle noir) : x = " + texteStrategie(temoin.etats().back(), N, 0, m, x) +
+            ", y = " + texteStrategie(temoin.etats().back(), N, m, n, y));
   else
     l.ligne(std::string("Pas d'équilibre trouvé (") + nomIssue(temoin.issue()) + ")");
 

@@ -1017,6 +1017,43 @@ TEST_P(TextesLisibles, SansChevauchementDansLeCadre) {
 
 INSTANTIATE_TEST_SUITE_P(Cas, TextesLisibles, testing::ValuesIn(casLisibles()), nomLisible);
 
+// ------------------------------------------------------------ exact legends
+
+struct CasLegendeExacte {
+  const char* exemple;
+  const char* exacte;    // a line of the legend under --exact
+  const char* approche;  // the same line without it
+};
+void PrintTo(const CasLegendeExacte& c, std::ostream* o) { *o << c.exemple; }
+
+class LegendeExacte : public testing::TestWithParam<CasLegendeExacte> {};
+
+// Under --exact the legend's values are the run's fractions; without it
+// they are the four-decimal approximations.
+TEST_P(LegendeExacte, DesFractions) {
+  const CasLegendeExacte& c = GetParam();
+  const ExecutionProgramme exacte =
+      lancer(cheminExemple(c.exemple), {"--exact", "--svg", "image.svg"});
+  const ExecutionProgramme approche = lancer(cheminExemple(c.exemple), {"--svg", "image.svg"});
+  ASSERT_THAT(exacte.fichiers, Contains(Key("image.svg")));
+  ASSERT_THAT(approche.fichiers, Contains(Key("image.svg")));
+  EXPECT_THAT(exacte.fichiers.at("image.svg"), HasSubstr(std::string(">") + c.exacte + "<"));
+  EXPECT_THAT(approche.fichiers.at("image.svg"), HasSubstr(std::string(">") + c.approche + "<"));
+  EXPECT_THAT(exacte.fichiers.at("image.svg"), Not(HasSubstr(std::string(">") + c.approche + "<")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, LegendeExacte,
+    testing::Values(CasLegendeExacte{"flcp-walkthrough", "w = (0, 0), z = (4/3, 7/3)",
+                                     "w = (0, 0), z = (1.3333, 2.3333)"},
+                    CasLegendeExacte{
+                        "game-3x3-mixed",
+                        "Équilibre (cercle noir) : x = (1/2, 1/6, 1/3), y = (1/2, 1/6, 1/3)",
+                        "Équilibre (cercle noir) : x = (0.5, 0.1667, 0.3333), y = (0.5, 0.1667, "
+                        "0.3333)"},
+                    CasLegendeExacte{"game-3x3-mixed", "3 : x = (0, 1/6, 5/6), y = (1/2, 1/2, 0)",
+                                     "3 : x = (0, 0.1667, 0.8333), y = (0.5, 0.5, 0)"}));
+
 // ------------------------------------------------------------ the guide's pictures
 
 struct CasGuide {
