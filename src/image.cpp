@@ -1,5 +1,6 @@
 #include "image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -299,11 +300,27 @@ class Etiquettes {
           }
       }
       places.push_back(a);
-      d.texte(a.x, a.y, nom, attributs);
+      // A long list of names goes in rows of kParLigne, one under the other.
+      std::vector<std::string> lignes{""};
+      int dansLaLigne = 0;
+      for (std::size_t debut = 0; debut <= nom.size();) {
+        const std::size_t fin = std::min(nom.find(", ", debut), nom.size());
+        if (dansLaLigne == kParLigne) {
+          lignes.back() += ",";
+          lignes.emplace_back();
+          dansLaLigne = 0;
+        }
+        lignes.back() += (dansLaLigne ? ", " : "") + nom.substr(debut, fin - debut);
+        ++dansLaLigne;
+        debut = fin + 2;
+      }
+      for (std::size_t i = 0; i < lignes.size(); ++i)
+        d.texte(a.x, a.y + 16 * static_cast<double>(i), lignes[i], attributs);
     }
   }
 
  private:
+  static constexpr int kParLigne = 8;
   std::map<std::pair<long, long>, std::size_t> index_;
   std::vector<std::pair<Point, std::string>> liste_;
 };
