@@ -1,10 +1,13 @@
 #include "image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "chiffres.h"
 #include "fichierentier.h"
@@ -28,7 +31,7 @@ void TemoinImage::avantPivot(const Systeme& s, const Pivot& p) {
   nom_ = std::to_string(p.iteration);
 }
 void TemoinImage::apresPivot(const Systeme& s, const Pivot& /*p*/) {
-  etats_.push_back({nom_, s.q, base_});
+  etats_.push_back({nom_, s.q, base_, {}});
 }
 
 void TemoinImage::fin(const Systeme& s, const Issue& issue) {
@@ -169,32 +172,93 @@ const char* const kCouleurs[] = {"#4e79a7", "#f28e2b", "#59a14f", "#e15759"};
 const char* const kCouleurChemin = "#c0392b";
 
 // An SVG document under construction: shapes in the order drawn, then every
-// text above them.
+// text above them. A text is moved off those placed before it when it would
+// cover one, and the canvas grows to hold every text.
 class Dessin {
  public:
-  Dessin(double largeur, double hauteur, const std::string& titre) {
-    s_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    s_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(largeur) + "\" height=\"" +
-          px(hauteur) + "\" viewBox=\"0 0 " + px(largeur) + " " + px(hauteur) +
-          "\" font-family=\"sans-serif\" font-size=\"13\">\n";
-    s_ += "<title>" + echapper(titre) + "</title>\n";
-    s_ += "<rect x=\"0\" y=\"0\" width=\"" + px(largeur) + "\" height=\"" + px(hauteur) +
-          "\" fill=\"white\"/>\n";
+  Dessin(double largeur, double hauteur, const std::string& titre)
+      : largeur_(largeur), hauteur_(hauteur), titre_(titre) {
     texte(20, 28, titre, " font-size=\"16\" font-weight=\"bold\"");
   }
   // Raw markup.
   void brut(const std::string& t) { s_ += t; }
-  // Text at (x, y) in pixels, with more attributes (each with its leading blank).
+  // Text at (x, y) in pixels, with more attributes (each with its leading
+  // blank); moved by the first of a few offsets at which it covers no text
+  // placed before, and right of the canvas's left edge.
   void texte(double x, double y, const std::string& t, const std::string& attributs = "") {
-    textes_ += "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\"" + attributs + ">" + echapper(t) +
-               "</text>\n";
+    const double taille = taillePolice(attributs);
+    const double l = 0.6 * taille * static_cast<double>(caracteres(t));
+    if (x < 2) x = 2;
+    if (y - 0.8 * taille < 2) y = 2 + 0.8 * taille;
+    static constexpr double kDecalages[][2] = {{0, 0},  {0, 1},  {0, -1},  {0, 2},  {0, -2},
+                                               {1, 0},  {-1, 0}, {0, 3},   {0, -3}, {1, 1},
+                                               {-1, 1}, {1, -1}, {-1, -1}, {0, 4},  {0, -4}};
+    Boite choisie = boite(x, y, l, taille);
+    for (const auto& d : kDecalages) {
+      const double px_ = std::fmax(2, x + d[0] * (l + 4)), py = y + d[1] * (taille + 3);
+      if (py - 0.8 * taille < 2) continue;
+      const Boite b = boite(px_, py, l, taille);
+      if (libre(b)) {
+        choisie = b;
+        break;
+      }
+    }
+    boites_.push_back(choisie);
+    textes_ += "<text x=\"" + px(choisie.gauche) + "\" y=\"" + px(choisie.base) + "\"" + attributs +
+               ">" + echapper(t) + "</text>\n";
   }
   // The finished document.
-  std::string fin() { return s_ + textes_ + "</svg>\n"; }
+  std::string fin() {
+    double largeur = largeur_, hauteur = hauteur_;
+    for (const Boite& b : boites_) {
+      largeur = std::fmax(largeur, std::ceil(b.droite + 6));
+      hauteur = std::fmax(hauteur, std::ceil(b.bas + 6));
+    }
+    std::string t = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    t += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(largeur) + "\" height=\"" +
+         px(hauteur) + "\" viewBox=\"0 0 " + px(largeur) + " " + px(hauteur) +
+         "\" font-family=\"sans-serif\" font-size=\"13\">\n";
+    t += "<title>" + echapper(titre_) + "</title>\n";
+    t += "<rect x=\"0\" y=\"0\" width=\"" + px(largeur) + "\" height=\"" + px(hauteur) +
+         "\" fill=\"white\"/>\n";
+    return t + s_ + textes_ + "</svg>\n";
+  }
 
  private:
+  // A text's estimated extent: 0.6 × the font size per character, the font
+  // size high, its baseline at `base`.
+  struct Boite {
+    double gauche, droite, haut, bas, base;
+  };
+  static Boite boite(double x, double y, double l, double taille) {
+    return {x, x + l, y - 0.8 * taille, y + 0.2 * taille, y};
+  }
+  // Whether b covers no text placed before.
+  bool libre(const Boite& b) const {
+    for (const Boite& a : boites_)
+      if (std::fmin(a.droite, b.droite) - std::fmax(a.gauche, b.gauche) > 0 &&
+          std::fmin(a.bas, b.bas) - std::fmax(a.haut, b.haut) > 0)
+        return false;
+    return true;
+  }
+  // The font-size in attributes, else the document's 13.
+  static double taillePolice(const std::string& attributs) {
+    const std::size_t p = attributs.find("font-size=\"");
+    return p == std::string::npos ? 13 : std::atof(attributs.c_str() + p + 11);
+  }
+  // The number of characters (code points) of a UTF-8 text.
+  static std::size_t caracteres(const std::string& t) {
+    std::size_t n = 0;
+    for (char c : t)
+      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+  }
+
+  double largeur_, hauteur_;
+  std::string titre_;
   std::string s_;
   std::string textes_;
+  std::vector<Boite> boites_;
 };
 
 // The points attribute of a polygon or a polyline, by `ecrire` per coordinate.
@@ -236,11 +300,27 @@ class Etiquettes {
           }
       }
       places.push_back(a);
-      d.texte(a.x, a.y, nom, attributs);
+      // A long list of names goes in rows of kParLigne, one under the other.
+      std::vector<std::string> lignes{""};
+      int dansLaLigne = 0;
+      for (std::size_t debut = 0; debut <= nom.size();) {
+        const std::size_t fin = std::min(nom.find(", ", debut), nom.size());
+        if (dansLaLigne == kParLigne) {
+          lignes.back() += ",";
+          lignes.emplace_back();
+          dansLaLigne = 0;
+        }
+        lignes.back() += (dansLaLigne ? ", " : "") + nom.substr(debut, fin - debut);
+        ++dansLaLigne;
+        debut = fin + 2;
+      }
+      for (std::size_t i = 0; i < lignes.size(); ++i)
+        d.texte(a.x, a.y + 16 * static_cast<double>(i), lignes[i], attributs);
     }
   }
 
  private:
+  static constexpr int kParLigne = 8;
   std::map<std::pair<long, long>, std::size_t> index_;
   std::vector<std::pair<Point, std::string>> liste_;
 };
@@ -294,6 +374,26 @@ void separer(const EtatDuChemin& e, int n, Vd& w, Vd& z) {
     else if (v < 2 * n)
       z[v - n] = e.q[r];
   }
+}
+
+// The value of `variable` in the state e, exactly when e is exact, else
+// `approche`, as the legend writes it.
+std::string texteVariable(const EtatDuChemin& e, int variable, double approche) {
+  if (e.qExact.empty()) return valeur(approche);
+  for (std::size_t r = 0; r < e.base.size() && r < e.qExact.size(); ++r)
+    if (e.base[r] == variable) return texteExact(e.qExact[r]);
+  return "0";
+}
+
+// "(w_0, w_1), (z_0, z_1)" of the state e of an LCP of order n, exactly when
+// e is exact, else from `w` and `z`.
+std::string texteVariables(const EtatDuChemin& e, int n, const Vd& w, const Vd& z) {
+  std::string tw = "(", tz = "(";
+  for (int i = 0; i < n; ++i) {
+    tw += (i ? ", " : "") + texteVariable(e, i, w[i]);
+    tz += (i ? ", " : "") + texteVariable(e, n + i, z[i]);
+  }
+  return "w = " + tw + "), z = " + tz + ")";
 }
 
 // ------------------------------------------------------------ the LCP
@@ -557,8 +657,8 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   l.vide();
   l.titre("Le chemin : q + z_art d, par itération");
   for (const Etape& e : chemin)
-    l.ligne(e.nom + " : z_art = " + valeur(e.z0) + ", base " +
-            nomsDeBase(temoin.etats()[&e - chemin.data()].base, n));
+    l.ligne(e.nom + " : z_art = " + texteVariable(temoin.etats()[&e - chemin.data()], 2 * n, e.z0) +
+            ", base " + nomsDeBase(temoin.etats()[&e - chemin.data()].base, n));
   if (chemin.empty()) l.ligne("aucun pivot : q ≥ 0");
   l.vide();
   l.titre("La réponse");
@@ -569,7 +669,8 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
     separer(temoin.etats().back(), n, w, z);
   }
   if (resolu) {
-    l.ligne("w = " + vecteur(w) + ", z = " + vecteur(z));
+    l.ligne(temoin.etats().empty() ? "w = " + vecteur(w) + ", z = " + vecteur(z)
+                                   : texteVariables(temoin.etats().back(), n, w, z));
     l.ligne(std::string("q dans le cône {") + (solution[0] ? "z_0" : "w_0") + ", " +
             (solution[1] ? "z_1" : "w_1") + "}");
   } else {
@@ -640,6 +741,25 @@ Vd strategie(const Vd& z, int debut, int taille) {
   if (!(somme > 0)) return {};
   for (double& v : x) v /= somme;
   return x;
+}
+
+// A player's part of the state e's z (n rows), normalised, as the legend
+// writes it: exact fractions when e is exact, else `approche`; "0" when the
+// part is all zero.
+std::string texteStrategie(const EtatDuChemin& e, int n, int debut, int taille,
+                           const Vd& approche) {
+  if (e.qExact.empty()) return approche.empty() ? "0" : vecteur(approche);
+  VecteurExact x(static_cast<std::size_t>(taille));
+  for (std::size_t r = 0; r < e.base.size() && r < e.qExact.size(); ++r) {
+    const int v = e.base[r] - n - debut;
+    if (v >= 0 && v < taille) x[static_cast<std::size_t>(v)] = e.qExact[r];
+  }
+  Rationnel somme = 0;
+  for (const Rationnel& v : x) somme += v;
+  if (!(somme > 0)) return "0";
+  std::string t = "(";
+  for (std::size_t i = 0; i < x.size(); ++i) t += (i ? ", " : "") + texteExact(x[i] / somme);
+  return t + ")";
 }
 
 void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
@@ -776,12 +896,13 @@ ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& t
   l.titre("Le chemin de Lemke-Howson (stratégies normalisées ; I, II : les deux départs)");
   for (std::size_t i = 0; i < chemin1.size(); ++i)
     l.ligne(chemin1[i].first +
-            " : x = " + (chemin1[i].second.empty() ? "0" : vecteur(chemin1[i].second)) +
-            ", y = " + (chemin2[i].second.empty() ? "0" : vecteur(chemin2[i].second)));
+            " : x = " + texteStrategie(temoin.etats()[i], N, 0, m, chemin1[i].second) +
+            ", y = " + texteStrategie(temoin.etats()[i], N, m, n, chemin2[i].second));
   l.vide();
   l.titre("La réponse");
   if (resolu)
-    l.ligne("Équilibre (cercle noir) : x = " + vecteur(x) + ", y = " + vecteur(y));
+    l.ligne("Équilibre (cercle noir) : x = " + texteStrategie(temoin.etats().back(), N, 0, m, x) +
+            ", y = " + texteStrategie(temoin.etats().back(), N, m, n, y));
   else
     l.ligne(std::string("Pas d'équilibre trouvé (") + nomIssue(temoin.issue()) + ")");
 

@@ -25,6 +25,7 @@ struct EtatDuChemin {
   std::string nom;
   Vd q;
   Base base;
+  VecteurExact qExact;  // under an exact run, the right-hand side exactly; else empty
 };
 
 // Records every state a method goes through, and how it ends.
@@ -34,6 +35,10 @@ class TemoinImage : public Temoin {
   void avantPivot(const Systeme& s, const Pivot& p) override;
   void apresPivot(const Systeme& s, const Pivot& p) override;
   void fin(const Systeme& s, const Issue& issue) override;
+  // Gives the last state recorded, if any, its exact right-hand side q.
+  void exactDuDernier(const VecteurExact& q) {
+    if (!etats_.empty()) etats_.back().qExact = q;
+  }
 
   // The states in the order of the pivots.
   const std::vector<EtatDuChemin>& etats() const { return etats_; }

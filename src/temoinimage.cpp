@@ -48,7 +48,9 @@ void ImageDe<Nombre>::avantPivot(const Systeme& s, const Pivot& p) {
 }
 template <class Nombre>
 void ImageDe<Nombre>::apresPivot(const Systeme& s, const Pivot& p) {
-  if (enregistre()) trajet_.apresPivot(enDoubles(s), p);
+  if (!enregistre()) return;
+  trajet_.apresPivot(enDoubles(s), p);
+  if constexpr (Arithmetique<Nombre>::exacte) trajet_.exactDuDernier(s.q);
 }
 template <class Nombre>
 void ImageDe<Nombre>::fin(const Systeme& s, const Issue& issue) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -890,6 +891,168 @@ INSTANTIATE_TEST_SUITE_P(
             "JeuSignesOpposesExact", kJeuSignesOpposes.c_str(), {"--exact"}, false, kNonFini},
         CasExtreme{"JeuDe1e300", kJeuDe1e300.c_str(), {}, false, kNonFini}),
     nomExtreme);
+
+// ------------------------------------------------------------ readable texts
+
+// A text's box in pixels, as a reader would estimate it from the SVG alone:
+// 0.6 × font-size per character, the font-size high, its baseline at y.
+struct Boite {
+  double gauche, droite, haut, bas;
+  std::string texte;
+};
+
+// The number of characters (code points) of a UTF-8 text.
+std::size_t caracteres(const std::string& t) {
+  return static_cast<std::size_t>(std::count_if(
+      t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Every <text> under e, with the font-size and text-anchor it inherits.
+void boites(const Element& e, double taille, const std::string& ancrage, std::vector<Boite>& r) {
+  if (!e.attribut("font-size").empty()) taille = std::stod(e.attribut("font-size"));
+  const std::string a = e.attribut("text-anchor").empty() ? ancrage : e.attribut("text-anchor");
+  if (e.nom == "text") {
+    const double x = std::stod(e.attribut("x")), y = std::stod(e.attribut("y"));
+    const double l = 0.6 * taille * static_cast<double>(caracteres(e.texte));
+    const double g = a == "middle" ? x - l / 2 : a == "end" ? x - l : x;
+    r.push_back({g, g + l, y - 0.8 * taille, y + 0.2 * taille, e.texte});
+  }
+  for (const auto& f : e.enfants) boites(*f, taille, a, r);
+}
+
+// A picture to read: an example of the gallery or a problem of these tests.
+struct CasLisible {
+  std::string nom;
+  std::string exemple;  // empty for `contenu`
+  std::string contenu;
+  std::vector<std::string> options;
+};
+void PrintTo(const CasLisible& c, std::ostream* o) { *o << c.nom; }
+std::string nomLisible(const testing::TestParamInfo<CasLisible>& i) { return i.param.nom; }
+
+std::vector<CasLisible> casLisibles() {
+  std::vector<CasLisible> r;
+  for (const CasImage& c : tousLesCas())
+    for (bool exact : {false, true}) {
+      std::string nom = c.exemple;
+      std::replace(nom.begin(), nom.end(), '-', '_');
+      r.push_back({exact ? nom + "_exact" : nom, c.exemple, "",
+                   exact ? std::vector<std::string>{"--exact"} : std::vector<std::string>{}});
+    }
+  const std::pair<const char*, std::string> problemes[] = {
+      {"LcpColonnesMinuscules", kLcpColonnesMinuscules},
+      {"LcpGrandeEchelle", kLcpGrandeEchelle},
+      {"LcpMinusculesPartout", kLcpMinusculesPartout},
+      {"LcpPresDeLaLimite", kLcpPresDeLaLimite},
+      {"LcpColonneNulle", lcp2("0 1", "0 2", "-1 -1")},
+      {"LcpColonneNulleEnPremier", lcp2("1 0", "2 0", "-1 -2")},
+      {"JeuMinuscules", kJeuMinuscules},
+      {"JeuDe1e20", kJeuDe1e20},
+      {"JeuDiagonaleDe1e308", kJeuDiagonaleDe1e308},
+      {"JeuExactDe1e20", kJeuExactDe1e20}};
+  for (const auto& [nom, contenu] : problemes)
+    for (bool exact : {false, true})
+      if (exact || contenu != kJeuExactDe1e20)  // a picture under --exact only
+        r.push_back({std::string(nom) + (exact ? "Exact" : ""), "", contenu,
+                     exact ? std::vector<std::string>{"--exact"} : std::vector<std::string>{}});
+  return r;
+}
+
+class TextesLisibles : public testing::TestWithParam<CasLisible> {};
+
+// No two texts of the picture overlap and none leaves the canvas; librsvg
+// draws it.
+TEST_P(TextesLisibles, SansChevauchementDansLeCadre) {
+  const CasLisible& c = GetParam();
+  Fichiers fichiers;
+  if (c.exemple.empty()) fichiers["probleme.dat"] = c.contenu;
+  const std::string probleme = c.exemple.empty() ? std::string("probleme.dat")
+                                                 : cheminExemple(c.exemple.c_str()).string();
+  std::vector<std::string> options = c.options;
+  options.insert(options.end(), {"--svg", "image.svg"});
+  const ExecutionProgramme e = lancer(probleme, options, fichiers);
+  ASSERT_THAT(e.fichiers, Contains(Key("image.svg"))) << e.sortie;
+  const std::string& svg = e.fichiers.at("image.svg");
+  std::string erreur;
+  const std::unique_ptr<Element> racine = LecteurXml(svg).lire(erreur);
+  ASSERT_NE(racine, nullptr) << erreur;
+  double largeur = std::stod(racine->attribut("width"));
+  double hauteur = std::stod(racine->attribut("height"));
+  if (!racine->attribut("viewBox").empty()) {
+    std::istringstream v(racine->attribut("viewBox"));
+    double x0 = 0, y0 = 0;
+    v >> x0 >> y0 >> largeur >> hauteur;
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(y0, 0);
+  }
+  std::vector<Boite> b;
+  boites(*racine, 16, "start", b);
+  ASSERT_FALSE(b.empty());
+  constexpr double kJeu = 0.5;  // rounding of the pixel coordinates
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    EXPECT_GE(b[i].gauche, -kJeu) << b[i].texte;
+    EXPECT_LE(b[i].droite, largeur + kJeu) << b[i].texte;
+    EXPECT_GE(b[i].haut, -kJeu) << b[i].texte;
+    EXPECT_LE(b[i].bas, hauteur + kJeu) << b[i].texte;
+    for (std::size_t j = i + 1; j < b.size(); ++j) {
+      const bool chevauche =
+          std::min(b[i].droite, b[j].droite) - std::max(b[i].gauche, b[j].gauche) > kJeu &&
+          std::min(b[i].bas, b[j].bas) - std::max(b[i].haut, b[j].haut) > kJeu;
+      EXPECT_FALSE(chevauche) << "\"" << b[i].texte << "\" et \"" << b[j].texte << "\"";
+    }
+  }
+  if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0) {
+    std::cout << "rsvg-convert est absent (paquet Debian librsvg2-bin) : image non rendue\n";
+    return;
+  }
+  const DossierTemporaire dossier;
+  const fs::path& ici = dossier.chemin();
+  ASSERT_FALSE(ici.empty());
+  ASSERT_TRUE(ecrireFichiers(ici, {{"image.svg", svg}}));
+  const std::string commande = "cd '" + ici.string() +
+                               "' && rsvg-convert -o image.png image.svg 2>rsvg.txt";
+  EXPECT_EQ(statutDe(std::system(commande.c_str())), 0) << lire(ici / "rsvg.txt");
+  EXPECT_THAT(lire(ici / "rsvg.txt"), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, TextesLisibles, testing::ValuesIn(casLisibles()), nomLisible);
+
+// ------------------------------------------------------------ exact legends
+
+struct CasLegendeExacte {
+  const char* exemple;
+  const char* exacte;    // a line of the legend under --exact
+  const char* approche;  // the same line without it
+};
+void PrintTo(const CasLegendeExacte& c, std::ostream* o) { *o << c.exemple; }
+
+class LegendeExacte : public testing::TestWithParam<CasLegendeExacte> {};
+
+// Under --exact the legend's values are the run's fractions; without it
+// they are the four-decimal approximations.
+TEST_P(LegendeExacte, DesFractions) {
+  const CasLegendeExacte& c = GetParam();
+  const ExecutionProgramme exacte =
+      lancer(cheminExemple(c.exemple), {"--exact", "--svg", "image.svg"});
+  const ExecutionProgramme approche = lancer(cheminExemple(c.exemple), {"--svg", "image.svg"});
+  ASSERT_THAT(exacte.fichiers, Contains(Key("image.svg")));
+  ASSERT_THAT(approche.fichiers, Contains(Key("image.svg")));
+  EXPECT_THAT(exacte.fichiers.at("image.svg"), HasSubstr(std::string(">") + c.exacte + "<"));
+  EXPECT_THAT(approche.fichiers.at("image.svg"), HasSubstr(std::string(">") + c.approche + "<"));
+  EXPECT_THAT(exacte.fichiers.at("image.svg"), Not(HasSubstr(std::string(">") + c.approche + "<")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, LegendeExacte,
+    testing::Values(CasLegendeExacte{"flcp-walkthrough", "w = (0, 0), z = (4/3, 7/3)",
+                                     "w = (0, 0), z = (1.3333, 2.3333)"},
+                    CasLegendeExacte{
+                        "game-3x3-mixed",
+                        "Équilibre (cercle noir) : x = (1/2, 1/6, 1/3), y = (1/2, 1/6, 1/3)",
+                        "Équilibre (cercle noir) : x = (0.5, 0.1667, 0.3333), y = (0.5, 0.1667, "
+                        "0.3333)"},
+                    CasLegendeExacte{"game-3x3-mixed", "3 : x = (0, 1/6, 5/6), y = (1/2, 1/2, 0)",
+                                     "3 : x = (0, 0.1667, 0.8333), y = (0.5, 0.5, 0)"}));
 
 // ------------------------------------------------------------ the guide's pictures
 
