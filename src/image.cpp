@@ -310,7 +310,8 @@ class Etiquettes {
           lignes.emplace_back();
           dansLaLigne = 0;
         }
-        lignes.back() += (dansLaLigne ? ", " : "") + nom.substr(debut, fin - debut);
+        if (dansLaLigne) lignes.back() += ", ";
+        lignes.back().append(nom, debut, fin - debut);
         ++dansLaLigne;
         debut = fin + 2;
       }
@@ -390,8 +391,12 @@ std::string texteVariable(const EtatDuChemin& e, int variable, double approche) 
 std::string texteVariables(const EtatDuChemin& e, int n, const Vd& w, const Vd& z) {
   std::string tw = "(", tz = "(";
   for (int i = 0; i < n; ++i) {
-    tw += (i ? ", " : "") + texteVariable(e, i, w[i]);
-    tz += (i ? ", " : "") + texteVariable(e, n + i, z[i]);
+    if (i) {
+      tw += ", ";
+      tz += ", ";
+    }
+    tw += texteVariable(e, i, w[i]);
+    tz += texteVariable(e, n + i, z[i]);
   }
   return "w = " + tw + "), z = " + tz + ")";
 }
