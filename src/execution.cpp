@@ -12,6 +12,7 @@
 #include "explication.h"
 #include "game.h"
 #include "garde.h"
+#include "image.h"
 #include "json.h"
 #include "latex.h"
 #include "lcp.h"
@@ -218,6 +219,16 @@ void certifierTous(EquilibresDe<double>& e, const ProblemeJeuDe<Rationnel>& ecri
 }
 
 }  // namespace
+
+bool ecritDesFichiers(const Reglages& r) {
+  return !r.image.empty() || !r.json.empty() || !r.latex.empty();
+}
+
+void signalerSansFichiers(Sortie& out, const Reglages& r, const std::string& raison) {
+  if (!r.image.empty()) signalerSansImage(out, raison);
+  if (!r.json.empty()) signalerSansJson(out, raison);
+  if (!r.latex.empty()) signalerSansLatex(out, raison);
+}
 
 void resoudre(Sortie& out, ProblemeLu probleme, const Reglages& reglages) {
   std::visit(

@@ -33,6 +33,13 @@ struct ProblemeJeuDe {
 // when they were kept.
 using ProblemeLu = std::variant<ProblemeLCP, ProblemeJeu>;
 
+// Whether the settings ask for a file beside the trace (a picture, the
+// JSON events, the LaTeX tableaux).
+bool ecritDesFichiers(const Reglages& reglages);
+// The lines of a run that stops before its answer: for each file the
+// settings ask for, that none is written, `raison` saying why.
+void signalerSansFichiers(Sortie& out, const Reglages& reglages, const std::string& raison);
+
 // Solves `probleme` as `reglages` say (in exact rationals from the texts
 // under --exact; a game's matrices negated first under --gains), writing
 // everything the readers write to `out`.

@@ -12,9 +12,6 @@
 #include "certification.h"
 #include "execution.h"
 #include "game.h"
-#include "image.h"
-#include "json.h"
-#include "latex.h"
 #include "lcp.h"
 #include "lignecommande.h"
 #include "plateforme.h"
@@ -48,14 +45,6 @@ bool tientEnMemoire(Sortie& out, double valeurs) {
   return false;
 }
 
-// The lines of a run that stops before its answer: no picture, no JSON
-// file, `raison` saying why.
-void sansFichiers(Sortie& out, const Reglages& reglages, const std::string& raison) {
-  if (!reglages.image.empty()) signalerSansImage(out, raison);
-  if (!reglages.json.empty()) signalerSansJson(out, raison);
-  if (!reglages.latex.empty()) signalerSansLatex(out, raison);
-}
-
 // How a run reads: the numbers' characters are kept for the exact road,
 // and for the certification of a small problem's ending in doubles.
 FaconDeLire facon(const Reglages& reglages) {
@@ -75,7 +64,7 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int
   // The readers report on their files once the problem is solved; a run
   // that solves nothing says it has none.
   auto sansImage = [&](int statut) {
-    sansFichiers(out, reglages, kRienResolu);
+    signalerSansFichiers(out, reglages, kRienResolu);
     return statut;
   };
   if (!fichier) {
@@ -87,18 +76,17 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int
   Flux flux(fichier.get());
   std::string motCle;
   if (!lireModele(out, flux, fichier.get(), motCle)) {
-    if (!reglages.image.empty() || !reglages.json.empty() || !reglages.latex.empty())
-      out.texte("\n");  // that detail ends without a line break
+    if (ecritDesFichiers(reglages)) out.texte("\n");  // that detail ends without a line break
     return sansImage(-1);
   }
   if (motCle == "flcp" && (reglages.etiquette >= 0 || reglages.tous)) {
     out.texte("**Erreur --label et --all ne s'appliquent qu'a un jeu bimatriciel\n");
-    sansFichiers(out, reglages, kOptionRefusee);
+    signalerSansFichiers(out, reglages, kOptionRefusee);
     return kStatutLigneDeCommande;
   }
   if (motCle == "flcp" && reglages.gains) {
     out.texte("**Erreur --gains ne s'applique qu'a un jeu bimatriciel\n");
-    sansFichiers(out, reglages, kOptionRefusee);
+    signalerSansFichiers(out, reglages, kOptionRefusee);
     return kStatutLigneDeCommande;
   }
   try {
@@ -143,7 +131,7 @@ int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
   std::optional<ProblemeLCP> p = lireProblemeLCP(out, flux, facon(reglages));
   fichier.reset();
   if (!p || !tientEnMemoire(out, valeursDeTravailLCP(p->n))) {
-    sansFichiers(out, reglages, kRienResolu);
+    signalerSansFichiers(out, reglages, kRienResolu);
     return -1;
   }
   out.texte("*******Lecture correcte\n" + avertissements(p->malLus) + "****Entree dans calcul\n");
@@ -158,7 +146,7 @@ int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
   std::optional<ProblemeJeu> p = lireProblemeJeu(out, flux, facon(reglages));
   fichier.reset();
   if (!p || !tientEnMemoire(out, valeursDeTravailJeu(p->m, p->n))) {
-    sansFichiers(out, reglages, kRienResolu);
+    signalerSansFichiers(out, reglages, kRienResolu);
     return -1;
   }
   if (reglages.etiquette >= p->m + p->n) {
@@ -166,7 +154,7 @@ int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
         "**Erreur --label %d : les etiquettes du jeu vont de 0 a %d (0 a %d pour le joueur 1, "
         "%d a %d pour le joueur 2)\n",
         reglages.etiquette, p->m + p->n - 1, p->m - 1, p->m, p->m + p->n - 1);
-    sansFichiers(out, reglages, kOptionRefusee);
+    signalerSansFichiers(out, reglages, kOptionRefusee);
     return kStatutLigneDeCommande;
   }
   out.texte("*****Lecture correcte\n");
