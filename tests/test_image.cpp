@@ -210,6 +210,21 @@ ExecutionProgramme lancer(const std::string& probleme, std::vector<std::string> 
 
 int statutDe(int brut) { return WIFEXITED(brut) ? WEXITSTATUS(brut) : -1; }
 
+// Whether Debian's SVG renderer (librsvg2-bin) is installed.
+bool rsvgPresent() { return std::system("command -v rsvg-convert >/dev/null 2>&1") == 0; }
+
+// The renderer draws `svg` without an error and without a word.
+void verifierRendu(const std::string& svg) {
+  const DossierTemporaire dossier;
+  const fs::path& ici = dossier.chemin();
+  ASSERT_FALSE(ici.empty());
+  ASSERT_TRUE(ecrireFichiers(ici, {{"image.svg", svg}}));
+  const std::string commande = "cd '" + ici.string() +
+                               "' && rsvg-convert -o image.png image.svg 2>rsvg.txt";
+  EXPECT_EQ(statutDe(std::system(commande.c_str())), 0) << lire(ici / "rsvg.txt");
+  EXPECT_THAT(lire(ici / "rsvg.txt"), ::testing::IsEmpty());
+}
+
 // ------------------------------------------------------------ the trace's states
 
 using Vecteur = std::vector<double>;
@@ -653,8 +668,7 @@ TEST_P(ImageJeu, LesRegionsPavantLeSimplexe) {
 // librsvg draws it, without a warning, and the drawing is far from blank: a
 // blank page of the same size compresses to a small fraction of its PNG.
 TEST_P(Image, SeDessine) {
-  if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "rsvg-convert est absent (paquet Debian librsvg2-bin)";
+  if (!rsvgPresent()) GTEST_SKIP() << "rsvg-convert est absent (paquet Debian librsvg2-bin)";
   const DossierTemporaire dossier;
   const fs::path& ici = dossier.chemin();
   ASSERT_FALSE(ici.empty());
@@ -799,16 +813,7 @@ TEST_P(DonneesExtremes, ImageFinieOuLigneQuiDitPourquoi) {
   EXPECT_EQ(racine->nom, "svg");
   EXPECT_THAT(motsNonFinis(svg), ::testing::IsEmpty());
   EXPECT_THAT(svg, HasSubstr(c.attendu));
-  if (std::system("command -v rsvg-convert >/dev/null 2>&1") == 0) {
-    const DossierTemporaire dossier;
-    const fs::path& ici = dossier.chemin();
-    ASSERT_FALSE(ici.empty());
-    ASSERT_TRUE(ecrireFichiers(ici, {{"image.svg", svg}}));
-    const std::string commande = "cd '" + ici.string() +
-                                 "' && rsvg-convert -o image.png image.svg 2>rsvg.txt";
-    EXPECT_EQ(statutDe(std::system(commande.c_str())), 0) << lire(ici / "rsvg.txt");
-    EXPECT_THAT(lire(ici / "rsvg.txt"), ::testing::IsEmpty());
-  }
+  if (rsvgPresent()) verifierRendu(svg);
 }
 
 // "#type: flcp" of order 2, M's rows then q.
@@ -1001,18 +1006,11 @@ TEST_P(TextesLisibles, SansChevauchementDansLeCadre) {
       EXPECT_FALSE(chevauche) << "\"" << b[i].texte << "\" et \"" << b[j].texte << "\"";
     }
   }
-  if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0) {
+  if (!rsvgPresent()) {
     std::cout << "rsvg-convert est absent (paquet Debian librsvg2-bin) : image non rendue\n";
     return;
   }
-  const DossierTemporaire dossier;
-  const fs::path& ici = dossier.chemin();
-  ASSERT_FALSE(ici.empty());
-  ASSERT_TRUE(ecrireFichiers(ici, {{"image.svg", svg}}));
-  const std::string commande = "cd '" + ici.string() +
-                               "' && rsvg-convert -o image.png image.svg 2>rsvg.txt";
-  EXPECT_EQ(statutDe(std::system(commande.c_str())), 0) << lire(ici / "rsvg.txt");
-  EXPECT_THAT(lire(ici / "rsvg.txt"), ::testing::IsEmpty());
+  verifierRendu(svg);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, TextesLisibles, testing::ValuesIn(casLisibles()), nomLisible);
