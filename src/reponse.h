@@ -83,6 +83,12 @@ struct EquilibresDe {
   std::vector<Chemin> chemins;
   bool interrompue = false;
   std::optional<Interruption> interruption;
+  // Whether `equilibres` holds every extreme equilibrium of the game (an
+  // enumeration ran to its end; those no path reaches have an empty
+  // `atteintPar`), and the maximal convex sets of equilibria, each as the
+  // indices of its extreme equilibria in `equilibres`.
+  bool complet = false;
+  std::vector<std::vector<int>> ensembles;
   // Whether a path ended on the pivot limit (a degenerate game without the
   // lexicographic rule): the list may then miss equilibria.
   bool limiteAtteinte() const {
