@@ -182,30 +182,42 @@ class Dessin {
   }
   // Raw markup.
   void brut(const std::string& t) { s_ += t; }
+  // A text's estimated extent: 0.6 × the font size per character, the font
+  // size high, its baseline at `base`.
+  struct Boite {
+    double gauche, droite, haut, bas, base;
+  };
   // Text at (x, y) in pixels, with more attributes (each with its leading
   // blank); moved by the first of a few offsets at which it covers no text
-  // placed before, and right of the canvas's left edge.
-  void texte(double x, double y, const std::string& t, const std::string& attributs = "") {
+  // placed before, and right of the canvas's left edge. Returns where it went.
+  Boite texte(double x, double y, const std::string& t, const std::string& attributs = "") {
+    const Boite b = placer(x, y, t, attributs, 0);
+    textes_ += element(b, t, attributs);
+    return b;
+  }
+  // The same text in a box of `couleur` with a white ground, the box kept
+  // off the other texts too.
+  void texteEncadre(double x, double y, const std::string& t, const std::string& attributs,
+                    const char* couleur) {
+    const Boite b = placer(x, y, t, attributs, kMargeCadre);
+    textes_ += "<rect class=\"cadre-etiquette\" x=\"" + px(b.gauche - kMargeCadre) + "\" y=\"" +
+               px(b.haut - kMargeCadre) + "\" width=\"" +
+               px(b.droite - b.gauche + 2 * kMargeCadre) + "\" height=\"" +
+               px(b.bas - b.haut + 2 * kMargeCadre) +
+               "\" rx=\"3\" fill=\"white\" fill-opacity=\"0.85\" stroke=\"" + couleur +
+               "\" stroke-width=\"1.5\"/>\n";
+    textes_ += element(b, t, attributs);
+  }
+  // The text at (x, y) exactly, if it covers no text placed before and
+  // stays right of and below the canvas's edges; else nothing. Whether it
+  // was placed.
+  bool texteSiLibre(double x, double y, const std::string& t, const std::string& attributs) {
     const double taille = taillePolice(attributs);
-    const double l = 0.6 * taille * static_cast<double>(caracteres(t));
-    if (x < 2) x = 2;
-    if (y - 0.8 * taille < 2) y = 2 + 0.8 * taille;
-    static constexpr double kDecalages[][2] = {{0, 0},  {0, 1},  {0, -1},  {0, 2},  {0, -2},
-                                               {1, 0},  {-1, 0}, {0, 3},   {0, -3}, {1, 1},
-                                               {-1, 1}, {1, -1}, {-1, -1}, {0, 4},  {0, -4}};
-    Boite choisie = boite(x, y, l, taille);
-    for (const auto& d : kDecalages) {
-      const double px_ = std::fmax(2, x + d[0] * (l + 4)), py = y + d[1] * (taille + 3);
-      if (py - 0.8 * taille < 2) continue;
-      const Boite b = boite(px_, py, l, taille);
-      if (libre(b)) {
-        choisie = b;
-        break;
-      }
-    }
-    boites_.push_back(choisie);
-    textes_ += "<text x=\"" + px(choisie.gauche) + "\" y=\"" + px(choisie.base) + "\"" + attributs +
-               ">" + echapper(t) + "</text>\n";
+    const Boite b = boite(x, y, 0.6 * taille * static_cast<double>(caracteres(t)), taille);
+    if (b.gauche < 2 || b.haut < 2 || !libre(b)) return false;
+    boites_.push_back(b);
+    textes_ += element(b, t, attributs);
+    return true;
   }
   // The finished document.
   std::string fin() {
@@ -225,11 +237,40 @@ class Dessin {
   }
 
  private:
-  // A text's estimated extent: 0.6 × the font size per character, the font
-  // size high, its baseline at `base`.
-  struct Boite {
-    double gauche, droite, haut, bas, base;
-  };
+  // The white margin of a boxed text.
+  static constexpr double kMargeCadre = 3;
+  // Where a text goes (see texte), its box kept `marge` off the texts
+  // placed before; the box, with that margin, counts as placed.
+  Boite placer(double x, double y, const std::string& t, const std::string& attributs,
+               double marge) {
+    const double taille = taillePolice(attributs);
+    const double l = 0.6 * taille * static_cast<double>(caracteres(t));
+    if (x < 2 + marge) x = 2 + marge;
+    if (y - 0.8 * taille < 2 + marge) y = 2 + marge + 0.8 * taille;
+    static constexpr double kDecalages[][2] = {{0, 0},  {0, 1},  {0, -1},  {0, 2},  {0, -2},
+                                               {1, 0},  {-1, 0}, {0, 3},   {0, -3}, {1, 1},
+                                               {-1, 1}, {1, -1}, {-1, -1}, {0, 4},  {0, -4}};
+    auto elargie = [marge](Boite b) {
+      return Boite{b.gauche - marge, b.droite + marge, b.haut - marge, b.bas + marge, b.base};
+    };
+    Boite choisie = boite(x, y, l, taille);
+    for (const auto& d : kDecalages) {
+      const double px_ = std::fmax(2 + marge, x + d[0] * (l + 4 + 2 * marge));
+      const double py = y + d[1] * (taille + 3 + 2 * marge);
+      if (py - 0.8 * taille < 2 + marge) continue;
+      const Boite b = boite(px_, py, l, taille);
+      if (libre(elargie(b))) {
+        choisie = b;
+        break;
+      }
+    }
+    boites_.push_back(elargie(choisie));
+    return choisie;
+  }
+  static std::string element(const Boite& b, const std::string& t, const std::string& attributs) {
+    return "<text x=\"" + px(b.gauche) + "\" y=\"" + px(b.base) + "\"" + attributs + ">" +
+           echapper(t) + "</text>\n";
+  }
   static Boite boite(double x, double y, double l, double taille) {
     return {x, x + l, y - 0.8 * taille, y + 0.2 * taille, y};
   }
@@ -420,8 +461,10 @@ struct Repere {
 };
 
 // The smallest square frame around the points, with a margin, drawn in the
-// square of `cote` pixels at (gauche, haut).
-Repere repereAutour(const std::vector<Point>& pts, double gauche, double haut, double cote) {
+// square of `cote` pixels at (gauche, haut); at least `minimale` wide
+// (1 when the points are all one).
+Repere repereAutour(const std::vector<Point>& pts, double gauche, double haut, double cote,
+                    double minimale) {
   Cadre c{pts[0].x, pts[0].x, pts[0].y, pts[0].y};
   for (const Point& p : pts) {
     c.xmin = std::fmin(c.xmin, p.x);
@@ -430,7 +473,7 @@ Repere repereAutour(const std::vector<Point>& pts, double gauche, double haut, d
     c.ymax = std::fmax(c.ymax, p.y);
   }
   double largeur = std::fmax(c.xmax - c.xmin, c.ymax - c.ymin);
-  if (!(largeur > 0)) largeur = 1;
+  largeur = largeur > 0 ? std::fmax(largeur, minimale) : 1;
   largeur *= 1.3;
   const double cx = (c.xmin + c.xmax) / 2, cy = (c.ymin + c.ymax) / 2;
   Repere r;
@@ -439,6 +482,57 @@ Repere repereAutour(const std::vector<Point>& pts, double gauche, double haut, d
   r.gauche = gauche;
   r.haut = haut;
   return r;
+}
+
+// The round value of the 1, 2, 5 × 10^k nearest to v > 0 from below (v
+// itself when it is not a positive finite number).
+double rondEnDessous(double v) {
+  if (!(v > 0) || !std::isfinite(v)) return v;
+  const double puissance = std::pow(10.0, std::floor(std::log10(v)));
+  for (double f : {5.0, 2.0, 1.0})
+    if (f * puissance <= v) return f * puissance;
+  return puissance / 2;
+}
+
+// A multiple of the round step `pas` as the axes write it: with the
+// decimals of the step ("0.25" for a step of 0.05), or in scientific
+// notation far from 1 ("2e-16").
+std::string graduation(double v, double pas) {
+  if (std::fabs(pas) >= 1e-4 && std::fabs(pas) < 1e9)
+    return nombre(v, std::max(0, static_cast<int>(-std::floor(std::log10(pas) + 1e-9))));
+  return v == 0 ? "0" : texteGeneral(fini(v), 3);
+}
+
+// The axes' units: the multiples of a round step (4 to 10 of them across
+// the frame) marked on both axes, each with its value where that covers no
+// text drawn before.
+void graduer(Dessin& dessin, const Repere& r) {
+  const Cadre& k = r.cadre;
+  const double pas = rondEnDessous((k.xmax - k.xmin) / 4);
+  if (!(pas > 0)) return;
+  const Point origine = r.pixel({0, 0});
+  const std::string attributs = " fill=\"#666\" font-size=\"10\"";
+  for (int axe = 0; axe < 2; ++axe) {
+    const double bas = axe == 0 ? k.xmin : k.ymin, haut = axe == 0 ? k.xmax : k.ymax;
+    for (double i = std::ceil(bas / pas); i * pas <= haut && i <= std::ceil(bas / pas) + 20; ++i) {
+      if (i == 0) continue;
+      const double v = i * pas;
+      const Point p = r.pixel(axe == 0 ? Point{v, 0} : Point{0, v});
+      const std::string t = graduation(v, pas);
+      const double l = 6.0 * static_cast<double>(t.size());
+      if (axe == 0) {
+        dessin.brut("<line class=\"graduation\" x1=\"" + px(p.x) + "\" y1=\"" + px(origine.y - 4) +
+                    "\" x2=\"" + px(p.x) + "\" y2=\"" + px(origine.y + 4) +
+                    "\" stroke=\"#888\" stroke-width=\"1\"/>\n");
+        dessin.texteSiLibre(p.x - l / 2, origine.y + 14, t, " class=\"graduation-0\"" + attributs);
+      } else {
+        dessin.brut("<line class=\"graduation\" x1=\"" + px(origine.x - 4) + "\" y1=\"" + px(p.y) +
+                    "\" x2=\"" + px(origine.x + 4) + "\" y2=\"" + px(p.y) +
+                    "\" stroke=\"#888\" stroke-width=\"1\"/>\n");
+        dessin.texteSiLibre(origine.x - l - 6, p.y + 4, t, " class=\"graduation-1\"" + attributs);
+      }
+    }
+  }
 }
 
 // A segment of the plane with an arrow head at b, in the plane's group.
@@ -505,13 +599,21 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
       {0, 0},        Q, {Q.x + d.x, Q.y + d.y}, colonnes[0][0], colonnes[0][1], colonnes[1][0],
       colonnes[1][1]};
   for (const Etape& e : chemin) pts.push_back(e.p);
+  // The frame holds the data: the origin, q, the path and -M's columns; the
+  // vectors of length 1 are drawn shorter when they would not fit.
+  std::vector<Point> cadrees{{0, 0}, Q, colonnes[1][0], colonnes[1][1]};
+  for (const Etape& e : chemin) cadrees.push_back(e.p);
   if (const double e = etendue(pts); !(e <= kEtendueMaximale))
     return {"", "les points a dessiner vont jusqu'a " + grandeur(e, kEtendueMaximale) +
                     ", plus de " + grandeur(kEtendueMaximale) +
                     " fois la longueur des colonnes de I et de d : une seule echelle ne peut "
                     "les montrer ensemble"};
-  const Repere r = repereAutour(pts, 20, 50, 520);
+  const Repere r = repereAutour(cadrees, 20, 50, 520, 1 / kEtendueMaximale);
   const Cadre& k = r.cadre;
+  // The length of the columns of I drawn, and d drawn as (unite, unite).
+  const double unite = std::fmin(1.0, rondEnDessous(0.25 * (k.xmax - k.xmin)));
+  const Point dd{unite * d.x, unite * d.y};
+  const Point dessinees[2][2] = {{{unite, 0}, {0, unite}}, {colonnes[1][0], colonnes[1][1]}};
 
   // The final base's cone: the basic member of each pair.
   int solution[2] = {0, 0};  // 0: w_i, 1: z_i
@@ -526,7 +628,7 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   // The four complementary cones, a degenerate one as its two rays.
   for (int a = 0; a < 2; ++a)
     for (int b = 0; b < 2; ++b) {
-      const Point u = colonnes[a][0], v = colonnes[b][1];
+      const Point u = dessinees[a][0], v = dessinees[b][1];
       const std::string nom = std::string("{") + (a ? "z_0" : "w_0") + ", " + (b ? "z_1" : "w_1") +
                               "}";
       const char* couleur = kCouleurs[2 * a + b];
@@ -563,13 +665,13 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   dessin.brut("<line x1=\"" + reel(Q.x) + "\" y1=\"" + reel(Q.y) + "\" x2=\"" + reel(loin.x) +
               "\" y2=\"" + reel(loin.y) + "\" stroke=\"#999\" stroke-width=\"" + r.pixels(1) +
               "\" stroke-dasharray=\"" + r.pixels(5) + "," + r.pixels(4) + "\"/>\n");
-  dessin.brut(fleche(r, Q, {Q.x + d.x, Q.y + d.y}, "#777", 1.5));
+  dessin.brut(fleche(r, Q, {Q.x + dd.x, Q.y + dd.y}, "#777", 1.5));
   // The columns of I and -M.
   const char* nomsColonnes[2][2] = {{"w_0", "w_1"}, {"z_0", "z_1"}};
   std::vector<std::string> nulles, invisibles;
   for (int a = 0; a < 2; ++a)
     for (int i = 0; i < 2; ++i) {
-      const Point v = colonnes[a][i];
+      const Point v = dessinees[a][i];
       const Point pv = r.pixel(v);
       if (v.x == 0 && v.y == 0) {  // told by the legend
         nulles.push_back(nomsColonnes[a][i]);
@@ -629,7 +731,7 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   noms.dessiner(dessin, -30, 4, " fill=\"#333\" font-style=\"italic\"");
   const Point pq = r.pixel(Q);
   dessin.texte(pq.x - 16, pq.y + 18, "q", " font-weight=\"bold\" font-size=\"15\"");
-  const Point pd = r.pixel({Q.x + d.x, Q.y + d.y});
+  const Point pd = r.pixel({Q.x + dd.x, Q.y + dd.y});
   dessin.texte(pd.x + 4, pd.y + 16, "d", " fill=\"#555\" font-weight=\"bold\"");
   dessin.texte(r.pixel({k.xmax, 0}).x - 80, r.pixel({k.xmax, 0}).y + 14, "composante 0",
                " fill=\"#777\" font-size=\"11\"");
@@ -648,11 +750,15 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   l.vide();
   l.titre("Les vecteurs et les cônes");
   l.ligne("w_i : colonne i de I ; z_j : colonne j de -M");
-  l.ligne("cône {a, b} : les combinaisons positives de a, b");
+  l.ligne("cône {a, b} : les combinaisons positives de a, b (noms en italique)");
+  l.ligne("nombres rouges : le point du chemin après chaque itération");
   l.ligne("d = (1, 1) : direction de z_art (z0 de la trace)");
   for (const std::string& nulle : nulles)
     l.ligne(nulle + " = 0 : sa colonne de M est nulle, ses cônes sont des demi-droites");
-  if (!(r.echelle * std::hypot(d.x, d.y) >= 1)) invisibles.push_back("d");
+  if (unite < 1)
+    l.ligne("w_0, w_1 et d dessinés à " + graduation(unite, unite) +
+            " fois leur longueur, pour tenir dans le cadre");
+  if (!(r.echelle * std::hypot(dd.x, dd.y) >= 1)) invisibles.push_back("d");
   if (!invisibles.empty()) {
     std::string noms;
     for (const std::string& v : invisibles) noms += (noms.empty() ? "" : ", ") + v;
@@ -685,6 +791,7 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
     l.ligne("pas de solution (" + raison + ")");
   }
   l.dessiner(dessin);
+  graduer(dessin, r);
   if (nonFinis > 0) return {"", kImageNonFinie};
   return {dessin.fin(), ""};
 }
