@@ -874,8 +874,45 @@ std::string texteStrategie(const EtatDuChemin& e, int n, int debut, int taille,
   return t + ")";
 }
 
+// Points of a simplex or of the square marked by name (equilibria): a
+// black circle each, the names beside.
+struct Marque {
+  std::string nom;
+  Vd x;
+};
+
+// The marks, their names in black beside them; `prefixe` opens each
+// circle's id.
+void dessinerMarques(Dessin& dessin, const std::vector<std::pair<std::string, Point>>& marques,
+                     const std::string& prefixe) {
+  Etiquettes noms;
+  for (const auto& [nom, p] : marques) {
+    dessin.brut("<circle class=\"equilibre\" id=\"" + prefixe + nom + "\" cx=\"" + px(p.x) +
+                "\" cy=\"" + px(p.y) + "\" r=\"9\" fill=\"none\" stroke=\"#111\" " +
+                "stroke-width=\"2\"/>\n");
+    noms.ajouter(p, nom);
+  }
+  noms.dessiner(dessin, 10, 18, " fill=\"#111\" font-weight=\"bold\"");
+}
+
+// A convex set of points in pixels, grey: a segment, or a polygon (one
+// point alone is left to its mark).
+void dessinerEnsemble(Dessin& dessin, const std::vector<Point>& sommets, const std::string& id) {
+  const Polygone h = enveloppeConvexe(sommets);
+  if (h.size() < 2) return;
+  const std::string forme = h.size() == 2 ? "polyline" : "polygon";
+  dessin.brut("<" + forme + " class=\"ensemble\" id=\"" + id + "\" points=\"" + points(h, px) +
+              "\" fill=\"#222\" fill-opacity=\"0.25\" stroke=\"#222\" stroke-opacity=\"0.45\" " +
+              "stroke-width=\"7\" stroke-linejoin=\"round\" stroke-linecap=\"round\"/>\n");
+}
+
+// One player's simplex, its regions, faces and vertices; then the path
+// (its states named), the equilibrium found (or none), the marked points
+// and the convex sets (each as its points of this simplex).
 void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
-                      const std::vector<std::pair<std::string, Vd>>& chemin, const Vd* equilibre) {
+                      const std::vector<std::pair<std::string, Vd>>& chemin, const Vd* equilibre,
+                      const std::vector<Marque>& marques,
+                      const std::vector<std::vector<Vd>>& ensembles) {
   dessin.brut("<g class=\"joueur\" id=\"" + id + "\">\n");
   const std::vector<Region>& regions = s.regions;
   const Point milieu = s.d == 2 ? s.pixel({0.5, 0.5}) : s.pixel({1 / 3.0, 1 / 3.0, 1 / 3.0});
@@ -896,8 +933,11 @@ void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
       dessin.brut(debut + " fill=\"" + couleur + "\" fill-opacity=\"0.3\" stroke=\"" + couleur +
                   "\" stroke-width=\"1\"/>\n");
     const Point c = centre(p);
-    dessin.texte(c.x - 4, s.d == 2 ? c.y - 16 : c.y + 5, etiquette,
-                 std::string(" font-weight=\"bold\" font-size=\"15\" fill=\"") + couleur + "\"");
+    dessin.texteEncadre(c.x - 4, s.d == 2 ? c.y - 20 : c.y + 5, etiquette,
+                        std::string(" class=\"etiquette-region\" font-weight=\"bold\" "
+                                    "font-size=\"15\" fill=\"") +
+                            couleur + "\"",
+                        couleur);
   }
   dessin.brut("<" + std::string(s.d == 2 ? "polyline" : "polygon") +
               " class=\"simplexe\" points=\"" + points(bord, px) +
@@ -923,6 +963,12 @@ void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
     etiquette += ']';
     dessin.texte(face.x, face.y, etiquette, " fill=\"#222\" font-size=\"13\"");
   }
+  // The convex sets of equilibria, under the points.
+  for (std::size_t k = 0; k < ensembles.size(); ++k) {
+    std::vector<Point> p;
+    for (const Vd& x : ensembles[k]) p.push_back(s.pixel(x));
+    dessinerEnsemble(dessin, p, id + "-ensemble-" + std::to_string(k + 1));
+  }
   // The path, then the equilibrium.
   Polygone trajet;
   Etiquettes numeros;
@@ -947,17 +993,163 @@ void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
   }
   numeros.dessiner(dessin, 8, -8,
                    std::string(" fill=\"") + kCouleurChemin + "\" font-weight=\"bold\"");
+  std::vector<std::pair<std::string, Point>> places;
+  for (const Marque& q : marques) places.push_back({q.nom, s.pixel(q.x)});
+  dessinerMarques(dessin, places, id + "-");
   dessin.brut("</g>\n");
+}
+
+// The colours of the two players' best responses in the square.
+const char* const kCouleursReponses[] = {"#6b3fa0", "#138d90"};
+
+// The unit square of a 2 × 2 game at (gauche, haut), `cote` pixels wide:
+// x_1 rightwards, y_1 upwards (the weights of each player's strategy 1),
+// both players' best-response graphs, the marked points (equilibria) and
+// the convex sets (as (x_1, y_1) pairs of their extreme points: a
+// rectangle, since such a set is a product).
+void dessinerCarre(Dessin& dessin, const GrapheReponse& joueur1, const GrapheReponse& joueur2,
+                   const std::vector<Marque>& marques,
+                   const std::vector<std::vector<Point>>& ensembles, double gauche, double haut,
+                   double cote) {
+  auto pixel = [&](double x1, double y1) {
+    return Point{gauche + cote * x1, haut + cote * (1 - y1)};
+  };
+  dessin.brut("<g id=\"carre\">\n");
+  dessin.brut("<rect class=\"carre\" x=\"" + px(gauche) + "\" y=\"" + px(haut) + "\" width=\"" +
+              px(cote) + "\" height=\"" + px(cote) +
+              "\" fill=\"#fafafa\" stroke=\"#222\" stroke-width=\"1.5\"/>\n");
+  // Player 1's graph has its own weight x_1 across, player 2's its own y_1 up.
+  const GrapheReponse* graphes[2] = {&joueur1, &joueur2};
+  for (int j = 0; j < 2; ++j) {
+    Polygone p;
+    for (const Point& ts : graphes[j]->ligne)
+      p.push_back(j == 0 ? pixel(ts.y, ts.x) : pixel(ts.x, ts.y));
+    const std::string debut = "<" + std::string(graphes[j]->carre ? "polygon" : "polyline") +
+                              " class=\"reponse\" id=\"reponse-joueur" + std::to_string(j + 1) +
+                              "\" points=\"" + points(p, px) + "\" stroke=\"" +
+                              kCouleursReponses[j] + "\"";
+    if (graphes[j]->carre)
+      dessin.brut(debut + " fill=\"" + kCouleursReponses[j] +
+                  "\" fill-opacity=\"0.2\" stroke-width=\"2\"/>\n");
+    else
+      dessin.brut(debut + " fill=\"none\" stroke-width=\"" + (j == 0 ? "7" : "3.5") +
+                  "\" stroke-opacity=\"0.8\" stroke-linejoin=\"round\"/>\n");
+  }
+  for (std::size_t k = 0; k < ensembles.size(); ++k) {
+    double x0 = 1, x1 = 0, y0 = 1, y1 = 0;
+    for (const Point& e : ensembles[k]) {
+      x0 = std::fmin(x0, e.x);
+      x1 = std::fmax(x1, e.x);
+      y0 = std::fmin(y0, e.y);
+      y1 = std::fmax(y1, e.y);
+    }
+    dessinerEnsemble(dessin, {pixel(x0, y0), pixel(x1, y0), pixel(x1, y1), pixel(x0, y1)},
+                     "carre-ensemble-" + std::to_string(k + 1));
+  }
+  std::vector<std::pair<std::string, Point>> places;
+  for (const Marque& q : marques) places.push_back({q.nom, pixel(q.x[0], q.x[1])});
+  dessinerMarques(dessin, places, "carre-");
+  dessin.brut("</g>\n");
+  // The axes' units, and their names.
+  const std::string petit = " fill=\"#666\" font-size=\"10\"";
+  for (const auto& [v, t] : {std::pair{0.0, "0"}, std::pair{0.5, "0.5"}, std::pair{1.0, "1"}}) {
+    const double l = 6.0 * static_cast<double>(std::string_view(t).size());
+    dessin.texte(pixel(v, 0).x - l / 2, haut + cote + 14, t, " class=\"graduation-0\"" + petit);
+    dessin.texte(gauche - l - 6, pixel(0, v).y + 4, t, " class=\"graduation-1\"" + petit);
+  }
+  dessin.texte(gauche + cote / 2 - 90, haut + cote + 32,
+               "x_1 : poids de la stratégie 1 du joueur 1", " fill=\"#333\" font-size=\"11\"");
+  dessin.texte(gauche - 30, haut - 8, "y_1 : poids de la stratégie 1 du joueur 2",
+               " fill=\"#333\" font-size=\"11\"");
+}
+
+// Player 1's and player 2's best-response graphs of the 2 × 2 game: the
+// difference of the losses of strategies 1 and 0 against each pure
+// strategy of the other, halved (no overflow), exactly when exact.
+std::pair<GrapheReponse, GrapheReponse> graphesDuJeu(const Mat& A, const Mat& B,
+                                                     const MatriceExact* Ae,
+                                                     const MatriceExact* Be) {
+  if (Ae && Be) {
+    const MatriceExact& a = *Ae;
+    const MatriceExact& b = *Be;
+    return {grapheMeilleureReponse(Rationnel(a[1][0] - a[0][0]), Rationnel(a[1][1] - a[0][1])),
+            grapheMeilleureReponse(Rationnel(b[0][1] - b[0][0]), Rationnel(b[1][1] - b[1][0]))};
+  }
+  return {grapheMeilleureReponse(A[1][0] / 2 - A[0][0] / 2, A[1][1] / 2 - A[0][1] / 2),
+          grapheMeilleureReponse(B[0][1] / 2 - B[0][0] / 2, B[1][1] / 2 - B[1][0] / 2)};
+}
+
+// x = (…) and y = (…) of an equilibrium, exactly when it is exact.
+std::string texteEquilibre(const EquilibreDessine& e) {
+  auto texte = [](const Vd& v, const VecteurExact& exact) {
+    if (exact.empty()) return vecteur(v);
+    std::string t = "(";
+    for (std::size_t i = 0; i < exact.size(); ++i) t += (i ? ", " : "") + texteExact(exact[i]);
+    return t + ")";
+  };
+  return "x = " + texte(e.x, e.xExact) + ", y = " + texte(e.y, e.yExact);
+}
+
+// Where a path of the search ends, in the legend's words.
+std::string arriveeDuChemin(const Chemin& c) {
+  if (c.arrivee >= 0) return "E" + std::to_string(c.arrivee + 1);
+  if (c.doute) return "non certifié";
+  if (c.fin == Fin::Rayon) return "A";
+  return nomIssue(c.fin);
+}
+
+// The legend's part of a search: the equilibria, their convex sets, and for
+// every start the equilibrium each label leads to.
+void legendeDesEquilibres(Legende& l, const EquilibresDessines& tous) {
+  l.titre(tous.complet ? "Tous les équilibres extrêmes (cercles noirs, E1, E2, …)"
+                       : "Les équilibres atteints par les chemins (cercles noirs, E1, E2, …)");
+  for (std::size_t i = 0; i < tous.equilibres.size(); ++i)
+    l.ligne("E" + std::to_string(i + 1) + " : " + texteEquilibre(tous.equilibres[i]));
+  if (tous.equilibres.empty()) l.ligne("aucun équilibre trouvé");
+  if (tous.partielle) l.ligne("la recherche s'est arrêtée avant sa fin : d'autres peuvent manquer");
+  if (!tous.ensembles.empty()) {
+    l.vide();
+    l.titre("Les ensembles convexes maximaux d'équilibres (en gris)");
+    for (const std::vector<int>& e : tous.ensembles) {
+      std::string t = "{";
+      for (std::size_t i = 0; i < e.size(); ++i) t += (i ? ", E" : "E") + std::to_string(e[i] + 1);
+      t += "}";
+      t += e.size() == 1 ? " : un équilibre isolé"
+                         : " : toutes les combinaisons convexes de ses extrêmes (x d'un côté, y de "
+                           "l'autre)";
+      l.ligne(t);
+    }
+  }
+  l.vide();
+  l.titre("Les chemins : départ, puis étiquette abandonnée → arrivée (A : le départ artificiel)");
+  // The starts in the order of the search: the artificial one, then each equilibrium.
+  std::vector<int> departs;
+  for (const Chemin& c : tous.chemins)
+    if (std::find(departs.begin(), departs.end(), c.depart) == departs.end())
+      departs.push_back(c.depart);
+  for (int d : departs) {
+    std::string t = (d == kDepartArtificiel ? std::string("A") : "E" + std::to_string(d + 1)) +
+                    " :";
+    bool premier = true;
+    for (const Chemin& c : tous.chemins)
+      if (c.depart == d) {
+        t += (premier ? " " : ", ") + std::to_string(c.etiquette) + " → " + arriveeDuChemin(c);
+        premier = false;
+      }
+    l.ligne(t);
+  }
 }
 
 }  // namespace
 
 ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin,
-                  const MatriceExact* Aexacte, const MatriceExact* Bexacte) {
+                  const MatriceExact* Aexacte, const MatriceExact* Bexacte,
+                  const EquilibresDessines* tous) {
   if (!finis(A, m, n) || !finis(B, m, n)) return {"", "des pertes ne sont pas finies"};
   if (!cheminFini(temoin)) return {"", kCheminNonFini};
   nonFinis = 0;
   const int N = m + n;
+  const bool carre = m == 2 && n == 2;
   Simplexe s1 = simplexe(m, 70, 100), s2 = simplexe(n, 490, 100);
   s1.premiere = 0;
   s1.premiereAutre = m;
@@ -981,14 +1173,42 @@ ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& t
   }
 
   std::vector<std::pair<std::string, Vd>> chemin1, chemin2;
-  for (const EtatDuChemin& e : temoin.etats()) {
-    Vd w, z;
-    separer(e, N, w, z);
-    chemin1.push_back({e.nom, strategie(z, 0, m)});
-    chemin2.push_back({e.nom, strategie(z, m, n)});
-  }
+  if (!tous)
+    for (const EtatDuChemin& e : temoin.etats()) {
+      Vd w, z;
+      separer(e, N, w, z);
+      chemin1.push_back({e.nom, strategie(z, 0, m)});
+      chemin2.push_back({e.nom, strategie(z, m, n)});
+    }
   const bool resolu = temoin.issue() == Fin::Resolu && !chemin1.empty();
   Vd x = resolu ? chemin1.back().second : Vd(), y = resolu ? chemin2.back().second : Vd();
+  // The marked points: a search's equilibria, and its convex sets.
+  std::vector<Marque> marques1, marques2, marquesCarre;
+  std::vector<std::vector<Vd>> ensembles1, ensembles2;
+  std::vector<std::vector<Point>> ensemblesCarre;
+  if (tous) {
+    for (std::size_t i = 0; i < tous->equilibres.size(); ++i) {
+      const EquilibreDessine& e = tous->equilibres[i];
+      const std::string nom = "E" + std::to_string(i + 1);
+      marques1.push_back({nom, e.x});
+      marques2.push_back({nom, e.y});
+      if (carre) marquesCarre.push_back({nom, {e.x[1], e.y[1]}});
+    }
+    for (const std::vector<int>& ensemble : tous->ensembles) {
+      ensembles1.emplace_back();
+      ensembles2.emplace_back();
+      ensemblesCarre.emplace_back();
+      for (int i : ensemble) {
+        if (i < 0 || i >= static_cast<int>(tous->equilibres.size())) continue;
+        const EquilibreDessine& e = tous->equilibres[static_cast<std::size_t>(i)];
+        ensembles1.back().push_back(e.x);
+        ensembles2.back().push_back(e.y);
+        ensemblesCarre.back().push_back({e.x[1], e.y[1]});
+      }
+    }
+  } else if (resolu && carre) {
+    marquesCarre.push_back({"", {x[1], y[1]}});
+  }
 
   Legende l(20, 440);
   l.titre(
@@ -998,33 +1218,48 @@ ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& t
   l.ligne("Étiquettes : 0 à " + std::to_string(m - 1) + " les stratégies du joueur 1, " +
           std::to_string(m) + " à " + std::to_string(N - 1) + " celles du joueur 2.");
   l.ligne(
-      "[k] : face du simplexe où k n'est pas jouée ; k en couleur : région où k est la meilleure "
-      "réponse.");
-  const int k = temoin.etiquetteAbandonnee();
-  if (k >= 0)
-    l.ligne("Étiquette abandonnée : " + std::to_string(k) + " (stratégie " +
-            std::to_string(k < m ? k : k - m) + " du joueur " + (k < m ? "1" : "2") + ").");
-  l.vide();
-  l.titre("Le chemin de Lemke-Howson (stratégies normalisées ; I, II : les deux départs)");
-  for (std::size_t i = 0; i < chemin1.size(); ++i)
-    l.ligne(chemin1[i].first +
-            " : x = " + texteStrategie(temoin.etats()[i], N, 0, m, chemin1[i].second) +
-            ", y = " + texteStrategie(temoin.etats()[i], N, m, n, chemin2[i].second));
-  l.vide();
-  l.titre("La réponse");
-  if (resolu)
-    l.ligne("Équilibre (cercle noir) : x = " + texteStrategie(temoin.etats().back(), N, 0, m, x) +
-            ", y = " + texteStrategie(temoin.etats().back(), N, m, n, y));
-  else
-    l.ligne(std::string("Pas d'équilibre trouvé (") + nomIssue(temoin.issue()) + ")");
+      "[k] : face du simplexe où k n'est pas jouée ; k encadré, en couleur : région où k est "
+      "la meilleure réponse.");
+  if (carre)
+    l.ligne(
+        "Le carré : en violet la meilleure réponse x_1 du joueur 1 à y_1, en bleu-vert celle "
+        "y_1 du joueur 2 à x_1 ; les équilibres à leurs croisements.");
+  if (tous) {
+    l.vide();
+    legendeDesEquilibres(l, *tous);
+  } else {
+    const int k = temoin.etiquetteAbandonnee();
+    if (k >= 0)
+      l.ligne("Étiquette abandonnée : " + std::to_string(k) + " (stratégie " +
+              std::to_string(k < m ? k : k - m) + " du joueur " + (k < m ? "1" : "2") + ").");
+    l.vide();
+    l.titre("Le chemin de Lemke-Howson (nombres rouges : itérations ; I, II : les deux départs)");
+    for (std::size_t i = 0; i < chemin1.size(); ++i)
+      l.ligne(chemin1[i].first +
+              " : x = " + texteStrategie(temoin.etats()[i], N, 0, m, chemin1[i].second) +
+              ", y = " + texteStrategie(temoin.etats()[i], N, m, n, chemin2[i].second));
+    l.vide();
+    l.titre("La réponse");
+    if (resolu)
+      l.ligne("Équilibre (cercle noir) : x = " + texteStrategie(temoin.etats().back(), N, 0, m, x) +
+              ", y = " + texteStrategie(temoin.etats().back(), N, m, n, y));
+    else
+      l.ligne(std::string("Pas d'équilibre trouvé (") + nomIssue(temoin.issue()) + ")");
+  }
 
-  Dessin dessin(860, l.bas() + 10,
+  Dessin dessin(carre ? 1190 : 860, l.bas() + 10,
                 "Jeu " + std::to_string(m) + " × " + std::to_string(n) +
-                    " : régions de meilleure réponse et chemin de Lemke-Howson");
+                    (tous ? " : régions de meilleure réponse et équilibres"
+                          : " : régions de meilleure réponse et chemin de Lemke-Howson"));
   dessin.texte(70, 62, "Joueur 1 (x), régions des réponses du joueur 2", " font-weight=\"bold\"");
   dessin.texte(490, 62, "Joueur 2 (y), régions des réponses du joueur 1", " font-weight=\"bold\"");
-  dessinerSimplexe(dessin, s1, "joueur1", chemin1, resolu ? &x : nullptr);
-  dessinerSimplexe(dessin, s2, "joueur2", chemin2, resolu ? &y : nullptr);
+  dessinerSimplexe(dessin, s1, "joueur1", chemin1, resolu ? &x : nullptr, marques1, ensembles1);
+  dessinerSimplexe(dessin, s2, "joueur2", chemin2, resolu ? &y : nullptr, marques2, ensembles2);
+  if (carre) {
+    dessin.texte(900, 62, "Le carré (x_1, y_1)", " font-weight=\"bold\"");
+    const auto [g1, g2] = graphesDuJeu(A, B, Aexacte, Bexacte);
+    dessinerCarre(dessin, g1, g2, marquesCarre, ensemblesCarre, 920, 110, 240);
+  }
   l.dessiner(dessin);
   if (nonFinis > 0) return {"", kImageNonFinie};
   return {dessin.fin(), ""};
