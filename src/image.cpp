@@ -677,7 +677,7 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
         nulles.push_back(nomsColonnes[a][i]);
         continue;
       }
-      dessin.brut(fleche(r, {0, 0}, v, a ? "#5b2c83" : "#222", 2));
+      dessin.brut(fleche(r, {0, 0}, v, a ? "#5b2c83" : "#222", 2, " class=\"colonne\""));
       double l = std::hypot(pv.x - r.pixel({0, 0}).x, pv.y - r.pixel({0, 0}).y);
       double ux = (pv.x - r.pixel({0, 0}).x) / l, uy = (pv.y - r.pixel({0, 0}).y) / l;
       if (!(l >= 1)) {  // its head alone shows: the label goes its way from the origin
@@ -1052,7 +1052,8 @@ void dessinerCarre(Dessin& dessin, const GrapheReponse& joueur1, const GrapheRep
   dessin.brut("</g>\n");
   // The axes' units, and their names.
   const std::string petit = " fill=\"#666\" font-size=\"10\"";
-  for (const auto& [v, t] : {std::pair{0.0, "0"}, std::pair{0.5, "0.5"}, std::pair{1.0, "1"}}) {
+  dessin.texte(gauche - 12, haut + cote + 12, "0", petit);  // of both axes, at their corner
+  for (const auto& [v, t] : {std::pair{0.5, "0.5"}, std::pair{1.0, "1"}}) {
     const double l = 6.0 * static_cast<double>(std::string_view(t).size());
     dessin.texte(pixel(v, 0).x - l / 2, haut + cote + 14, t, " class=\"graduation-0\"" + petit);
     dessin.texte(gauche - l - 6, pixel(0, v).y + 4, t, " class=\"graduation-1\"" + petit);
@@ -1095,6 +1096,7 @@ std::string arriveeDuChemin(const Chemin& c) {
   if (c.arrivee >= 0) return "E" + std::to_string(c.arrivee + 1);
   if (c.doute) return "non certifié";
   if (c.fin == Fin::Rayon) return "A";
+  if (c.fin == Fin::LimitePivots) return "limite de pivots";
   return nomIssue(c.fin);
 }
 
