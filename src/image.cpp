@@ -1060,7 +1060,7 @@ void dessinerCarre(Dessin& dessin, const GrapheReponse& joueur1, const GrapheRep
   }
   dessin.texte(gauche + cote / 2 - 90, haut + cote + 32,
                "x_1 : poids de la stratégie 1 du joueur 1", " fill=\"#333\" font-size=\"11\"");
-  dessin.texte(gauche - 30, haut - 8, "y_1 : poids de la stratégie 1 du joueur 2",
+  dessin.texte(gauche - 30, haut - 16, "y_1 : poids de la stratégie 1 du joueur 2",
                " fill=\"#333\" font-size=\"11\"");
 }
 

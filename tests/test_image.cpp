@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "aide.h"
+#include "image.h"
 
 namespace fs = std::filesystem;
 
@@ -1337,6 +1338,132 @@ TEST_P(ImageJeu, SousAllLesEquilibresEtLeursChemins) {
           << chemin;
     }
 }
+
+// ------------------------------------------------------------ convex sets of equilibria
+
+// A degenerate game and its equilibria as a complete enumeration gives them:
+// the extreme ones and the maximal convex sets, by their indices.
+struct CasEnsembles {
+  const char* nom;
+  int m, n;
+  Matrice A, B;
+  std::vector<std::pair<Vecteur, Vecteur>> equilibres;
+  std::vector<std::vector<int>> ensembles;
+};
+void PrintTo(const CasEnsembles& c, std::ostream* o) { *o << c.nom; }
+
+class EnsemblesDEquilibres : public testing::TestWithParam<CasEnsembles> {};
+
+// In each simplex (and a 2 × 2 game's square) a convex set is drawn as the
+// hull of its extreme equilibria: its vertices are their circles, and each
+// of their circles lies on it; a set whose extremes meet in one point there
+// is that point alone. The legend names each set, and the texts are legible.
+TEST_P(EnsemblesDEquilibres, EnveloppesDeLeursExtremes) {
+  const CasEnsembles& c = GetParam();
+  EquilibresDessines tous;
+  for (const auto& [x, y] : c.equilibres) tous.equilibres.push_back({x, y, {}, {}});
+  tous.ensembles = c.ensembles;
+  tous.complet = true;
+  Chemin chemin;
+  chemin.etiquette = 0;
+  chemin.fin = Fin::Resolu;
+  chemin.arrivee = 0;
+  tous.chemins = {chemin};
+  const TemoinImage temoin;
+  const ImageSvg image = imageJeu(c.A, c.B, c.m, c.n, temoin, nullptr, nullptr, &tous);
+  ASSERT_EQ(image.raison, "");
+  verifierTextes(image.svg);
+  std::string erreur;
+  const std::unique_ptr<Element> racine = LecteurXml(image.svg).lire(erreur);
+  ASSERT_NE(racine, nullptr) << erreur;
+  std::vector<std::string> groupes{"joueur1", "joueur2"};
+  if (c.m == 2 && c.n == 2) groupes.push_back("carre");
+  for (const std::string& groupe : groupes) {
+    SCOPED_TRACE(groupe);
+    const Element* g = racine->parId(groupe);
+    ASSERT_NE(g, nullptr);
+    for (std::size_t k = 0; k < c.ensembles.size(); ++k) {
+      std::vector<Point> extremes;
+      for (int i : c.ensembles[k]) {
+        const Element* cercle = g->parId(groupe + "-E" + std::to_string(i + 1));
+        ASSERT_NE(cercle, nullptr) << i;
+        extremes.push_back(centre(*cercle));
+      }
+      bool unPoint = true;
+      for (const Point& p : extremes)
+        unPoint = unPoint && std::hypot(p.x - extremes[0].x, p.y - extremes[0].y) < 0.01;
+      const Element* e = g->parId(groupe + "-ensemble-" + std::to_string(k + 1));
+      if (unPoint) {
+        EXPECT_EQ(e, nullptr) << k;
+        continue;
+      }
+      ASSERT_NE(e, nullptr) << k;
+      EXPECT_TRUE(e->aLaClasse("ensemble"));
+      const Polygone sommets = lirePoints(e->attribut("points"));
+      ASSERT_GE(sommets.size(), 2u);
+      for (const Point& s : sommets) {
+        double plusPres = INFINITY;
+        for (const Point& p : extremes)
+          plusPres = std::min(plusPres, std::hypot(s.x - p.x, s.y - p.y));
+        EXPECT_LT(plusPres, 0.01) << s.x << "," << s.y;
+      }
+      for (const Point& p : extremes) {
+        if (sommets.size() == 2)
+          EXPECT_LT(distance(sommets, p), 0.01);
+        else
+          EXPECT_GT(profondeur(sommets, p), -0.01);
+      }
+    }
+  }
+  for (const std::vector<int>& ensemble : c.ensembles) {
+    std::string nom = "{";
+    for (std::size_t i = 0; i < ensemble.size(); ++i)
+      nom += (i ? ", E" : "E") + std::to_string(ensemble[i] + 1);
+    EXPECT_THAT(image.svg, HasSubstr(">" + nom + "} : "));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, EnsemblesDEquilibres,
+    testing::Values(
+        // Player 1's strategy 0 is dominant; against it player 2 is
+        // indifferent: a segment of equilibria in player 2's simplex, a side
+        // of the square.
+        CasEnsembles{"Segment2x2",
+                     2,
+                     2,
+                     {{1, 1}, {2, 2}},
+                     {{1, 1}, {2, 1}},
+                     {{{1, 0}, {1, 0}}, {{1, 0}, {0, 1}}},
+                     {{0, 1}}},
+        // The same with three strategies each: player 2's whole triangle.
+        CasEnsembles{"Triangle3x3",
+                     3,
+                     3,
+                     {{0, 0, 0}, {1, 1, 1}, {1, 1, 1}},
+                     {{0, 0, 0}, {1, 0, 2}, {2, 1, 0}},
+                     {{{1, 0, 0}, {1, 0, 0}}, {{1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}}},
+                     {{0, 1, 2}}},
+        // Both indifferent everywhere: every pair is an equilibrium, the
+        // whole square, each simplex whole.
+        CasEnsembles{"ToutLeCarre",
+                     2,
+                     2,
+                     {{1, 1}, {1, 1}},
+                     {{1, 1}, {1, 1}},
+                     {{{1, 0}, {1, 0}}, {{1, 0}, {0, 1}}, {{0, 1}, {1, 0}}, {{0, 1}, {0, 1}}},
+                     {{0, 1, 2, 3}}},
+        // An isolated equilibrium beside a segment: against player 2's
+        // strategy 1, player 1 is indifferent between its strategies 0 and
+        // 1, and player 2 keeps to its strategy 1 while x_0 <= 1/2.
+        CasEnsembles{"IsoleEtSegment",
+                     3,
+                     2,
+                     {{0, 1}, {1, 1}, {2, 2}},
+                     {{0, 1}, {1, 0}, {0, 0}},
+                     {{{1, 0, 0}, {1, 0}}, {{0, 1, 0}, {0, 1}}, {{0.5, 0.5, 0}, {0, 1}}},
+                     {{0}, {1, 2}}}),
+    [](const testing::TestParamInfo<CasEnsembles>& i) { return std::string(i.param.nom); });
 
 // ------------------------------------------------------------ exact legends
 
