@@ -1507,6 +1507,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CasGuide {
   const char* exemple;
   const char* image;  // under docs/
+  std::vector<std::string> options = {};
 };
 
 void PrintTo(const CasGuide& c, std::ostream* o) { *o << c.image; }
@@ -1516,7 +1517,9 @@ class ImagesDuGuide : public testing::TestWithParam<CasGuide> {};
 // The checked-in picture is the one the program draws now (rebuild them with
 // `cmake --build build --target images-guide`), and the guide shows it.
 TEST_P(ImagesDuGuide, SontAJour) {
-  const ExecutionProgramme e = lancer(cheminExemple(GetParam().exemple), {"--svg", "image.svg"});
+  std::vector<std::string> options = GetParam().options;
+  options.insert(options.end(), {"--svg", "image.svg"});
+  const ExecutionProgramme e = lancer(cheminExemple(GetParam().exemple), options);
   ASSERT_EQ(e.statut, 0);
   ASSERT_THAT(e.fichiers, Contains(Key("image.svg")));
   const fs::path docs = fs::path(LEMKE_GUIDE).parent_path();
@@ -1528,6 +1531,8 @@ TEST_P(ImagesDuGuide, SontAJour) {
 INSTANTIATE_TEST_SUITE_P(
     Guide, ImagesDuGuide,
     testing::Values(CasGuide{"flcp-walkthrough", "images/flcp-walkthrough.svg"},
-                    CasGuide{"game-matching-pennies", "images/game-matching-pennies.svg"}));
+                    CasGuide{"game-matching-pennies", "images/game-matching-pennies.svg"},
+                    CasGuide{"game-battle-of-the-sexes", "images/game-battle-of-the-sexes-all.svg",
+                             {"--all"}}));
 
 }  // namespace
