@@ -1281,13 +1281,18 @@ INSTANTIATE_TEST_SUITE_P(Cas, CarreDuJeu, testing::ValuesIn(casCarres()), nomLis
 
 // ------------------------------------------------------------ the picture of --all
 
-// Under --all each equilibrium of the trace is a circle in both simplices,
-// at its strategies, and the legend's line of each path's start says where
-// each label leads: to the equilibrium that the trace says it reaches.
+// Under --all the run is unchanged; each equilibrium of the trace is a
+// circle in both simplices, at its strategies, and the legend's line of each
+// path's start says where each label leads: to the equilibrium that the
+// trace says it reaches.
 TEST_P(ImageJeu, SousAllLesEquilibresEtLeursChemins) {
   const ExecutionProgramme e =
       lancer(cheminExemple(GetParam().exemple), {"--all", "--svg", "image.svg"});
   ASSERT_THAT(e.fichiers, Contains(Key("image.svg"))) << e.sortie;
+  // The run is the same as without the picture.
+  const ExecutionProgramme simple = lancer(cheminExemple(GetParam().exemple), {"--all"});
+  EXPECT_EQ(e.sortie, simple.sortie);
+  EXPECT_EQ(e.erreurs, simple.erreurs);
   std::string erreur;
   const std::unique_ptr<Element> racine = LecteurXml(e.fichiers.at("image.svg")).lire(erreur);
   ASSERT_NE(racine, nullptr) << erreur;
@@ -1471,6 +1476,7 @@ struct CasLegendeExacte {
   const char* exemple;
   const char* exacte;    // a line of the legend under --exact
   const char* approche;  // the same line without it
+  std::vector<std::string> options = {};
 };
 void PrintTo(const CasLegendeExacte& c, std::ostream* o) { *o << c.exemple; }
 
@@ -1480,9 +1486,11 @@ class LegendeExacte : public testing::TestWithParam<CasLegendeExacte> {};
 // they are the four-decimal approximations.
 TEST_P(LegendeExacte, DesFractions) {
   const CasLegendeExacte& c = GetParam();
-  const ExecutionProgramme exacte =
-      lancer(cheminExemple(c.exemple), {"--exact", "--svg", "image.svg"});
-  const ExecutionProgramme approche = lancer(cheminExemple(c.exemple), {"--svg", "image.svg"});
+  std::vector<std::string> options = c.options;
+  options.insert(options.end(), {"--svg", "image.svg"});
+  const ExecutionProgramme approche = lancer(cheminExemple(c.exemple), options);
+  options.insert(options.begin(), "--exact");
+  const ExecutionProgramme exacte = lancer(cheminExemple(c.exemple), options);
   ASSERT_THAT(exacte.fichiers, Contains(Key("image.svg")));
   ASSERT_THAT(approche.fichiers, Contains(Key("image.svg")));
   EXPECT_THAT(exacte.fichiers.at("image.svg"), HasSubstr(std::string(">") + c.exacte + "<"));
@@ -1500,7 +1508,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "Équilibre (cercle noir) : x = (0.5, 0.1667, 0.3333), y = (0.5, 0.1667, "
                         "0.3333)"},
                     CasLegendeExacte{"game-3x3-mixed", "3 : x = (0, 1/6, 5/6), y = (1/2, 1/2, 0)",
-                                     "3 : x = (0, 0.1667, 0.8333), y = (0.5, 0.5, 0)"}));
+                                     "3 : x = (0, 0.1667, 0.8333), y = (0.5, 0.5, 0)"},
+                    CasLegendeExacte{"game-3x2-three-equilibria",
+                                     "E3 : x = (4/5, 1/5, 0), y = (2/3, 1/3)",
+                                     "E3 : x = (0.8, 0.2, 0), y = (0.6667, 0.3333)",
+                                     {"--all"}}));
 
 // ------------------------------------------------------------ the guide's pictures
 
@@ -1532,7 +1544,8 @@ INSTANTIATE_TEST_SUITE_P(
     Guide, ImagesDuGuide,
     testing::Values(CasGuide{"flcp-walkthrough", "images/flcp-walkthrough.svg"},
                     CasGuide{"game-matching-pennies", "images/game-matching-pennies.svg"},
-                    CasGuide{"game-battle-of-the-sexes", "images/game-battle-of-the-sexes-all.svg",
+                    CasGuide{"game-battle-of-the-sexes",
+                             "images/game-battle-of-the-sexes-all.svg",
                              {"--all"}}));
 
 }  // namespace
