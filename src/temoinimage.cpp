@@ -3,7 +3,6 @@
 #include <type_traits>
 
 #include "exact.h"
-#include "lemke.h"
 #include "nombres.h"
 
 namespace lemke {
@@ -34,8 +33,8 @@ void ImageDe<Nombre>::problemeJeu(const Matrice& A, const Matrice& B) {
 }
 
 template <class Nombre>
-void ImageDe<Nombre>::debutChemin(int /*numero*/, int depart, int etiquette) {
-  suivi_ = depart == kDepartArtificiel && etiquette == etiquetteParDefaut(m_, n_);
+void ImageDe<Nombre>::debutChemin(int /*numero*/, int /*depart*/, int /*etiquette*/) {
+  suivi_ = false;
 }
 
 template <class Nombre>
