@@ -1080,20 +1080,37 @@ std::pair<GrapheReponse, GrapheReponse> graphesDuJeu(const Mat& A, const Mat& B,
           grapheMeilleureReponse(B[0][1] / 2 - B[0][0] / 2, B[1][1] / 2 - B[1][0] / 2)};
 }
 
+// The name of the equilibrium of index i: "E1" for 0. The texts of the
+// search's legend are built by appending (MinGW's optimiser warns falsely
+// on sums of a literal and a string).
+std::string nomEquilibre(int i) {
+  std::string t = "E";
+  t += std::to_string(i + 1);
+  return t;
+}
+
 // x = (…) and y = (…) of an equilibrium, exactly when it is exact.
 std::string texteEquilibre(const EquilibreDessine& e) {
   auto texte = [](const Vd& v, const VecteurExact& exact) {
     if (exact.empty()) return vecteur(v);
     std::string t = "(";
-    for (std::size_t i = 0; i < exact.size(); ++i) t += (i ? ", " : "") + texteExact(exact[i]);
-    return t + ")";
+    for (std::size_t i = 0; i < exact.size(); ++i) {
+      if (i) t += ", ";
+      t += texteExact(exact[i]);
+    }
+    t += ')';
+    return t;
   };
-  return "x = " + texte(e.x, e.xExact) + ", y = " + texte(e.y, e.yExact);
+  std::string t = "x = ";
+  t += texte(e.x, e.xExact);
+  t += ", y = ";
+  t += texte(e.y, e.yExact);
+  return t;
 }
 
 // Where a path of the search ends, in the legend's words.
 std::string arriveeDuChemin(const Chemin& c) {
-  if (c.arrivee >= 0) return "E" + std::to_string(c.arrivee + 1);
+  if (c.arrivee >= 0) return nomEquilibre(c.arrivee);
   if (c.doute) return "non certifié";
   if (c.fin == Fin::Rayon) return "A";
   if (c.fin == Fin::LimitePivots) return "limite de pivots";
@@ -1105,8 +1122,12 @@ std::string arriveeDuChemin(const Chemin& c) {
 void legendeDesEquilibres(Legende& l, const EquilibresDessines& tous) {
   l.titre(tous.complet ? "Tous les équilibres extrêmes (cercles noirs, E1, E2, …)"
                        : "Les équilibres atteints par les chemins (cercles noirs, E1, E2, …)");
-  for (std::size_t i = 0; i < tous.equilibres.size(); ++i)
-    l.ligne("E" + std::to_string(i + 1) + " : " + texteEquilibre(tous.equilibres[i]));
+  for (std::size_t i = 0; i < tous.equilibres.size(); ++i) {
+    std::string t = nomEquilibre(static_cast<int>(i));
+    t += " : ";
+    t += texteEquilibre(tous.equilibres[i]);
+    l.ligne(t);
+  }
   if (tous.equilibres.empty()) l.ligne("aucun équilibre trouvé");
   if (tous.partielle) l.ligne("la recherche s'est arrêtée avant sa fin : d'autres peuvent manquer");
   if (!tous.ensembles.empty()) {
@@ -1114,7 +1135,10 @@ void legendeDesEquilibres(Legende& l, const EquilibresDessines& tous) {
     l.titre("Les ensembles convexes maximaux d'équilibres (en gris)");
     for (const std::vector<int>& e : tous.ensembles) {
       std::string t = "{";
-      for (std::size_t i = 0; i < e.size(); ++i) t += (i ? ", E" : "E") + std::to_string(e[i] + 1);
+      for (std::size_t i = 0; i < e.size(); ++i) {
+        if (i) t += ", ";
+        t += nomEquilibre(e[i]);
+      }
       t += "}";
       t += e.size() == 1 ? " : un équilibre isolé"
                          : " : toutes les combinaisons convexes de ses extrêmes (x d'un côté, y de "
@@ -1130,12 +1154,15 @@ void legendeDesEquilibres(Legende& l, const EquilibresDessines& tous) {
     if (std::find(departs.begin(), departs.end(), c.depart) == departs.end())
       departs.push_back(c.depart);
   for (int d : departs) {
-    std::string t = (d == kDepartArtificiel ? std::string("A") : "E" + std::to_string(d + 1)) +
-                    " :";
+    std::string t = d == kDepartArtificiel ? std::string("A") : nomEquilibre(d);
+    t += " :";
     bool premier = true;
     for (const Chemin& c : tous.chemins)
       if (c.depart == d) {
-        t += (premier ? " " : ", ") + std::to_string(c.etiquette) + " → " + arriveeDuChemin(c);
+        t += premier ? " " : ", ";
+        t += std::to_string(c.etiquette);
+        t += " → ";
+        t += arriveeDuChemin(c);
         premier = false;
       }
     l.ligne(t);
@@ -1191,7 +1218,7 @@ ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& t
   if (tous) {
     for (std::size_t i = 0; i < tous->equilibres.size(); ++i) {
       const EquilibreDessine& e = tous->equilibres[i];
-      const std::string nom = "E" + std::to_string(i + 1);
+      const std::string nom = nomEquilibre(static_cast<int>(i));
       marques1.push_back({nom, e.x});
       marques2.push_back({nom, e.y});
       if (carre) marquesCarre.push_back({nom, {e.x[1], e.y[1]}});
