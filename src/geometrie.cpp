@@ -2,6 +2,7 @@
 
 #include "exact.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -61,7 +62,79 @@ std::vector<std::vector<Nombre>> garderSegment(const std::vector<std::vector<Nom
   return fa <= 0 ? Reg{s[0], i} : Reg{i, s[1]};
 }
 
+// The graph of grapheMeilleureReponse from the signs of d0 and d1 and, when
+// they are opposite, the t where the difference is zero.
+GrapheReponse graphe(int signe0, int signe1, double croisement) {
+  GrapheReponse g;
+  if (signe0 == 0 && signe1 == 0) {
+    g.carre = true;
+    g.ligne = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    return g;
+  }
+  // The best response where the difference has a strict sign.
+  auto reponse = [](int signe) { return signe < 0 ? 1.0 : 0.0; };
+  if (signe0 == 0)
+    g.ligne = {{0, 1 - reponse(signe1)}, {0, reponse(signe1)}, {1, reponse(signe1)}};
+  else if (signe1 == 0)
+    g.ligne = {{0, reponse(signe0)}, {1, reponse(signe0)}, {1, 1 - reponse(signe0)}};
+  else if (signe0 == signe1)
+    g.ligne = {{0, reponse(signe0)}, {1, reponse(signe0)}};
+  else
+    g.ligne = {{0, reponse(signe0)},
+               {croisement, reponse(signe0)},
+               {croisement, reponse(signe1)},
+               {1, reponse(signe1)}};
+  return g;
+}
+
+template <class Nombre>
+int signe(const Nombre& v) {
+  return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
+
 }  // namespace
+
+Polygone enveloppeConvexe(std::vector<Point> p) {
+  std::sort(p.begin(), p.end(),
+            [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  p.erase(
+      std::unique(p.begin(), p.end(), [](Point a, Point b) { return a.x == b.x && a.y == b.y; }),
+      p.end());
+  if (p.size() < 3) return p;
+  // Andrew's monotone chain: the lower hull, then the upper, without the
+  // points where they turn clockwise or go straight on.
+  auto tourne = [](Point o, Point a, Point b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  Polygone h(2 * p.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    while (k >= 2 && tourne(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+    h[k++] = p[i];
+  }
+  for (std::size_t i = p.size() - 1, bas = k + 1; i-- > 0;) {
+    while (k >= bas && tourne(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+    h[k++] = p[i];
+  }
+  h.resize(k - 1);
+  return h;
+}
+
+GrapheReponse grapheMeilleureReponse(double d0, double d1) {
+  // Divided by the larger magnitude first, so that d0 - d1 cannot overflow.
+  const double plus = std::fmax(std::fabs(d0), std::fabs(d1));
+  double croisement = 0;
+  if (plus > 0) {
+    const double a = d0 / plus, b = d1 / plus;
+    if (signe(a) * signe(b) < 0) croisement = a / (a - b);
+  }
+  return graphe(signe(d0), signe(d1), croisement);
+}
+
+GrapheReponse grapheMeilleureReponse(const Rationnel& d0, const Rationnel& d1) {
+  const int s0 = signe(d0), s1 = signe(d1);
+  return graphe(s0, s1, s0 * s1 < 0 ? enDouble(Rationnel(d0 / (d0 - d1))) : 0);
+}
 
 Polygone couperDemiPlan(const Polygone& p, double a, double b, double c) {
   Polygone r = garder(p, [&](const Point& s) { return a * s.x + b * s.y + c; });

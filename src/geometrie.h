@@ -1,6 +1,7 @@
 // Plane geometry in double for the pictures: convex polygons clipped by
-// half-planes and rectangles, the cone of two vectors, and the regions of a
-// simplex where each strategy of the other player is a best response.
+// half-planes and rectangles, convex hulls, the cone of two vectors, the
+// regions of a simplex where each strategy of the other player is a best
+// response, and a 2-strategy player's best responses in the unit square.
 #pragma once
 
 #include <vector>
@@ -31,6 +32,10 @@ double aire(const Polygone& p);
 // The mean of the vertices of p (a point inside a convex p); (0, 0) when empty.
 Point centre(const Polygone& p);
 
+// The convex hull of the points, its vertices in order, none repeated: one
+// point, the two ends of a segment, or a polygon; empty when there are none.
+Polygone enveloppeConvexe(std::vector<Point> points);
+
 // Whether u and v are collinear (the cone they span has no interior); a zero
 // vector is collinear with everything.
 bool colineaires(Point u, Point v);
@@ -56,5 +61,21 @@ std::vector<Region> regionsMeilleureReponse(const std::vector<std::vector<double
 // The same regions computed exactly from exact losses (the exact lower
 // envelope), their vertices then given as the nearest doubles.
 std::vector<Region> regionsMeilleureReponseExactes(const MatriceExact& pertes, int d);
+
+// A player of two strategies: its best responses to the other's, in the
+// unit square of (t, s), t the other player's weight on its strategy 1 and
+// s this player's own. Either the whole square (`carre`, then `ligne` is
+// its four corners), or one polyline from t = 0 to t = 1 (a step, with a
+// vertical piece where the player is indifferent, a whole side included).
+struct GrapheReponse {
+  bool carre = false;
+  Polygone ligne;  // points (t, s)
+};
+// The graph when this player's loss of strategy 1 less its loss of strategy
+// 0 is d0 against the other's strategy 0 and d1 against its strategy 1
+// (linear between): s = 1 where it is negative, s = 0 where positive, all
+// of [0, 1] where zero. Exact differences give the exact step.
+GrapheReponse grapheMeilleureReponse(double d0, double d1);
+GrapheReponse grapheMeilleureReponse(const Rationnel& d0, const Rationnel& d1);
 
 }  // namespace lemke

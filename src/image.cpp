@@ -182,30 +182,42 @@ class Dessin {
   }
   // Raw markup.
   void brut(const std::string& t) { s_ += t; }
+  // A text's estimated extent: 0.6 × the font size per character, the font
+  // size high, its baseline at `base`.
+  struct Boite {
+    double gauche, droite, haut, bas, base;
+  };
   // Text at (x, y) in pixels, with more attributes (each with its leading
   // blank); moved by the first of a few offsets at which it covers no text
-  // placed before, and right of the canvas's left edge.
-  void texte(double x, double y, const std::string& t, const std::string& attributs = "") {
+  // placed before, and right of the canvas's left edge. Returns where it went.
+  Boite texte(double x, double y, const std::string& t, const std::string& attributs = "") {
+    const Boite b = placer(x, y, t, attributs, 0);
+    textes_ += element(b, t, attributs);
+    return b;
+  }
+  // The same text in a box of `couleur` with a white ground, the box kept
+  // off the other texts too.
+  void texteEncadre(double x, double y, const std::string& t, const std::string& attributs,
+                    const char* couleur) {
+    const Boite b = placer(x, y, t, attributs, kMargeCadre);
+    textes_ += "<rect class=\"cadre-etiquette\" x=\"" + px(b.gauche - kMargeCadre) + "\" y=\"" +
+               px(b.haut - kMargeCadre) + "\" width=\"" +
+               px(b.droite - b.gauche + 2 * kMargeCadre) + "\" height=\"" +
+               px(b.bas - b.haut + 2 * kMargeCadre) +
+               "\" rx=\"3\" fill=\"white\" fill-opacity=\"0.85\" stroke=\"" + couleur +
+               "\" stroke-width=\"1.5\"/>\n";
+    textes_ += element(b, t, attributs);
+  }
+  // The text at (x, y) exactly, if it covers no text placed before and
+  // stays right of and below the canvas's edges; else nothing. Whether it
+  // was placed.
+  bool texteSiLibre(double x, double y, const std::string& t, const std::string& attributs) {
     const double taille = taillePolice(attributs);
-    const double l = 0.6 * taille * static_cast<double>(caracteres(t));
-    if (x < 2) x = 2;
-    if (y - 0.8 * taille < 2) y = 2 + 0.8 * taille;
-    static constexpr double kDecalages[][2] = {{0, 0},  {0, 1},  {0, -1},  {0, 2},  {0, -2},
-                                               {1, 0},  {-1, 0}, {0, 3},   {0, -3}, {1, 1},
-                                               {-1, 1}, {1, -1}, {-1, -1}, {0, 4},  {0, -4}};
-    Boite choisie = boite(x, y, l, taille);
-    for (const auto& d : kDecalages) {
-      const double px_ = std::fmax(2, x + d[0] * (l + 4)), py = y + d[1] * (taille + 3);
-      if (py - 0.8 * taille < 2) continue;
-      const Boite b = boite(px_, py, l, taille);
-      if (libre(b)) {
-        choisie = b;
-        break;
-      }
-    }
-    boites_.push_back(choisie);
-    textes_ += "<text x=\"" + px(choisie.gauche) + "\" y=\"" + px(choisie.base) + "\"" + attributs +
-               ">" + echapper(t) + "</text>\n";
+    const Boite b = boite(x, y, 0.6 * taille * static_cast<double>(caracteres(t)), taille);
+    if (b.gauche < 2 || b.haut < 2 || !libre(b)) return false;
+    boites_.push_back(b);
+    textes_ += element(b, t, attributs);
+    return true;
   }
   // The finished document.
   std::string fin() {
@@ -225,11 +237,40 @@ class Dessin {
   }
 
  private:
-  // A text's estimated extent: 0.6 × the font size per character, the font
-  // size high, its baseline at `base`.
-  struct Boite {
-    double gauche, droite, haut, bas, base;
-  };
+  // The white margin of a boxed text.
+  static constexpr double kMargeCadre = 3;
+  // Where a text goes (see texte), its box kept `marge` off the texts
+  // placed before; the box, with that margin, counts as placed.
+  Boite placer(double x, double y, const std::string& t, const std::string& attributs,
+               double marge) {
+    const double taille = taillePolice(attributs);
+    const double l = 0.6 * taille * static_cast<double>(caracteres(t));
+    if (x < 2 + marge) x = 2 + marge;
+    if (y - 0.8 * taille < 2 + marge) y = 2 + marge + 0.8 * taille;
+    static constexpr double kDecalages[][2] = {{0, 0},  {0, 1},  {0, -1},  {0, 2},  {0, -2},
+                                               {1, 0},  {-1, 0}, {0, 3},   {0, -3}, {1, 1},
+                                               {-1, 1}, {1, -1}, {-1, -1}, {0, 4},  {0, -4}};
+    auto elargie = [marge](Boite b) {
+      return Boite{b.gauche - marge, b.droite + marge, b.haut - marge, b.bas + marge, b.base};
+    };
+    Boite choisie = boite(x, y, l, taille);
+    for (const auto& d : kDecalages) {
+      const double px_ = std::fmax(2 + marge, x + d[0] * (l + 4 + 2 * marge));
+      const double py = y + d[1] * (taille + 3 + 2 * marge);
+      if (py - 0.8 * taille < 2 + marge) continue;
+      const Boite b = boite(px_, py, l, taille);
+      if (libre(elargie(b))) {
+        choisie = b;
+        break;
+      }
+    }
+    boites_.push_back(elargie(choisie));
+    return choisie;
+  }
+  static std::string element(const Boite& b, const std::string& t, const std::string& attributs) {
+    return "<text x=\"" + px(b.gauche) + "\" y=\"" + px(b.base) + "\"" + attributs + ">" +
+           echapper(t) + "</text>\n";
+  }
   static Boite boite(double x, double y, double l, double taille) {
     return {x, x + l, y - 0.8 * taille, y + 0.2 * taille, y};
   }
@@ -420,8 +461,10 @@ struct Repere {
 };
 
 // The smallest square frame around the points, with a margin, drawn in the
-// square of `cote` pixels at (gauche, haut).
-Repere repereAutour(const std::vector<Point>& pts, double gauche, double haut, double cote) {
+// square of `cote` pixels at (gauche, haut); at least `minimale` wide
+// (1 when the points are all one).
+Repere repereAutour(const std::vector<Point>& pts, double gauche, double haut, double cote,
+                    double minimale) {
   Cadre c{pts[0].x, pts[0].x, pts[0].y, pts[0].y};
   for (const Point& p : pts) {
     c.xmin = std::fmin(c.xmin, p.x);
@@ -430,7 +473,7 @@ Repere repereAutour(const std::vector<Point>& pts, double gauche, double haut, d
     c.ymax = std::fmax(c.ymax, p.y);
   }
   double largeur = std::fmax(c.xmax - c.xmin, c.ymax - c.ymin);
-  if (!(largeur > 0)) largeur = 1;
+  largeur = largeur > 0 ? std::fmax(largeur, minimale) : 1;
   largeur *= 1.3;
   const double cx = (c.xmin + c.xmax) / 2, cy = (c.ymin + c.ymax) / 2;
   Repere r;
@@ -439,6 +482,57 @@ Repere repereAutour(const std::vector<Point>& pts, double gauche, double haut, d
   r.gauche = gauche;
   r.haut = haut;
   return r;
+}
+
+// The round value of the 1, 2, 5 × 10^k nearest to v > 0 from below (v
+// itself when it is not a positive finite number).
+double rondEnDessous(double v) {
+  if (!(v > 0) || !std::isfinite(v)) return v;
+  const double puissance = std::pow(10.0, std::floor(std::log10(v)));
+  for (double f : {5.0, 2.0, 1.0})
+    if (f * puissance <= v) return f * puissance;
+  return puissance / 2;
+}
+
+// A multiple of the round step `pas` as the axes write it: with the
+// decimals of the step ("0.25" for a step of 0.05), or in scientific
+// notation far from 1 ("2e-16").
+std::string graduation(double v, double pas) {
+  if (std::fabs(pas) >= 1e-4 && std::fabs(pas) < 1e9)
+    return nombre(v, std::max(0, static_cast<int>(-std::floor(std::log10(pas) + 1e-9))));
+  return v == 0 ? "0" : texteGeneral(fini(v), 3);
+}
+
+// The axes' units: the multiples of a round step (4 to 10 of them across
+// the frame) marked on both axes, each with its value where that covers no
+// text drawn before.
+void graduer(Dessin& dessin, const Repere& r) {
+  const Cadre& k = r.cadre;
+  const double pas = rondEnDessous((k.xmax - k.xmin) / 4);
+  if (!(pas > 0)) return;
+  const Point origine = r.pixel({0, 0});
+  const std::string attributs = " fill=\"#666\" font-size=\"10\"";
+  for (int axe = 0; axe < 2; ++axe) {
+    const double bas = axe == 0 ? k.xmin : k.ymin, haut = axe == 0 ? k.xmax : k.ymax;
+    for (double i = std::ceil(bas / pas); i * pas <= haut && i <= std::ceil(bas / pas) + 20; ++i) {
+      if (i == 0) continue;
+      const double v = i * pas;
+      const Point p = r.pixel(axe == 0 ? Point{v, 0} : Point{0, v});
+      const std::string t = graduation(v, pas);
+      const double l = 6.0 * static_cast<double>(t.size());
+      if (axe == 0) {
+        dessin.brut("<line class=\"graduation\" x1=\"" + px(p.x) + "\" y1=\"" + px(origine.y - 4) +
+                    "\" x2=\"" + px(p.x) + "\" y2=\"" + px(origine.y + 4) +
+                    "\" stroke=\"#888\" stroke-width=\"1\"/>\n");
+        dessin.texteSiLibre(p.x - l / 2, origine.y + 14, t, " class=\"graduation-0\"" + attributs);
+      } else {
+        dessin.brut("<line class=\"graduation\" x1=\"" + px(origine.x - 4) + "\" y1=\"" + px(p.y) +
+                    "\" x2=\"" + px(origine.x + 4) + "\" y2=\"" + px(p.y) +
+                    "\" stroke=\"#888\" stroke-width=\"1\"/>\n");
+        dessin.texteSiLibre(origine.x - l - 6, p.y + 4, t, " class=\"graduation-1\"" + attributs);
+      }
+    }
+  }
 }
 
 // A segment of the plane with an arrow head at b, in the plane's group.
@@ -505,13 +599,21 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
       {0, 0},        Q, {Q.x + d.x, Q.y + d.y}, colonnes[0][0], colonnes[0][1], colonnes[1][0],
       colonnes[1][1]};
   for (const Etape& e : chemin) pts.push_back(e.p);
+  // The frame holds the data: the origin, q, the path and -M's columns; the
+  // vectors of length 1 are drawn shorter when they would not fit.
+  std::vector<Point> cadrees{{0, 0}, Q, colonnes[1][0], colonnes[1][1]};
+  for (const Etape& e : chemin) cadrees.push_back(e.p);
   if (const double e = etendue(pts); !(e <= kEtendueMaximale))
     return {"", "les points a dessiner vont jusqu'a " + grandeur(e, kEtendueMaximale) +
                     ", plus de " + grandeur(kEtendueMaximale) +
                     " fois la longueur des colonnes de I et de d : une seule echelle ne peut "
                     "les montrer ensemble"};
-  const Repere r = repereAutour(pts, 20, 50, 520);
+  const Repere r = repereAutour(cadrees, 20, 50, 520, 1 / kEtendueMaximale);
   const Cadre& k = r.cadre;
+  // The length of the columns of I drawn, and d drawn as (unite, unite).
+  const double unite = std::fmin(1.0, rondEnDessous(0.25 * (k.xmax - k.xmin)));
+  const Point dd{unite * d.x, unite * d.y};
+  const Point dessinees[2][2] = {{{unite, 0}, {0, unite}}, {colonnes[1][0], colonnes[1][1]}};
 
   // The final base's cone: the basic member of each pair.
   int solution[2] = {0, 0};  // 0: w_i, 1: z_i
@@ -526,7 +628,7 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   // The four complementary cones, a degenerate one as its two rays.
   for (int a = 0; a < 2; ++a)
     for (int b = 0; b < 2; ++b) {
-      const Point u = colonnes[a][0], v = colonnes[b][1];
+      const Point u = dessinees[a][0], v = dessinees[b][1];
       const std::string nom = std::string("{") + (a ? "z_0" : "w_0") + ", " + (b ? "z_1" : "w_1") +
                               "}";
       const char* couleur = kCouleurs[2 * a + b];
@@ -563,19 +665,19 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   dessin.brut("<line x1=\"" + reel(Q.x) + "\" y1=\"" + reel(Q.y) + "\" x2=\"" + reel(loin.x) +
               "\" y2=\"" + reel(loin.y) + "\" stroke=\"#999\" stroke-width=\"" + r.pixels(1) +
               "\" stroke-dasharray=\"" + r.pixels(5) + "," + r.pixels(4) + "\"/>\n");
-  dessin.brut(fleche(r, Q, {Q.x + d.x, Q.y + d.y}, "#777", 1.5));
+  dessin.brut(fleche(r, Q, {Q.x + dd.x, Q.y + dd.y}, "#777", 1.5));
   // The columns of I and -M.
   const char* nomsColonnes[2][2] = {{"w_0", "w_1"}, {"z_0", "z_1"}};
   std::vector<std::string> nulles, invisibles;
   for (int a = 0; a < 2; ++a)
     for (int i = 0; i < 2; ++i) {
-      const Point v = colonnes[a][i];
+      const Point v = dessinees[a][i];
       const Point pv = r.pixel(v);
       if (v.x == 0 && v.y == 0) {  // told by the legend
         nulles.push_back(nomsColonnes[a][i]);
         continue;
       }
-      dessin.brut(fleche(r, {0, 0}, v, a ? "#5b2c83" : "#222", 2));
+      dessin.brut(fleche(r, {0, 0}, v, a ? "#5b2c83" : "#222", 2, " class=\"colonne\""));
       double l = std::hypot(pv.x - r.pixel({0, 0}).x, pv.y - r.pixel({0, 0}).y);
       double ux = (pv.x - r.pixel({0, 0}).x) / l, uy = (pv.y - r.pixel({0, 0}).y) / l;
       if (!(l >= 1)) {  // its head alone shows: the label goes its way from the origin
@@ -629,7 +731,7 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   noms.dessiner(dessin, -30, 4, " fill=\"#333\" font-style=\"italic\"");
   const Point pq = r.pixel(Q);
   dessin.texte(pq.x - 16, pq.y + 18, "q", " font-weight=\"bold\" font-size=\"15\"");
-  const Point pd = r.pixel({Q.x + d.x, Q.y + d.y});
+  const Point pd = r.pixel({Q.x + dd.x, Q.y + dd.y});
   dessin.texte(pd.x + 4, pd.y + 16, "d", " fill=\"#555\" font-weight=\"bold\"");
   dessin.texte(r.pixel({k.xmax, 0}).x - 80, r.pixel({k.xmax, 0}).y + 14, "composante 0",
                " fill=\"#777\" font-size=\"11\"");
@@ -648,11 +750,15 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   l.vide();
   l.titre("Les vecteurs et les cônes");
   l.ligne("w_i : colonne i de I ; z_j : colonne j de -M");
-  l.ligne("cône {a, b} : les combinaisons positives de a, b");
+  l.ligne("cône {a, b} : les combinaisons positives de a, b (noms en italique)");
+  l.ligne("nombres rouges : le point du chemin après chaque itération");
   l.ligne("d = (1, 1) : direction de z_art (z0 de la trace)");
   for (const std::string& nulle : nulles)
     l.ligne(nulle + " = 0 : sa colonne de M est nulle, ses cônes sont des demi-droites");
-  if (!(r.echelle * std::hypot(d.x, d.y) >= 1)) invisibles.push_back("d");
+  if (unite < 1)
+    l.ligne("w_0, w_1 et d dessinés à " + graduation(unite, unite) +
+            " fois leur longueur, pour tenir dans le cadre");
+  if (!(r.echelle * std::hypot(dd.x, dd.y) >= 1)) invisibles.push_back("d");
   if (!invisibles.empty()) {
     std::string noms;
     for (const std::string& v : invisibles) noms += (noms.empty() ? "" : ", ") + v;
@@ -685,6 +791,7 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
     l.ligne("pas de solution (" + raison + ")");
   }
   l.dessiner(dessin);
+  graduer(dessin, r);
   if (nonFinis > 0) return {"", kImageNonFinie};
   return {dessin.fin(), ""};
 }
@@ -767,8 +874,45 @@ std::string texteStrategie(const EtatDuChemin& e, int n, int debut, int taille,
   return t + ")";
 }
 
+// Points of a simplex or of the square marked by name (equilibria): a
+// black circle each, the names beside.
+struct Marque {
+  std::string nom;
+  Vd x;
+};
+
+// The marks, their names in black beside them; `prefixe` opens each
+// circle's id.
+void dessinerMarques(Dessin& dessin, const std::vector<std::pair<std::string, Point>>& marques,
+                     const std::string& prefixe) {
+  Etiquettes noms;
+  for (const auto& [nom, p] : marques) {
+    dessin.brut("<circle class=\"equilibre\" id=\"" + prefixe + nom + "\" cx=\"" + px(p.x) +
+                "\" cy=\"" + px(p.y) + "\" r=\"9\" fill=\"none\" stroke=\"#111\" " +
+                "stroke-width=\"2\"/>\n");
+    noms.ajouter(p, nom);
+  }
+  noms.dessiner(dessin, 10, 18, " fill=\"#111\" font-weight=\"bold\"");
+}
+
+// A convex set of points in pixels, grey: a segment, or a polygon (one
+// point alone is left to its mark).
+void dessinerEnsemble(Dessin& dessin, const std::vector<Point>& sommets, const std::string& id) {
+  const Polygone h = enveloppeConvexe(sommets);
+  if (h.size() < 2) return;
+  const std::string forme = h.size() == 2 ? "polyline" : "polygon";
+  dessin.brut("<" + forme + " class=\"ensemble\" id=\"" + id + "\" points=\"" + points(h, px) +
+              "\" fill=\"#222\" fill-opacity=\"0.25\" stroke=\"#222\" stroke-opacity=\"0.45\" " +
+              "stroke-width=\"7\" stroke-linejoin=\"round\" stroke-linecap=\"round\"/>\n");
+}
+
+// One player's simplex, its regions, faces and vertices; then the path
+// (its states named), the equilibrium found (or none), the marked points
+// and the convex sets (each as its points of this simplex).
 void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
-                      const std::vector<std::pair<std::string, Vd>>& chemin, const Vd* equilibre) {
+                      const std::vector<std::pair<std::string, Vd>>& chemin, const Vd* equilibre,
+                      const std::vector<Marque>& marques,
+                      const std::vector<std::vector<Vd>>& ensembles) {
   dessin.brut("<g class=\"joueur\" id=\"" + id + "\">\n");
   const std::vector<Region>& regions = s.regions;
   const Point milieu = s.d == 2 ? s.pixel({0.5, 0.5}) : s.pixel({1 / 3.0, 1 / 3.0, 1 / 3.0});
@@ -789,8 +933,11 @@ void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
       dessin.brut(debut + " fill=\"" + couleur + "\" fill-opacity=\"0.3\" stroke=\"" + couleur +
                   "\" stroke-width=\"1\"/>\n");
     const Point c = centre(p);
-    dessin.texte(c.x - 4, s.d == 2 ? c.y - 16 : c.y + 5, etiquette,
-                 std::string(" font-weight=\"bold\" font-size=\"15\" fill=\"") + couleur + "\"");
+    dessin.texteEncadre(c.x - 4, s.d == 2 ? c.y - 20 : c.y + 5, etiquette,
+                        std::string(" class=\"etiquette-region\" font-weight=\"bold\" "
+                                    "font-size=\"15\" fill=\"") +
+                            couleur + "\"",
+                        couleur);
   }
   dessin.brut("<" + std::string(s.d == 2 ? "polyline" : "polygon") +
               " class=\"simplexe\" points=\"" + points(bord, px) +
@@ -816,6 +963,12 @@ void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
     etiquette += ']';
     dessin.texte(face.x, face.y, etiquette, " fill=\"#222\" font-size=\"13\"");
   }
+  // The convex sets of equilibria, under the points.
+  for (std::size_t k = 0; k < ensembles.size(); ++k) {
+    std::vector<Point> p;
+    for (const Vd& x : ensembles[k]) p.push_back(s.pixel(x));
+    dessinerEnsemble(dessin, p, id + "-ensemble-" + std::to_string(k + 1));
+  }
   // The path, then the equilibrium.
   Polygone trajet;
   Etiquettes numeros;
@@ -840,17 +993,192 @@ void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
   }
   numeros.dessiner(dessin, 8, -8,
                    std::string(" fill=\"") + kCouleurChemin + "\" font-weight=\"bold\"");
+  std::vector<std::pair<std::string, Point>> places;
+  for (const Marque& q : marques) places.push_back({q.nom, s.pixel(q.x)});
+  dessinerMarques(dessin, places, id + "-");
   dessin.brut("</g>\n");
+}
+
+// The colours of the two players' best responses in the square.
+const char* const kCouleursReponses[] = {"#6b3fa0", "#138d90"};
+
+// The unit square of a 2 × 2 game at (gauche, haut), `cote` pixels wide:
+// x_1 rightwards, y_1 upwards (the weights of each player's strategy 1),
+// both players' best-response graphs, the marked points (equilibria) and
+// the convex sets (as (x_1, y_1) pairs of their extreme points: a
+// rectangle, since such a set is a product).
+void dessinerCarre(Dessin& dessin, const GrapheReponse& joueur1, const GrapheReponse& joueur2,
+                   const std::vector<Marque>& marques,
+                   const std::vector<std::vector<Point>>& ensembles, double gauche, double haut,
+                   double cote) {
+  auto pixel = [&](double x1, double y1) {
+    return Point{gauche + cote * x1, haut + cote * (1 - y1)};
+  };
+  dessin.brut("<g id=\"carre\">\n");
+  dessin.brut("<rect class=\"carre\" x=\"" + px(gauche) + "\" y=\"" + px(haut) + "\" width=\"" +
+              px(cote) + "\" height=\"" + px(cote) +
+              "\" fill=\"#fafafa\" stroke=\"#222\" stroke-width=\"1.5\"/>\n");
+  // Player 1's graph has its own weight x_1 across, player 2's its own y_1 up.
+  const GrapheReponse* graphes[2] = {&joueur1, &joueur2};
+  for (int j = 0; j < 2; ++j) {
+    Polygone p;
+    for (const Point& ts : graphes[j]->ligne)
+      p.push_back(j == 0 ? pixel(ts.y, ts.x) : pixel(ts.x, ts.y));
+    const std::string debut = "<" + std::string(graphes[j]->carre ? "polygon" : "polyline") +
+                              " class=\"reponse\" id=\"reponse-joueur" + std::to_string(j + 1) +
+                              "\" points=\"" + points(p, px) + "\" stroke=\"" +
+                              kCouleursReponses[j] + "\"";
+    if (graphes[j]->carre)
+      dessin.brut(debut + " fill=\"" + kCouleursReponses[j] +
+                  "\" fill-opacity=\"0.2\" stroke-width=\"2\"/>\n");
+    else
+      dessin.brut(debut + " fill=\"none\" stroke-width=\"" + (j == 0 ? "7" : "3.5") +
+                  "\" stroke-opacity=\"0.8\" stroke-linejoin=\"round\"/>\n");
+  }
+  for (std::size_t k = 0; k < ensembles.size(); ++k) {
+    double x0 = 1, x1 = 0, y0 = 1, y1 = 0;
+    for (const Point& e : ensembles[k]) {
+      x0 = std::fmin(x0, e.x);
+      x1 = std::fmax(x1, e.x);
+      y0 = std::fmin(y0, e.y);
+      y1 = std::fmax(y1, e.y);
+    }
+    dessinerEnsemble(dessin, {pixel(x0, y0), pixel(x1, y0), pixel(x1, y1), pixel(x0, y1)},
+                     "carre-ensemble-" + std::to_string(k + 1));
+  }
+  std::vector<std::pair<std::string, Point>> places;
+  for (const Marque& q : marques) places.push_back({q.nom, pixel(q.x[0], q.x[1])});
+  dessinerMarques(dessin, places, "carre-");
+  dessin.brut("</g>\n");
+  // The axes' units, and their names.
+  const std::string petit = " fill=\"#666\" font-size=\"10\"";
+  dessin.texte(gauche - 12, haut + cote + 12, "0", petit);  // of both axes, at their corner
+  for (const auto& [v, t] : {std::pair{0.5, "0.5"}, std::pair{1.0, "1"}}) {
+    const double l = 6.0 * static_cast<double>(std::string_view(t).size());
+    dessin.texte(pixel(v, 0).x - l / 2, haut + cote + 14, t, " class=\"graduation-0\"" + petit);
+    dessin.texte(gauche - l - 6, pixel(0, v).y + 4, t, " class=\"graduation-1\"" + petit);
+  }
+  dessin.texte(gauche + cote / 2 - 90, haut + cote + 32,
+               "x_1 : poids de la stratégie 1 du joueur 1", " fill=\"#333\" font-size=\"11\"");
+  dessin.texte(gauche - 30, haut - 16, "y_1 : poids de la stratégie 1 du joueur 2",
+               " fill=\"#333\" font-size=\"11\"");
+}
+
+// Player 1's and player 2's best-response graphs of the 2 × 2 game: the
+// difference of the losses of strategies 1 and 0 against each pure
+// strategy of the other, halved (no overflow), exactly when exact.
+std::pair<GrapheReponse, GrapheReponse> graphesDuJeu(const Mat& A, const Mat& B,
+                                                     const MatriceExact* Ae,
+                                                     const MatriceExact* Be) {
+  if (Ae && Be) {
+    const MatriceExact& a = *Ae;
+    const MatriceExact& b = *Be;
+    return {grapheMeilleureReponse(Rationnel(a[1][0] - a[0][0]), Rationnel(a[1][1] - a[0][1])),
+            grapheMeilleureReponse(Rationnel(b[0][1] - b[0][0]), Rationnel(b[1][1] - b[1][0]))};
+  }
+  return {grapheMeilleureReponse(A[1][0] / 2 - A[0][0] / 2, A[1][1] / 2 - A[0][1] / 2),
+          grapheMeilleureReponse(B[0][1] / 2 - B[0][0] / 2, B[1][1] / 2 - B[1][0] / 2)};
+}
+
+// The name of the equilibrium of index i: "E1" for 0. The texts of the
+// search's legend are built by appending (MinGW's optimiser warns falsely
+// on sums of a literal and a string).
+std::string nomEquilibre(int i) {
+  std::string t = "E";
+  t += std::to_string(i + 1);
+  return t;
+}
+
+// x = (…) and y = (…) of an equilibrium, exactly when it is exact.
+std::string texteEquilibre(const EquilibreDessine& e) {
+  auto texte = [](const Vd& v, const VecteurExact& exact) {
+    if (exact.empty()) return vecteur(v);
+    std::string t = "(";
+    for (std::size_t i = 0; i < exact.size(); ++i) {
+      if (i) t += ", ";
+      t += texteExact(exact[i]);
+    }
+    t += ')';
+    return t;
+  };
+  std::string t = "x = ";
+  t += texte(e.x, e.xExact);
+  t += ", y = ";
+  t += texte(e.y, e.yExact);
+  return t;
+}
+
+// Where a path of the search ends, in the legend's words.
+std::string arriveeDuChemin(const Chemin& c) {
+  if (c.arrivee >= 0) return nomEquilibre(c.arrivee);
+  if (c.doute) return "non certifié";
+  if (c.fin == Fin::Rayon) return "A";
+  if (c.fin == Fin::LimitePivots) return "limite de pivots";
+  return nomIssue(c.fin);
+}
+
+// The legend's part of a search: the equilibria, their convex sets, and for
+// every start the equilibrium each label leads to.
+void legendeDesEquilibres(Legende& l, const EquilibresDessines& tous) {
+  l.titre(tous.complet ? "Tous les équilibres extrêmes (cercles noirs, E1, E2, …)"
+                       : "Les équilibres atteints par les chemins (cercles noirs, E1, E2, …)");
+  for (std::size_t i = 0; i < tous.equilibres.size(); ++i) {
+    std::string t = nomEquilibre(static_cast<int>(i));
+    t += " : ";
+    t += texteEquilibre(tous.equilibres[i]);
+    l.ligne(t);
+  }
+  if (tous.equilibres.empty()) l.ligne("aucun équilibre trouvé");
+  if (tous.partielle) l.ligne("la recherche s'est arrêtée avant sa fin : d'autres peuvent manquer");
+  if (!tous.ensembles.empty()) {
+    l.vide();
+    l.titre("Les ensembles convexes maximaux d'équilibres (en gris)");
+    for (const std::vector<int>& e : tous.ensembles) {
+      std::string t = "{";
+      for (std::size_t i = 0; i < e.size(); ++i) {
+        if (i) t += ", ";
+        t += nomEquilibre(e[i]);
+      }
+      t += "}";
+      t += e.size() == 1 ? " : un équilibre isolé"
+                         : " : toutes les combinaisons convexes de ses extrêmes (x d'un côté, y de "
+                           "l'autre)";
+      l.ligne(t);
+    }
+  }
+  l.vide();
+  l.titre("Les chemins : départ, puis étiquette abandonnée → arrivée (A : le départ artificiel)");
+  // The starts in the order of the search: the artificial one, then each equilibrium.
+  std::vector<int> departs;
+  for (const Chemin& c : tous.chemins)
+    if (std::find(departs.begin(), departs.end(), c.depart) == departs.end())
+      departs.push_back(c.depart);
+  for (int d : departs) {
+    std::string t = d == kDepartArtificiel ? std::string("A") : nomEquilibre(d);
+    t += " :";
+    bool premier = true;
+    for (const Chemin& c : tous.chemins)
+      if (c.depart == d) {
+        t += premier ? " " : ", ";
+        t += std::to_string(c.etiquette);
+        t += " → ";
+        t += arriveeDuChemin(c);
+        premier = false;
+      }
+    l.ligne(t);
+  }
 }
 
 }  // namespace
 
 ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin,
-                  const MatriceExact* Aexacte, const MatriceExact* Bexacte) {
+                  const MatriceExact* Aexacte, const MatriceExact* Bexacte,
+                  const EquilibresDessines* tous) {
   if (!finis(A, m, n) || !finis(B, m, n)) return {"", "des pertes ne sont pas finies"};
   if (!cheminFini(temoin)) return {"", kCheminNonFini};
   nonFinis = 0;
   const int N = m + n;
+  const bool carre = m == 2 && n == 2;
   Simplexe s1 = simplexe(m, 70, 100), s2 = simplexe(n, 490, 100);
   s1.premiere = 0;
   s1.premiereAutre = m;
@@ -874,14 +1202,42 @@ ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& t
   }
 
   std::vector<std::pair<std::string, Vd>> chemin1, chemin2;
-  for (const EtatDuChemin& e : temoin.etats()) {
-    Vd w, z;
-    separer(e, N, w, z);
-    chemin1.push_back({e.nom, strategie(z, 0, m)});
-    chemin2.push_back({e.nom, strategie(z, m, n)});
-  }
+  if (!tous)
+    for (const EtatDuChemin& e : temoin.etats()) {
+      Vd w, z;
+      separer(e, N, w, z);
+      chemin1.push_back({e.nom, strategie(z, 0, m)});
+      chemin2.push_back({e.nom, strategie(z, m, n)});
+    }
   const bool resolu = temoin.issue() == Fin::Resolu && !chemin1.empty();
   Vd x = resolu ? chemin1.back().second : Vd(), y = resolu ? chemin2.back().second : Vd();
+  // The marked points: a search's equilibria, and its convex sets.
+  std::vector<Marque> marques1, marques2, marquesCarre;
+  std::vector<std::vector<Vd>> ensembles1, ensembles2;
+  std::vector<std::vector<Point>> ensemblesCarre;
+  if (tous) {
+    for (std::size_t i = 0; i < tous->equilibres.size(); ++i) {
+      const EquilibreDessine& e = tous->equilibres[i];
+      const std::string nom = nomEquilibre(static_cast<int>(i));
+      marques1.push_back({nom, e.x});
+      marques2.push_back({nom, e.y});
+      if (carre) marquesCarre.push_back({nom, {e.x[1], e.y[1]}});
+    }
+    for (const std::vector<int>& ensemble : tous->ensembles) {
+      ensembles1.emplace_back();
+      ensembles2.emplace_back();
+      ensemblesCarre.emplace_back();
+      for (int i : ensemble) {
+        if (i < 0 || i >= static_cast<int>(tous->equilibres.size())) continue;
+        const EquilibreDessine& e = tous->equilibres[static_cast<std::size_t>(i)];
+        ensembles1.back().push_back(e.x);
+        ensembles2.back().push_back(e.y);
+        ensemblesCarre.back().push_back({e.x[1], e.y[1]});
+      }
+    }
+  } else if (resolu && carre) {
+    marquesCarre.push_back({"", {x[1], y[1]}});
+  }
 
   Legende l(20, 440);
   l.titre(
@@ -891,33 +1247,48 @@ ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& t
   l.ligne("Étiquettes : 0 à " + std::to_string(m - 1) + " les stratégies du joueur 1, " +
           std::to_string(m) + " à " + std::to_string(N - 1) + " celles du joueur 2.");
   l.ligne(
-      "[k] : face du simplexe où k n'est pas jouée ; k en couleur : région où k est la meilleure "
-      "réponse.");
-  const int k = temoin.etiquetteAbandonnee();
-  if (k >= 0)
-    l.ligne("Étiquette abandonnée : " + std::to_string(k) + " (stratégie " +
-            std::to_string(k < m ? k : k - m) + " du joueur " + (k < m ? "1" : "2") + ").");
-  l.vide();
-  l.titre("Le chemin de Lemke-Howson (stratégies normalisées ; I, II : les deux départs)");
-  for (std::size_t i = 0; i < chemin1.size(); ++i)
-    l.ligne(chemin1[i].first +
-            " : x = " + texteStrategie(temoin.etats()[i], N, 0, m, chemin1[i].second) +
-            ", y = " + texteStrategie(temoin.etats()[i], N, m, n, chemin2[i].second));
-  l.vide();
-  l.titre("La réponse");
-  if (resolu)
-    l.ligne("Équilibre (cercle noir) : x = " + texteStrategie(temoin.etats().back(), N, 0, m, x) +
-            ", y = " + texteStrategie(temoin.etats().back(), N, m, n, y));
-  else
-    l.ligne(std::string("Pas d'équilibre trouvé (") + nomIssue(temoin.issue()) + ")");
+      "[k] : face du simplexe où k n'est pas jouée ; k encadré, en couleur : région où k est "
+      "la meilleure réponse.");
+  if (carre)
+    l.ligne(
+        "Le carré : en violet la meilleure réponse x_1 du joueur 1 à y_1, en bleu-vert celle "
+        "y_1 du joueur 2 à x_1 ; les équilibres à leurs croisements.");
+  if (tous) {
+    l.vide();
+    legendeDesEquilibres(l, *tous);
+  } else {
+    const int k = temoin.etiquetteAbandonnee();
+    if (k >= 0)
+      l.ligne("Étiquette abandonnée : " + std::to_string(k) + " (stratégie " +
+              std::to_string(k < m ? k : k - m) + " du joueur " + (k < m ? "1" : "2") + ").");
+    l.vide();
+    l.titre("Le chemin de Lemke-Howson (nombres rouges : itérations ; I, II : les deux départs)");
+    for (std::size_t i = 0; i < chemin1.size(); ++i)
+      l.ligne(chemin1[i].first +
+              " : x = " + texteStrategie(temoin.etats()[i], N, 0, m, chemin1[i].second) +
+              ", y = " + texteStrategie(temoin.etats()[i], N, m, n, chemin2[i].second));
+    l.vide();
+    l.titre("La réponse");
+    if (resolu)
+      l.ligne("Équilibre (cercle noir) : x = " + texteStrategie(temoin.etats().back(), N, 0, m, x) +
+              ", y = " + texteStrategie(temoin.etats().back(), N, m, n, y));
+    else
+      l.ligne(std::string("Pas d'équilibre trouvé (") + nomIssue(temoin.issue()) + ")");
+  }
 
-  Dessin dessin(860, l.bas() + 10,
+  Dessin dessin(carre ? 1190 : 860, l.bas() + 10,
                 "Jeu " + std::to_string(m) + " × " + std::to_string(n) +
-                    " : régions de meilleure réponse et chemin de Lemke-Howson");
+                    (tous ? " : régions de meilleure réponse et équilibres"
+                          : " : régions de meilleure réponse et chemin de Lemke-Howson"));
   dessin.texte(70, 62, "Joueur 1 (x), régions des réponses du joueur 2", " font-weight=\"bold\"");
   dessin.texte(490, 62, "Joueur 2 (y), régions des réponses du joueur 1", " font-weight=\"bold\"");
-  dessinerSimplexe(dessin, s1, "joueur1", chemin1, resolu ? &x : nullptr);
-  dessinerSimplexe(dessin, s2, "joueur2", chemin2, resolu ? &y : nullptr);
+  dessinerSimplexe(dessin, s1, "joueur1", chemin1, resolu ? &x : nullptr, marques1, ensembles1);
+  dessinerSimplexe(dessin, s2, "joueur2", chemin2, resolu ? &y : nullptr, marques2, ensembles2);
+  if (carre) {
+    dessin.texte(900, 62, "Le carré (x_1, y_1)", " font-weight=\"bold\"");
+    const auto [g1, g2] = graphesDuJeu(A, B, Aexacte, Bexacte);
+    dessinerCarre(dessin, g1, g2, marquesCarre, ensemblesCarre, 920, 110, 240);
+  }
   l.dessiner(dessin);
   if (nonFinis > 0) return {"", kImageNonFinie};
   return {dessin.fin(), ""};

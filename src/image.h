@@ -1,7 +1,9 @@
 // Pictures of a run as self-contained SVG: for an LCP of order 2, the
 // complementary cones and the path of Lemke's method; for a game whose
 // players have two or three strategies each, the best-response regions of
-// both simplices and the Lemke-Howson path. A witness records the run.
+// both simplices and the Lemke-Howson path, or the equilibria a search for
+// all of them found; a 2 × 2 game's unit square of best responses. A
+// witness records the run.
 #pragma once
 
 #include <string>
@@ -80,12 +82,35 @@ struct ImageSvg {
 // (the columns of I and the direction d) that one scale cannot hold both;
 // vectors too short for a pixel are named in its legend.
 ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin);
+// An equilibrium as the picture of a search draws it: both strategies, and
+// exactly under an exact run (else empty).
+struct EquilibreDessine {
+  Vd x, y;
+  VecteurExact xExact, yExact;
+};
+// What a search for every equilibrium found, for its picture: the
+// equilibria, the paths that reach them, and the maximal convex sets of
+// equilibria (the indices of their extreme ones; none when not known).
+// `complet`: the list holds every extreme equilibrium; `partielle`: the
+// search stopped early or on the pivot limit, so the list may miss some.
+struct EquilibresDessines {
+  std::vector<EquilibreDessine> equilibres;
+  std::vector<Chemin> chemins;
+  std::vector<std::vector<int>> ensembles;
+  bool complet = false;
+  bool partielle = false;
+};
+
 // The SVG picture of the game of the m × n loss matrices A and B, solved as
-// the witness recorded. With the exact losses (an exact run), the
-// best-response regions are the exact envelopes. None when a loss or a
-// state of the path is not finite.
+// the witness recorded: both simplices and, for a 2 × 2 game, the unit
+// square of (x_1, y_1) with both players' best responses. With the exact
+// losses (an exact run), the best-response regions are the exact
+// envelopes. With `tous` (a search for every equilibrium), the picture
+// shows its equilibria, their convex sets and where each path leads, not
+// the witness's path. None when a loss or a state of the path is not finite.
 ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin,
-                  const MatriceExact* Aexacte = nullptr, const MatriceExact* Bexacte = nullptr);
+                  const MatriceExact* Aexacte = nullptr, const MatriceExact* Bexacte = nullptr,
+                  const EquilibresDessines* tous = nullptr);
 
 // Writes `svg` whole into the file `chemin` (never over the problem file
 // `fichierProbleme`); when it cannot, writes one line beginning with

@@ -3,7 +3,6 @@
 #include <type_traits>
 
 #include "exact.h"
-#include "lemke.h"
 #include "nombres.h"
 
 namespace lemke {
@@ -34,8 +33,8 @@ void ImageDe<Nombre>::problemeJeu(const Matrice& A, const Matrice& B) {
 }
 
 template <class Nombre>
-void ImageDe<Nombre>::debutChemin(int /*numero*/, int depart, int etiquette) {
-  suivi_ = depart == kDepartArtificiel && etiquette == etiquetteParDefaut(m_, n_);
+void ImageDe<Nombre>::debutChemin(int /*numero*/, int /*depart*/, int /*etiquette*/) {
+  suivi_ = false;
 }
 
 template <class Nombre>
@@ -69,16 +68,17 @@ void ImageDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& /*r*/) {
 }
 
 template <class Nombre>
-void ImageDe<Nombre>::dessinerJeu() {
+void ImageDe<Nombre>::dessinerJeu(const EquilibresDessines* tous) {
   if (!possible_) {
     signalerSansImage(out_, "un jeu " + std::to_string(m_) + " x " + std::to_string(n_) +
                                 " (l'image est celle des jeux de 2 ou 3 strategies par joueur)");
     return;
   }
-  enregistrerImage(out_, chemin_,
-                   imageJeu(enDouble(*M_), enDouble(*B_), m_, n_, trajet_,
-                            Arithmetique<Nombre>::exactes(*M_), Arithmetique<Nombre>::exactes(*B_)),
-                   fichierProbleme_);
+  enregistrerImage(
+      out_, chemin_,
+      imageJeu(enDouble(*M_), enDouble(*B_), m_, n_, trajet_, Arithmetique<Nombre>::exactes(*M_),
+               Arithmetique<Nombre>::exactes(*B_), tous),
+      fichierProbleme_);
 }
 
 template <class Nombre>
@@ -86,8 +86,21 @@ void ImageDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& /*r*/) {
   dessinerJeu();
 }
 template <class Nombre>
-void ImageDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& /*e*/) {
-  dessinerJeu();
+void ImageDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
+  EquilibresDessines tous;
+  for (const EquilibreDe<Nombre>& q : e.equilibres) {
+    EquilibreDessine d{enDouble(q.x), enDouble(q.y), {}, {}};
+    if constexpr (Arithmetique<Nombre>::exacte) {
+      d.xExact = q.x;
+      d.yExact = q.y;
+    }
+    tous.equilibres.push_back(std::move(d));
+  }
+  tous.chemins = e.chemins;
+  tous.ensembles = e.ensembles;
+  tous.complet = e.complet;
+  tous.partielle = e.interrompue || e.limiteAtteinte();
+  dessinerJeu(&tous);
 }
 
 template class ImageDe<double>;

@@ -24,8 +24,8 @@ class ImageDe : public TemoinDe<Nombre> {
 
   void problemeLCP(const Matrice& M, const Vecteur& q) override;
   void problemeJeu(const Matrice& A, const Matrice& B) override;
-  // Of a search for every equilibrium, the picture shows the path that a
-  // plain run follows: from the artificial start by the usual label.
+  // Of a search for every equilibrium, the picture shows the equilibria it
+  // found, their convex sets and where each path leads: no path is recorded.
   void debutChemin(int numero, int depart, int etiquette) override;
   void departLemkeHowson(const Systeme& s, const Depart& d) override;
   void avantPivot(const Systeme& s, const Pivot& p) override;
@@ -37,7 +37,8 @@ class ImageDe : public TemoinDe<Nombre> {
 
  private:
   bool enregistre() const { return possible_ && suivi_; }
-  void dessinerJeu();
+  // The game's picture, of the search `tous` when there is one.
+  void dessinerJeu(const EquilibresDessines* tous = nullptr);
   Sortie& out_;
   std::string chemin_, fichierProbleme_;
   const Matrice* M_ = nullptr;  // the LCP's M, or the game's A
@@ -45,7 +46,7 @@ class ImageDe : public TemoinDe<Nombre> {
   const Matrice* B_ = nullptr;
   int m_ = 0, n_ = 0;
   bool possible_ = false;  // the problem has a picture
-  bool suivi_ = true;      // this path is the one drawn
+  bool suivi_ = true;      // the path is recorded (a single run's)
   TemoinImage trajet_;
 };
 

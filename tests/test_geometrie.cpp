@@ -1,7 +1,9 @@
-// The pictures' geometry: the cones of two vectors clipped to a frame and the
-// best-response regions of a simplex, by their areas.
+// The pictures' geometry: the cones of two vectors clipped to a frame, the
+// best-response regions of a simplex by their areas, convex hulls, and a
+// 2-strategy player's best-response graph in the unit square.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -155,5 +157,101 @@ INSTANTIATE_TEST_SUITE_P(
                     CasColineaires{"MinusculesDistincts", {1e-200, 0}, {0, 1e-200}, false},
                     CasColineaires{"MinusculeEtEnorme", {1e-300, 0}, {0, 1e300}, false}),
     [](const testing::TestParamInfo<CasColineaires>& i) { return std::string(i.param.nom); });
+
+struct CasEnveloppe {
+  const char* nom;
+  std::vector<Point> points;
+  std::vector<Point> sommets;  // of the hull, in any order
+};
+void PrintTo(const CasEnveloppe& c, std::ostream* o) { *o << c.nom; }
+
+class Enveloppes : public testing::TestWithParam<CasEnveloppe> {};
+
+// The hull's vertices are the expected extreme points, each once, in order
+// round the hull (its area that of the points' hull, whichever way round).
+TEST_P(Enveloppes, LesSommetsExtremesUneFois) {
+  const CasEnveloppe& c = GetParam();
+  const Polygone h = enveloppeConvexe(c.points);
+  auto ordre = [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
+  Polygone obtenus = h, attendus = c.sommets;
+  std::sort(obtenus.begin(), obtenus.end(), ordre);
+  std::sort(attendus.begin(), attendus.end(), ordre);
+  ASSERT_EQ(obtenus.size(), attendus.size());
+  for (std::size_t i = 0; i < attendus.size(); ++i) {
+    EXPECT_EQ(obtenus[i].x, attendus[i].x) << i;
+    EXPECT_EQ(obtenus[i].y, attendus[i].y) << i;
+  }
+  if (h.size() >= 3) {
+    // In order round it: no vertex inside the others' polygon, no crossing.
+    EXPECT_GT(aire(h), 0);
+    for (std::size_t i = 0; i < h.size(); ++i) {
+      const Point a = h[i], b = h[(i + 1) % h.size()], p = h[(i + 2) % h.size()];
+      EXPECT_GT((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x), 0) << i;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Enveloppes,
+    testing::Values(
+        CasEnveloppe{"Aucun", {}, {}},
+        CasEnveloppe{"UnPointRepete", {{1, 2}, {1, 2}, {1, 2}}, {{1, 2}}},
+        CasEnveloppe{"Alignes", {{0, 0}, {2, 2}, {1, 1}, {2, 2}}, {{0, 0}, {2, 2}}},
+        CasEnveloppe{"CarreEtSonCentre",
+                     {{0, 0}, {1, 1}, {0.5, 0.5}, {1, 0}, {0, 1}, {0.5, 0}, {0, 0}},
+                     {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+        CasEnveloppe{"Triangle", {{3, 0}, {0, 0}, {1, 2}, {1, 1}}, {{0, 0}, {3, 0}, {1, 2}}}),
+    [](const testing::TestParamInfo<CasEnveloppe>& i) { return std::string(i.param.nom); });
+
+struct CasGraphe {
+  const char* nom;
+  double d0, d1;  // loss of strategy 1 less that of strategy 0, against the other's 0 and 1
+  bool carre;
+  Polygone ligne;  // (t, s): the other's weight, this player's
+};
+void PrintTo(const CasGraphe& c, std::ostream* o) { *o << c.nom; }
+
+class GraphesDeReponse : public testing::TestWithParam<CasGraphe> {};
+
+void verifierGraphe(const GrapheReponse& g, const CasGraphe& c) {
+  EXPECT_EQ(g.carre, c.carre);
+  ASSERT_EQ(g.ligne.size(), c.ligne.size());
+  for (std::size_t i = 0; i < c.ligne.size(); ++i) {
+    EXPECT_DOUBLE_EQ(g.ligne[i].x, c.ligne[i].x) << i;
+    EXPECT_DOUBLE_EQ(g.ligne[i].y, c.ligne[i].y) << i;
+  }
+}
+
+// The step of best responses, in double and from the same values exactly.
+TEST_P(GraphesDeReponse, LaMarcheDesMeilleuresReponses) {
+  const CasGraphe& c = GetParam();
+  {
+    SCOPED_TRACE("double");
+    verifierGraphe(grapheMeilleureReponse(c.d0, c.d1), c);
+  }
+  {
+    SCOPED_TRACE("exact");
+    verifierGraphe(grapheMeilleureReponse(rationnelDuDouble(c.d0), rationnelDuDouble(c.d1)), c);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, GraphesDeReponse,
+    testing::Values(
+        // Strategy 1 always the better (the lesser loss), or always the worse.
+        CasGraphe{"Toujours1", -1, -3, false, {{0, 1}, {1, 1}}},
+        CasGraphe{"Toujours0", 2, 5, false, {{0, 0}, {1, 0}}},
+        // Indifferent at t = 2/3 only: a step there.
+        CasGraphe{"Marche", 2, -1, false, {{0, 0}, {2 / 3.0, 0}, {2 / 3.0, 1}, {1, 1}}},
+        CasGraphe{"MarcheDescendante", -1, 1, false, {{0, 1}, {0.5, 1}, {0.5, 0}, {1, 0}}},
+        // Indifferent at one end: the whole side there is a best response.
+        CasGraphe{"CoteGauche", 0, -2, false, {{0, 0}, {0, 1}, {1, 1}}},
+        CasGraphe{"CoteDroit", 3, 0, false, {{0, 0}, {1, 0}, {1, 1}}},
+        // Indifferent everywhere: the whole square.
+        CasGraphe{"ToutLeCarre", 0, 0, true, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+        // Differences whose own difference overflows, or that underflow.
+        CasGraphe{"Extremes", 1.5e308, -1.5e308, false, {{0, 0}, {0.5, 0}, {0.5, 1}, {1, 1}}},
+        CasGraphe{"Minuscules", -1e-310, 3e-310, false, {{0, 1}, {0.25, 1}, {0.25, 0}, {1, 0}}}),
+    [](const testing::TestParamInfo<CasGraphe>& i) { return std::string(i.param.nom); });
 
 }  // namespace

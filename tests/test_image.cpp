@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "aide.h"
+#include "image.h"
 
 namespace fs = std::filesystem;
 
@@ -848,6 +850,14 @@ const std::string kJeuDiagonaleDe1e308 =
 const std::string kJeuExactDe1e20 = jeu(2, 2, {"1e20 2", "1e14 3"}, {"1e-200 -1e20", "1e14 3"});
 const std::string kJeuSignesOpposes =
     jeu(2, 2, {"1e308 -1e308", "-1e308 1e308"}, {"-1e308 1e308", "1e308 -1e308"});
+// Decimal data: the picture is set by them, not by the vectors of length 1.
+const std::string kLcpDecimal = lcp2("0.2 0.1", "0.1 0.3", "-0.1 -0.2");
+const std::string kLcpDecimalRayon = lcp2("-0.1 0.2", "0.3 -0.1", "-0.2 -0.1");
+const std::string kJeuDecimal = jeu(2, 2, {"0.1 0.3", "0.3 0.2"}, {"0.2 0.1", "0.1 0.3"});
+// 2 × 2 games where a player is indifferent: against one strategy of the
+// other (a whole side of the square is a best response), or always.
+const std::string kJeuIndifferent = jeu(2, 2, {"1 1", "2 2"}, {"1 1", "2 1"});
+const std::string kJeuToutIndifferent = jeu(2, 2, {"1 1", "1 1"}, {"1 1", "1 1"});
 const std::string kJeuDe1e300 =
     jeu(3, 3, {"1e300 2 3", "4 1e300 6", "7 8 1e-300"}, {"1e-300 2e300 3", "4 5 6e300", "7 8 9"});
 
@@ -944,7 +954,21 @@ std::vector<CasLisible> casLisibles() {
       r.push_back({exact ? nom + "_exact" : nom, c.exemple, "",
                    exact ? std::vector<std::string>{"--exact"} : std::vector<std::string>{}});
     }
+  // Under --all, each game's picture of its equilibria.
+  for (const CasImage& c : kJeux)
+    for (bool exact : {false, true}) {
+      std::string nom = std::string(c.exemple) + "_tous";
+      std::replace(nom.begin(), nom.end(), '-', '_');
+      r.push_back({exact ? nom + "_exact" : nom, c.exemple, "",
+                   exact ? std::vector<std::string>{"--all", "--exact"}
+                         : std::vector<std::string>{"--all"}});
+    }
   const std::pair<const char*, std::string> problemes[] = {
+      {"LcpDecimal", kLcpDecimal},
+      {"LcpDecimalRayon", kLcpDecimalRayon},
+      {"JeuDecimal", kJeuDecimal},
+      {"JeuIndifferent", kJeuIndifferent},
+      {"JeuToutIndifferent", kJeuToutIndifferent},
       {"LcpColonnesMinuscules", kLcpColonnesMinuscules},
       {"LcpGrandeEchelle", kLcpGrandeEchelle},
       {"LcpMinusculesPartout", kLcpMinusculesPartout},
@@ -960,24 +984,17 @@ std::vector<CasLisible> casLisibles() {
       if (exact || contenu != kJeuExactDe1e20)  // a picture under --exact only
         r.push_back({std::string(nom) + (exact ? "Exact" : ""), "", contenu,
                      exact ? std::vector<std::string>{"--exact"} : std::vector<std::string>{}});
+  for (const auto& [nom, contenu] : problemes)
+    if (contenu.find("bimatrix") != std::string::npos && contenu != kJeuExactDe1e20)
+      r.push_back({std::string(nom) + "Tous", "", contenu, {"--all"}});
   return r;
 }
 
 class TextesLisibles : public testing::TestWithParam<CasLisible> {};
 
-// No two texts of the picture overlap and none leaves the canvas; librsvg
-// draws it.
-TEST_P(TextesLisibles, SansChevauchementDansLeCadre) {
-  const CasLisible& c = GetParam();
-  Fichiers fichiers;
-  if (c.exemple.empty()) fichiers["probleme.dat"] = c.contenu;
-  const std::string probleme = c.exemple.empty() ? std::string("probleme.dat")
-                                                 : cheminExemple(c.exemple.c_str()).string();
-  std::vector<std::string> options = c.options;
-  options.insert(options.end(), {"--svg", "image.svg"});
-  const ExecutionProgramme e = lancer(probleme, options, fichiers);
-  ASSERT_THAT(e.fichiers, Contains(Key("image.svg"))) << e.sortie;
-  const std::string& svg = e.fichiers.at("image.svg");
+// The picture is well-formed, no two of its texts overlap and none leaves
+// the canvas; librsvg draws it.
+void verifierTextes(const std::string& svg) {
   std::string erreur;
   const std::unique_ptr<Element> racine = LecteurXml(svg).lire(erreur);
   ASSERT_NE(racine, nullptr) << erreur;
@@ -1013,7 +1030,445 @@ TEST_P(TextesLisibles, SansChevauchementDansLeCadre) {
   verifierRendu(svg);
 }
 
+// The picture of the case's run (with --svg after its options).
+ExecutionProgramme lancerCas(const CasLisible& c) {
+  Fichiers fichiers;
+  if (c.exemple.empty()) fichiers["probleme.dat"] = c.contenu;
+  const std::string probleme = c.exemple.empty() ? std::string("probleme.dat")
+                                                 : cheminExemple(c.exemple.c_str()).string();
+  std::vector<std::string> options = c.options;
+  options.insert(options.end(), {"--svg", "image.svg"});
+  return lancer(probleme, options, fichiers);
+}
+
+TEST_P(TextesLisibles, SansChevauchementDansLeCadre) {
+  const ExecutionProgramme e = lancerCas(GetParam());
+  ASSERT_THAT(e.fichiers, Contains(Key("image.svg"))) << e.sortie;
+  verifierTextes(e.fichiers.at("image.svg"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cas, TextesLisibles, testing::ValuesIn(casLisibles()), nomLisible);
+
+// ------------------------------------------------------------ the scale of an LCP
+
+class EchelleLCP : public testing::TestWithParam<CasLisible> {};
+
+// The plane's map from its group: x ↦ e + a x, y ↦ f - a y, of
+// transform="matrix(a 0 0 -a e f)".
+struct Transformation {
+  double a = 0, e = 0, f = 0;
+  Point pixel(Point p) const { return {e + a * p.x, f - a * p.y}; }
+};
+Transformation transformation(const Element& plan) {
+  std::string t = plan.attribut("transform");
+  std::replace(t.begin(), t.end(), '(', ' ');
+  std::replace(t.begin(), t.end(), ')', ' ');
+  std::istringstream s(t);
+  std::string mot;
+  double b = 0, c = 0, d = 0;
+  Transformation r;
+  s >> mot >> r.a >> b >> c >> d >> r.e >> r.f;
+  EXPECT_EQ(mot, "matrix");
+  EXPECT_EQ(d, -r.a);
+  return r;
+}
+
+// The data (the origin, q, the path's points and -M's columns) reach across
+// most of the plane's 520 pixels, whatever their scale; each graduation of
+// an axis stands where its value is.
+TEST_P(EchelleLCP, LesDonneesRemplissentLePlanGradue) {
+  const ExecutionProgramme e = lancerCas(GetParam());
+  ASSERT_THAT(e.fichiers, Contains(Key("image.svg"))) << e.sortie;
+  std::string erreur;
+  const std::unique_ptr<Element> racine = LecteurXml(e.fichiers.at("image.svg")).lire(erreur);
+  ASSERT_NE(racine, nullptr) << erreur;
+  const Element* plan = racine->parId("plan");
+  ASSERT_NE(plan, nullptr);
+  const Transformation t = transformation(*plan);
+  std::vector<Point> donnees{{0, 0}};
+  for (const char* classe : {"q", "chemin"})
+    for (const Element* c : plan->deClasse(classe)) donnees.push_back(centre(*c));
+  for (const Element* c : plan->deClasse("colonne"))
+    donnees.push_back({std::stod(c->attribut("x2")), std::stod(c->attribut("y2"))});
+  double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
+  for (const Point& p : donnees) {
+    const Point q = t.pixel(p);
+    xmin = std::min(xmin, q.x);
+    xmax = std::max(xmax, q.x);
+    ymin = std::min(ymin, q.y);
+    ymax = std::max(ymax, q.y);
+  }
+  EXPECT_GE(std::max(xmax - xmin, ymax - ymin), 350);
+  for (int axe = 0; axe < 2; ++axe) {
+    SCOPED_TRACE("axe " + std::to_string(axe));
+    const std::vector<const Element*> g = racine->deClasse("graduation-" + std::to_string(axe));
+    EXPECT_GE(g.size(), 2u);
+    for (const Element* v : g) {
+      const double valeur = std::stod(v->texte);
+      const Point p = t.pixel(axe == 0 ? Point{valeur, 0} : Point{0, valeur});
+      // Centred under its mark, or beside it, its baseline 4 pixels lower.
+      if (axe == 0)
+        EXPECT_NEAR(std::stod(v->attribut("x")) + 3.0 * caracteres(v->texte), p.x, 0.6) << v->texte;
+      else
+        EXPECT_NEAR(std::stod(v->attribut("y")) - 4, p.y, 0.6) << v->texte;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, EchelleLCP,
+    testing::Values(CasLisible{"flcp_walkthrough", "flcp-walkthrough", "", {}},
+                    CasLisible{"flcp_2x2", "flcp-2x2", "", {}},
+                    CasLisible{"flcp_no_pivot_needed", "flcp-no-pivot-needed", "", {}},
+                    CasLisible{"flcp_no_solution_ray", "flcp-no-solution-ray", "", {}},
+                    CasLisible{"LcpDecimal", "", kLcpDecimal, {}},
+                    CasLisible{"LcpDecimalExact", "", kLcpDecimal, {"--exact"}},
+                    CasLisible{"LcpDecimalRayon", "", kLcpDecimalRayon, {}},
+                    CasLisible{"LcpGrandeEchelle", "", kLcpGrandeEchelle, {}}),
+    nomLisible);
+
+// ------------------------------------------------------------ a 2 × 2 game's square
+
+// The distance from p to the polyline l.
+double distance(const Polygone& l, Point p) {
+  double d = INFINITY;
+  for (std::size_t i = 0; i + 1 < l.size(); ++i) {
+    const Point a = l[i], b = l[i + 1];
+    const double dx = b.x - a.x, dy = b.y - a.y, n = dx * dx + dy * dy;
+    const double u = n > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / n, 0.0, 1.0) : 0;
+    d = std::min(d, std::hypot(p.x - a.x - u * dx, p.y - a.y - u * dy));
+  }
+  return d;
+}
+
+// The equilibria of a search's trace: x and y of each "Equilibre k", and
+// the paths that reach it, as the trace names them.
+struct EquilibreLu {
+  Vecteur x, y;
+  std::vector<std::string> atteintPar;
+};
+std::vector<EquilibreLu> equilibresLus(const std::string& sortie) {
+  const std::vector<std::string> l = lignes(sortie);
+  std::vector<EquilibreLu> r;
+  for (std::size_t k = 0; k < l.size(); ++k) {
+    if (!l[k].starts_with("Equilibre ") || l[k].find(' ', 10) != std::string::npos) continue;
+    EquilibreLu e;
+    std::size_t j = k + 2;  // after "Solution x"
+    e.x = valeursIndexees(l, j);
+    ++j;  // "Solution y"
+    e.y = valeursIndexees(l, j);
+    for (; j < l.size() && l[j] != "Atteint par :"; ++j) {
+    }
+    for (++j; j < l.size() && l[j].starts_with("  "); ++j) e.atteintPar.push_back(l[j].substr(2));
+    r.push_back(e);
+  }
+  return r;
+}
+
+class CarreDuJeu : public testing::TestWithParam<CasLisible> {};
+
+// Each player's graph in the square is its best responses (the least
+// loss of the trace's losses) against every weight of the other, from 0 to
+// 1; the equilibria of the run lie on both graphs.
+TEST_P(CarreDuJeu, LesMeilleuresReponsesSeCroisentAuxEquilibres) {
+  const ExecutionProgramme e = lancerCas(GetParam());
+  ASSERT_THAT(e.fichiers, Contains(Key("image.svg"))) << e.sortie;
+  std::string erreur;
+  const std::unique_ptr<Element> racine = LecteurXml(e.fichiers.at("image.svg")).lire(erreur);
+  ASSERT_NE(racine, nullptr) << erreur;
+  const Trace trace = lireTrace(e.sortie);
+  ASSERT_EQ(trace.A.size(), 2u);
+  ASSERT_EQ(trace.B.size(), 2u);
+  const Matrice &A = trace.A, &B = trace.B;
+  const Element* carre = racine->parId("carre");
+  ASSERT_NE(carre, nullptr);
+  const std::vector<const Element*> cadre = carre->deClasse("carre");
+  ASSERT_EQ(cadre.size(), 1u);
+  const double gauche = std::stod(cadre[0]->attribut("x")),
+               haut = std::stod(cadre[0]->attribut("y"));
+  const double cote = std::stod(cadre[0]->attribut("width"));
+  auto pixel = [&](double x1, double y1) {
+    return Point{gauche + cote * x1, haut + cote * (1 - y1)};
+  };
+  double plus = 0;
+  for (const Matrice* M : {&A, &B})
+    for (const Vecteur& ligne : *M)
+      for (double v : ligne) plus = std::max(plus, std::fabs(v));
+  const double tolerance = 1e-4 * (1 + plus);
+  std::vector<Polygone> graphes;
+  for (int joueur = 1; joueur <= 2; ++joueur) {
+    SCOPED_TRACE("joueur " + std::to_string(joueur));
+    const Element* g = carre->parId("reponse-joueur" + std::to_string(joueur));
+    ASSERT_NE(g, nullptr);
+    // Loss of strategy 1 less that of strategy 0 against the other's weight t.
+    auto difference = [&](double t) {
+      return joueur == 1 ? (A[1][0] - A[0][0]) * (1 - t) + (A[1][1] - A[0][1]) * t
+                         : (B[0][1] - B[0][0]) * (1 - t) + (B[1][1] - B[1][0]) * t;
+    };
+    // (t, s): the other's weight, this player's own.
+    Polygone ts;
+    for (const Point& p : lirePoints(g->attribut("points"))) {
+      const double x1 = (p.x - gauche) / cote, y1 = 1 - (p.y - haut) / cote;
+      ts.push_back(joueur == 1 ? Point{y1, x1} : Point{x1, y1});
+    }
+    ASSERT_GE(ts.size(), 2u);
+    if (g->nom == "polygon") {  // indifferent everywhere: the whole square
+      EXPECT_NEAR(difference(0), 0, tolerance);
+      EXPECT_NEAR(difference(1), 0, tolerance);
+      EXPECT_NEAR(aire(ts), 1, 1e-4);
+    } else {
+      EXPECT_NEAR(ts.front().x, 0, 1e-4);
+      EXPECT_NEAR(ts.back().x, 1, 1e-4);
+      for (std::size_t i = 0; i + 1 < ts.size(); ++i) {
+        EXPECT_LE(ts[i].x, ts[i + 1].x + 1e-4);
+        for (double u : {0.0, 0.5, 1.0}) {
+          const Point p{ts[i].x + u * (ts[i + 1].x - ts[i].x),
+                        ts[i].y + u * (ts[i + 1].y - ts[i].y)};
+          const double d = difference(p.x);
+          if (p.y > 1 - 1e-4)
+            EXPECT_LE(d, tolerance) << p.x;
+          else if (p.y < 1e-4)
+            EXPECT_GE(d, -tolerance) << p.x;
+          else
+            EXPECT_NEAR(d, 0, tolerance) << p.x << "," << p.y;
+        }
+      }
+    }
+    Polygone enPixels;
+    for (const Point& p : ts) enPixels.push_back(joueur == 1 ? pixel(p.y, p.x) : pixel(p.x, p.y));
+    if (g->nom == "polygon") enPixels.push_back(enPixels.front());
+    graphes.push_back(enPixels);
+  }
+  // The equilibria: the run's answer, or every one of the search.
+  std::vector<std::pair<Vecteur, Vecteur>> attendus;
+  if (trace.x.size() == 2 && std::find(GetParam().options.begin(), GetParam().options.end(),
+                                       "--all") == GetParam().options.end())
+    attendus.push_back({trace.x, trace.y});
+  for (const EquilibreLu& q : equilibresLus(e.sortie)) attendus.push_back({q.x, q.y});
+  const std::vector<const Element*> cercles = carre->deClasse("equilibre");
+  ASSERT_EQ(cercles.size(), attendus.size());
+  for (std::size_t k = 0; k < cercles.size(); ++k) {
+    const Point c = centre(*cercles[k]);
+    const Point p = pixel(attendus[k].first[1], attendus[k].second[1]);
+    EXPECT_NEAR(c.x, p.x, 0.01) << k;
+    EXPECT_NEAR(c.y, p.y, 0.01) << k;
+    for (const Polygone& g : graphes) EXPECT_LE(distance(g, c), 0.05) << k;
+  }
+}
+
+std::vector<CasLisible> casCarres() {
+  std::vector<CasLisible> r;
+  for (const char* exemple : {"game-matching-pennies", "game-battle-of-the-sexes",
+                              "game-chicken-negative-losses", "game-prisoners-dilemma"})
+    for (const char* option : {"", "--all"}) {
+      std::string nom = std::string(exemple) + (*option ? "_tous" : "");
+      std::replace(nom.begin(), nom.end(), '-', '_');
+      r.push_back({nom, exemple, "",
+                   *option ? std::vector<std::string>{option} : std::vector<std::string>{}});
+    }
+  const std::pair<const char*, std::string> jeux[] = {{"JeuDecimal", kJeuDecimal},
+                                                      {"JeuIndifferent", kJeuIndifferent},
+                                                      {"JeuToutIndifferent", kJeuToutIndifferent}};
+  for (const auto& [nom, contenu] : jeux) {
+    r.push_back({nom, "", contenu, {}});
+    r.push_back({std::string(nom) + "Tous", "", contenu, {"--all"}});
+  }
+  r.push_back({"JeuIndifferentExact", "", kJeuIndifferent, {"--exact"}});
+  return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, CarreDuJeu, testing::ValuesIn(casCarres()), nomLisible);
+
+// ------------------------------------------------------------ the picture of --all
+
+// Under --all the run is unchanged; each equilibrium of the trace is a
+// circle in both simplices, at its strategies, and the legend's line of each
+// path's start says where each label leads: to the equilibrium that the
+// trace says it reaches.
+TEST_P(ImageJeu, SousAllLesEquilibresEtLeursChemins) {
+  const ExecutionProgramme e =
+      lancer(cheminExemple(GetParam().exemple), {"--all", "--svg", "image.svg"});
+  ASSERT_THAT(e.fichiers, Contains(Key("image.svg"))) << e.sortie;
+  // The run is the same as without the picture.
+  const ExecutionProgramme simple = lancer(cheminExemple(GetParam().exemple), {"--all"});
+  EXPECT_EQ(e.sortie, simple.sortie);
+  EXPECT_EQ(e.erreurs, simple.erreurs);
+  std::string erreur;
+  const std::unique_ptr<Element> racine = LecteurXml(e.fichiers.at("image.svg")).lire(erreur);
+  ASSERT_NE(racine, nullptr) << erreur;
+  const std::vector<EquilibreLu> equilibres = equilibresLus(e.sortie);
+  ASSERT_FALSE(equilibres.empty());
+  for (int joueur = 1; joueur <= 2; ++joueur) {
+    SCOPED_TRACE("joueur " + std::to_string(joueur));
+    const std::string id = "joueur" + std::to_string(joueur);
+    const Element* g = racine->parId(id);
+    ASSERT_NE(g, nullptr);
+    EXPECT_THAT(g->deClasse("chemin"), ::testing::IsEmpty());
+    const Polygone s = lirePoints(g->deClasse("simplexe").at(0)->attribut("points"));
+    EXPECT_EQ(g->deClasse("equilibre").size(), equilibres.size());
+    for (std::size_t k = 0; k < equilibres.size(); ++k) {
+      const Element* c = g->parId(id + "-E" + std::to_string(k + 1));
+      ASSERT_NE(c, nullptr) << k;
+      const Vecteur b = barycentre(s, centre(*c));
+      const Vecteur& attendu = joueur == 1 ? equilibres[k].x : equilibres[k].y;
+      ASSERT_EQ(b.size(), attendu.size());
+      for (std::size_t i = 0; i < b.size(); ++i) EXPECT_NEAR(b[i], attendu[i], kToleranceStrategie);
+    }
+  }
+  std::vector<std::string> textes;
+  for (const Element* t : [&] {
+         std::vector<const Element*> r;
+         std::function<void(const Element&)> tous = [&](const Element& x) {
+           if (x.nom == "text") r.push_back(&x);
+           for (const auto& f : x.enfants) tous(*f);
+         };
+         tous(*racine);
+         return r;
+       }())
+    textes.push_back(t->texte);
+  for (std::size_t k = 0; k < equilibres.size(); ++k)
+    for (const std::string& chemin : equilibres[k].atteintPar) {
+      // "depart artificiel, etiquette 2 : 3 pivots" or "equilibre 3, etiquette 1 : 2 pivots".
+      const std::size_t virgule = chemin.find(", etiquette ");
+      ASSERT_NE(virgule, std::string::npos) << chemin;
+      const std::string depart = chemin.substr(0, virgule);
+      const std::string prefixe =
+          (depart == "depart artificiel" ? std::string("A") : "E" + depart.substr(10)) + " :";
+      const int etiquette = std::stoi(chemin.substr(virgule + 12));
+      const std::string fleche = std::to_string(etiquette) + " → E" + std::to_string(k + 1);
+      EXPECT_THAT(textes,
+                  Contains(::testing::AllOf(::testing::StartsWith(prefixe),
+                                            ::testing::AnyOf(HasSubstr(" " + fleche + ","),
+                                                             ::testing::EndsWith(" " + fleche)))))
+          << chemin;
+    }
+}
+
+// ------------------------------------------------------------ convex sets of equilibria
+
+// A degenerate game and its equilibria as a complete enumeration gives them:
+// the extreme ones and the maximal convex sets, by their indices.
+struct CasEnsembles {
+  const char* nom;
+  int m, n;
+  Matrice A, B;
+  std::vector<std::pair<Vecteur, Vecteur>> equilibres;
+  std::vector<std::vector<int>> ensembles;
+};
+void PrintTo(const CasEnsembles& c, std::ostream* o) { *o << c.nom; }
+
+class EnsemblesDEquilibres : public testing::TestWithParam<CasEnsembles> {};
+
+// In each simplex (and a 2 × 2 game's square) a convex set is drawn as the
+// hull of its extreme equilibria: its vertices are their circles, and each
+// of their circles lies on it; a set whose extremes meet in one point there
+// is that point alone. The legend names each set, and the texts are legible.
+TEST_P(EnsemblesDEquilibres, EnveloppesDeLeursExtremes) {
+  const CasEnsembles& c = GetParam();
+  EquilibresDessines tous;
+  for (const auto& [x, y] : c.equilibres) tous.equilibres.push_back({x, y, {}, {}});
+  tous.ensembles = c.ensembles;
+  tous.complet = true;
+  Chemin chemin;
+  chemin.etiquette = 0;
+  chemin.fin = Fin::Resolu;
+  chemin.arrivee = 0;
+  tous.chemins = {chemin};
+  const TemoinImage temoin;
+  const ImageSvg image = imageJeu(c.A, c.B, c.m, c.n, temoin, nullptr, nullptr, &tous);
+  ASSERT_EQ(image.raison, "");
+  verifierTextes(image.svg);
+  std::string erreur;
+  const std::unique_ptr<Element> racine = LecteurXml(image.svg).lire(erreur);
+  ASSERT_NE(racine, nullptr) << erreur;
+  std::vector<std::string> groupes{"joueur1", "joueur2"};
+  if (c.m == 2 && c.n == 2) groupes.push_back("carre");
+  for (const std::string& groupe : groupes) {
+    SCOPED_TRACE(groupe);
+    const Element* g = racine->parId(groupe);
+    ASSERT_NE(g, nullptr);
+    for (std::size_t k = 0; k < c.ensembles.size(); ++k) {
+      std::vector<Point> extremes;
+      for (int i : c.ensembles[k]) {
+        const Element* cercle = g->parId(groupe + "-E" + std::to_string(i + 1));
+        ASSERT_NE(cercle, nullptr) << i;
+        extremes.push_back(centre(*cercle));
+      }
+      bool unPoint = true;
+      for (const Point& p : extremes)
+        unPoint = unPoint && std::hypot(p.x - extremes[0].x, p.y - extremes[0].y) < 0.01;
+      const Element* e = g->parId(groupe + "-ensemble-" + std::to_string(k + 1));
+      if (unPoint) {
+        EXPECT_EQ(e, nullptr) << k;
+        continue;
+      }
+      ASSERT_NE(e, nullptr) << k;
+      EXPECT_TRUE(e->aLaClasse("ensemble"));
+      const Polygone sommets = lirePoints(e->attribut("points"));
+      ASSERT_GE(sommets.size(), 2u);
+      for (const Point& s : sommets) {
+        double plusPres = INFINITY;
+        for (const Point& p : extremes)
+          plusPres = std::min(plusPres, std::hypot(s.x - p.x, s.y - p.y));
+        EXPECT_LT(plusPres, 0.01) << s.x << "," << s.y;
+      }
+      for (const Point& p : extremes) {
+        if (sommets.size() == 2)
+          EXPECT_LT(distance(sommets, p), 0.01);
+        else
+          EXPECT_GT(profondeur(sommets, p), -0.01);
+      }
+    }
+  }
+  for (const std::vector<int>& ensemble : c.ensembles) {
+    std::string nom = "{";
+    for (std::size_t i = 0; i < ensemble.size(); ++i)
+      nom += (i ? ", E" : "E") + std::to_string(ensemble[i] + 1);
+    EXPECT_THAT(image.svg, HasSubstr(">" + nom + "} : "));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, EnsemblesDEquilibres,
+    testing::Values(
+        // Player 1's strategy 0 is dominant; against it player 2 is
+        // indifferent: a segment of equilibria in player 2's simplex, a side
+        // of the square.
+        CasEnsembles{"Segment2x2",
+                     2,
+                     2,
+                     {{1, 1}, {2, 2}},
+                     {{1, 1}, {2, 1}},
+                     {{{1, 0}, {1, 0}}, {{1, 0}, {0, 1}}},
+                     {{0, 1}}},
+        // The same with three strategies each: player 2's whole triangle.
+        CasEnsembles{"Triangle3x3",
+                     3,
+                     3,
+                     {{0, 0, 0}, {1, 1, 1}, {1, 1, 1}},
+                     {{0, 0, 0}, {1, 0, 2}, {2, 1, 0}},
+                     {{{1, 0, 0}, {1, 0, 0}}, {{1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}}},
+                     {{0, 1, 2}}},
+        // Both indifferent everywhere: every pair is an equilibrium, the
+        // whole square, each simplex whole.
+        CasEnsembles{"ToutLeCarre",
+                     2,
+                     2,
+                     {{1, 1}, {1, 1}},
+                     {{1, 1}, {1, 1}},
+                     {{{1, 0}, {1, 0}}, {{1, 0}, {0, 1}}, {{0, 1}, {1, 0}}, {{0, 1}, {0, 1}}},
+                     {{0, 1, 2, 3}}},
+        // An isolated equilibrium beside a segment: against player 2's
+        // strategy 1, player 1 is indifferent between its strategies 0 and
+        // 1, and player 2 keeps to its strategy 1 while x_0 <= 1/2.
+        CasEnsembles{"IsoleEtSegment",
+                     3,
+                     2,
+                     {{0, 1}, {1, 1}, {2, 2}},
+                     {{0, 1}, {1, 0}, {0, 0}},
+                     {{{1, 0, 0}, {1, 0}}, {{0, 1, 0}, {0, 1}}, {{0.5, 0.5, 0}, {0, 1}}},
+                     {{0}, {1, 2}}}),
+    [](const testing::TestParamInfo<CasEnsembles>& i) { return std::string(i.param.nom); });
 
 // ------------------------------------------------------------ exact legends
 
@@ -1021,6 +1476,7 @@ struct CasLegendeExacte {
   const char* exemple;
   const char* exacte;    // a line of the legend under --exact
   const char* approche;  // the same line without it
+  std::vector<std::string> options = {};
 };
 void PrintTo(const CasLegendeExacte& c, std::ostream* o) { *o << c.exemple; }
 
@@ -1030,9 +1486,11 @@ class LegendeExacte : public testing::TestWithParam<CasLegendeExacte> {};
 // they are the four-decimal approximations.
 TEST_P(LegendeExacte, DesFractions) {
   const CasLegendeExacte& c = GetParam();
-  const ExecutionProgramme exacte =
-      lancer(cheminExemple(c.exemple), {"--exact", "--svg", "image.svg"});
-  const ExecutionProgramme approche = lancer(cheminExemple(c.exemple), {"--svg", "image.svg"});
+  std::vector<std::string> options = c.options;
+  options.insert(options.end(), {"--svg", "image.svg"});
+  const ExecutionProgramme approche = lancer(cheminExemple(c.exemple), options);
+  options.insert(options.begin(), "--exact");
+  const ExecutionProgramme exacte = lancer(cheminExemple(c.exemple), options);
   ASSERT_THAT(exacte.fichiers, Contains(Key("image.svg")));
   ASSERT_THAT(approche.fichiers, Contains(Key("image.svg")));
   EXPECT_THAT(exacte.fichiers.at("image.svg"), HasSubstr(std::string(">") + c.exacte + "<"));
@@ -1050,13 +1508,18 @@ INSTANTIATE_TEST_SUITE_P(
                         "Équilibre (cercle noir) : x = (0.5, 0.1667, 0.3333), y = (0.5, 0.1667, "
                         "0.3333)"},
                     CasLegendeExacte{"game-3x3-mixed", "3 : x = (0, 1/6, 5/6), y = (1/2, 1/2, 0)",
-                                     "3 : x = (0, 0.1667, 0.8333), y = (0.5, 0.5, 0)"}));
+                                     "3 : x = (0, 0.1667, 0.8333), y = (0.5, 0.5, 0)"},
+                    CasLegendeExacte{"game-3x2-three-equilibria",
+                                     "E3 : x = (4/5, 1/5, 0), y = (2/3, 1/3)",
+                                     "E3 : x = (0.8, 0.2, 0), y = (0.6667, 0.3333)",
+                                     {"--all"}}));
 
 // ------------------------------------------------------------ the guide's pictures
 
 struct CasGuide {
   const char* exemple;
   const char* image;  // under docs/
+  std::vector<std::string> options = {};
 };
 
 void PrintTo(const CasGuide& c, std::ostream* o) { *o << c.image; }
@@ -1066,7 +1529,9 @@ class ImagesDuGuide : public testing::TestWithParam<CasGuide> {};
 // The checked-in picture is the one the program draws now (rebuild them with
 // `cmake --build build --target images-guide`), and the guide shows it.
 TEST_P(ImagesDuGuide, SontAJour) {
-  const ExecutionProgramme e = lancer(cheminExemple(GetParam().exemple), {"--svg", "image.svg"});
+  std::vector<std::string> options = GetParam().options;
+  options.insert(options.end(), {"--svg", "image.svg"});
+  const ExecutionProgramme e = lancer(cheminExemple(GetParam().exemple), options);
   ASSERT_EQ(e.statut, 0);
   ASSERT_THAT(e.fichiers, Contains(Key("image.svg")));
   const fs::path docs = fs::path(LEMKE_GUIDE).parent_path();
@@ -1078,6 +1543,9 @@ TEST_P(ImagesDuGuide, SontAJour) {
 INSTANTIATE_TEST_SUITE_P(
     Guide, ImagesDuGuide,
     testing::Values(CasGuide{"flcp-walkthrough", "images/flcp-walkthrough.svg"},
-                    CasGuide{"game-matching-pennies", "images/game-matching-pennies.svg"}));
+                    CasGuide{"game-matching-pennies", "images/game-matching-pennies.svg"},
+                    CasGuide{"game-battle-of-the-sexes",
+                             "images/game-battle-of-the-sexes-all.svg",
+                             {"--all"}}));
 
 }  // namespace
