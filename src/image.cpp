@@ -608,11 +608,14 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
                     ", plus de " + grandeur(kEtendueMaximale) +
                     " fois la longueur des colonnes de I et de d : une seule echelle ne peut "
                     "les montrer ensemble"};
+  // The length of the columns of I drawn, and d drawn as (unite, unite):
+  // a round part of the data's extent, and inside the frame.
+  const double unite =
+      std::fmin(1.0, rondEnDessous(0.25 * 1.3 * std::fmax(etendue(cadrees), 1 / kEtendueMaximale)));
+  const Point dd{unite * d.x, unite * d.y};
+  cadrees.insert(cadrees.end(), {Point{unite, 0}, Point{0, unite}, Point{Q.x + dd.x, Q.y + dd.y}});
   const Repere r = repereAutour(cadrees, 20, 50, 520, 1 / kEtendueMaximale);
   const Cadre& k = r.cadre;
-  // The length of the columns of I drawn, and d drawn as (unite, unite).
-  const double unite = std::fmin(1.0, rondEnDessous(0.25 * (k.xmax - k.xmin)));
-  const Point dd{unite * d.x, unite * d.y};
   const Point dessinees[2][2] = {{{unite, 0}, {0, unite}}, {colonnes[1][0], colonnes[1][1]}};
 
   // The final base's cone: the basic member of each pair.
