@@ -218,10 +218,11 @@ void CompteRenduDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s)
                    enumeration(e.directions));
       out_.texte("\n");
     }
-    out_.texte(
-        "Toute combinaison convexe des solutions d'un ensemble, plus toute combinaison a "
-        "coefficients positifs de ses directions, est aussi une solution : il y en a une "
-        "infinite\n");
+    out_.texte(std::string("Toute combinaison convexe des solutions d'un meme ensemble") +
+               (s.directions.empty()
+                    ? ""
+                    : ", plus toute combinaison a coefficients positifs de ses directions,") +
+               " est aussi une solution : il y en a une infinite\n");
   } else if (s.solutions.size() > 1) {
     out_.texte(
         "\nLes solutions sont isolees : aucun point entre deux d'entre elles n'est une "

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace lemke {
@@ -26,18 +28,34 @@ struct Sommet {
 // The depth-first search for the vertices of {x >= 0 : A x = b} of
 // complementary support, A of 2n columns (w_i, z_i pairs) and b its
 // right-hand side, kept together as the rows of one tableau [A | b].
+//
+// It runs on the complementary faces: for each pair i in turn, w_i or z_i
+// may be positive and the other is 0. A chosen column enters a Gauss-Jordan
+// tableau; one that depends on those already in stays out but may still be
+// positive. A face whose columns all entered holds at most one point, read
+// off the tableau; the vertices of a face whose columns do not (a singular
+// complementary matrix) are found by a second search on its columns alone,
+// which chooses for each pair its column or neither, keeps only independent
+// columns, and asks every chosen one to be positive. A vertex lies on
+// several faces when it is degenerate: it is kept once, by its support.
 class Recherche {
  public:
-  Recherche(MatriceExact tableau, int n, const std::function<bool()>& arret)
-      : n_(n), m_(static_cast<int>(tableau.size())), arret_(arret) {
+  // `masque`: the columns the search may use (a search within one face), or
+  // all of them.
+  Recherche(const MatriceExact& tableau, int n, const std::function<bool()>& arret,
+            std::optional<Support> masque = std::nullopt)
+      : n_(n), m_(static_cast<int>(tableau.size())), arret_(arret), masque_(masque) {
     niveaux_.assign(static_cast<std::size_t>(m_) + 1, {});
-    niveaux_[0].T = std::move(tableau);
+    niveaux_[0].T = tableau;
     niveaux_[0].colonneDeLigne.assign(m_, -1);
   }
 
   // The vertices found, in the search's order; whether `arret` stopped it.
   std::vector<Sommet> sommets() {
-    explorer(0, 0, 0);
+    if (masque_)
+      explorerSommets(0, 0, 0);
+    else
+      explorerFaces(0, 0, 0, 0);
     return std::move(trouves_);
   }
   bool interrompue() const { return interrompue_; }
@@ -52,23 +70,33 @@ class Recherche {
   };
 
   int droite() const { return 2 * n_; }
+  bool permise(int c) const { return !masque_ || ((*masque_ >> c) & 1) != 0; }
 
-  // Whether some choice for the pairs k … n-1 may still make the basic
-  // values positive and the rows without a basic column zero: each row of
-  // the tableau is x_basic + sum over the columns left of T_rc x_c = b_r.
-  bool possible(const Niveau& e, int k) const {
+  // The columns still free after pair k is decided: those of the pairs
+  // after k that the search may use, and `hors` (columns chosen that did
+  // not enter).
+  std::vector<int> libres(int k, Support hors) const {
+    std::vector<int> c;
+    for (int j = 0; j < 2 * n_; ++j)
+      if (((hors >> j) & 1) != 0 || (j % n_ >= k && permise(j))) c.push_back(j);
+    return c;
+  }
+
+  // Whether some values of the free columns may still make every basic
+  // value non-negative (positive when `strict`) and every row without a
+  // basic column zero: each row reads x_basic + sum of T_rc x_c = b_r.
+  bool possible(const Niveau& e, const std::vector<int>& colonnes, bool strict) const {
     for (int r = 0; r < m_; ++r) {
       const VecteurExact& ligne = e.T[r];
       const int signe = ligne[droite()].sign();
-      bool monte = false, descend = false;  // a column left can raise / lower the sum
-      for (int i = k; i < n_ && !(monte && descend); ++i)
-        for (int c : {i, n_ + i}) {
-          const int s = ligne[c].sign();
-          monte = monte || s > 0;
-          descend = descend || s < 0;
-        }
+      bool monte = false, descend = false;  // a free column can raise / lower the sum
+      for (std::size_t i = 0; i < colonnes.size() && !(monte && descend); ++i) {
+        const int s = ligne[colonnes[i]].sign();
+        monte = monte || s > 0;
+        descend = descend || s < 0;
+      }
       if (e.colonneDeLigne[r] >= 0) {
-        if (signe <= 0 && !descend) return false;  // its basic value would stay <= 0
+        if ((signe < 0 || (strict && signe == 0)) && !descend) return false;
       } else if ((signe > 0 && !monte) || (signe < 0 && !descend)) {
         return false;
       }
@@ -77,9 +105,9 @@ class Recherche {
   }
 
   // Brings column c into the tableau of level `niveau + 1`, copied from
-  // `niveau`: false when c depends on the columns already chosen. Only the
-  // columns of the pairs after k and the right-hand side are kept up to date.
-  bool pivoter(int niveau, int c, int k) {
+  // `niveau`: false when c depends on the columns already in. Only the
+  // columns of `aJour` and the right-hand side are kept up to date.
+  bool pivoter(int niveau, int c, const std::vector<int>& aJour) {
     const Niveau& e = niveaux_[niveau];
     int r = 0;
     while (r < m_ && (e.colonneDeLigne[r] >= 0 || e.T[r][c] == 0)) ++r;
@@ -88,56 +116,113 @@ class Recherche {
     f.colonneDeLigne = e.colonneDeLigne;
     f.colonneDeLigne[r] = c;
     f.T.resize(m_);
-    std::vector<int> colonnes;
-    for (int i = k + 1; i < n_; ++i) {
-      colonnes.push_back(i);
-      colonnes.push_back(n_ + i);
-    }
-    colonnes.push_back(droite());
     for (int i = 0; i < m_; ++i) f.T[i].resize(e.T[i].size());
-    const Rationnel pivot = e.T[r][c];
-    for (int j : colonnes) f.T[r][j] = e.T[r][j] / pivot;
+    std::vector<int> colonnes = aJour;
+    colonnes.push_back(droite());
+    // In place, without temporaries: the search makes many pivots.
+    using boost::multiprecision::multiply;
+    using boost::multiprecision::subtract;
+    for (int j : colonnes) {
+      f.T[r][j] = e.T[r][j];
+      f.T[r][j] /= e.T[r][c];
+    }
     for (int i = 0; i < m_; ++i) {
       if (i == r) continue;
       const Rationnel& facteur = e.T[i][c];
-      if (facteur == 0) {
-        for (int j : colonnes) f.T[i][j] = e.T[i][j];
-      } else {
-        for (int j : colonnes) f.T[i][j] = e.T[i][j] - facteur * f.T[r][j];
+      for (int j : colonnes) {
+        if (facteur == 0 || f.T[r][j] == 0) {
+          f.T[i][j] = e.T[i][j];
+        } else {
+          multiply(produit_, facteur, f.T[r][j]);
+          subtract(f.T[i][j], e.T[i][j], produit_);
+        }
       }
     }
     return true;
   }
 
-  // Pair k is to be decided, `niveau` pivots made, `support` the columns
-  // chosen so far.
-  void explorer(int k, int niveau, Support support) {
-    if (interrompue_) return;
-    if (++noeuds_ % kNoeudsEntreArrets == 0 && arret_ && arret_()) {
+  // Whether to stop: `arret` asked every so often.
+  bool arreter() {
+    if (!interrompue_ && ++noeuds_ % kNoeudsEntreArrets == 0 && arret_ && arret_())
       interrompue_ = true;
-      return;
+    return interrompue_;
+  }
+
+  // Keeps a vertex not met before.
+  void garder(Sommet s) {
+    if (vus_.insert(s.support).second) trouves_.push_back(std::move(s));
+  }
+
+  // The point of the tableau's basic columns, if it is one of the polyhedron.
+  void garderLaBase(const Niveau& e) {
+    Sommet s{VecteurExact(2 * n_, Rationnel(0)), 0};
+    for (int r = 0; r < m_; ++r) {
+      const Rationnel& b = e.T[r][droite()];
+      const int c = e.colonneDeLigne[r];
+      if (c < 0 ? b != 0 : b < 0) return;
+      if (c >= 0 && b > 0) {
+        s.x[c] = b;
+        s.support |= Support{1} << c;
+      }
     }
+    garder(std::move(s));
+  }
+
+  // The faces: pair k to decide, `niveau` pivots made, `face` the columns
+  // chosen so far, `hors` those of them that did not enter.
+  void explorerFaces(int k, int niveau, Support face, Support hors) {
+    if (arreter()) return;
     const Niveau& e = niveaux_[niveau];
-    if (!possible(e, k)) return;
+    const std::vector<int> colonnes = libres(k, hors);
+    if (!possible(e, colonnes, false)) return;
     if (k == n_) {
-      Sommet s{VecteurExact(2 * n_, Rationnel(0)), support};
-      for (int r = 0; r < m_; ++r)
-        if (e.colonneDeLigne[r] >= 0) s.x[e.colonneDeLigne[r]] = e.T[r][droite()];
-      trouves_.push_back(std::move(s));
+      if (hors == 0) {
+        garderLaBase(e);
+        return;
+      }
+      Recherche dedans(niveaux_[0].T, n_, arret_, face);
+      for (Sommet& s : dedans.sommets()) garder(std::move(s));
+      noeuds_ += dedans.noeuds_;
+      interrompue_ = interrompue_ || dedans.interrompue_;
       return;
     }
-    explorer(k + 1, niveau, support);  // neither w_k nor z_k positive
+    const std::vector<int> aJour = libres(k + 1, hors);
+    for (int c : {k, n_ + k}) {
+      const Support avec = face | (Support{1} << c);
+      if (pivoter(niveau, c, aJour))
+        explorerFaces(k + 1, niveau + 1, avec, hors);
+      else
+        explorerFaces(k + 1, niveau, avec, hors | (Support{1} << c));
+    }
+  }
+
+  // The vertices within the columns of masque_: pair k to decide, `niveau`
+  // pivots made, `support` the columns chosen so far (all entered).
+  void explorerSommets(int k, int niveau, Support support) {
+    if (arreter()) return;
+    const Niveau& e = niveaux_[niveau];
+    if (!possible(e, libres(k, 0), true)) return;
+    if (k == n_) {
+      garderLaBase(e);
+      return;
+    }
+    explorerSommets(k + 1, niveau, support);  // neither column of the pair positive
+    const std::vector<int> aJour = libres(k + 1, 0);
     for (int c : {k, n_ + k})
-      if (pivoter(niveau, c, k)) explorer(k + 1, niveau + 1, support | (Support{1} << c));
+      if (permise(c) && pivoter(niveau, c, aJour))
+        explorerSommets(k + 1, niveau + 1, support | (Support{1} << c));
   }
 
   static constexpr long long kNoeudsEntreArrets = 1024;
   int n_, m_;
   const std::function<bool()>& arret_;
+  std::optional<Support> masque_;
   std::vector<Niveau> niveaux_;
   std::vector<Sommet> trouves_;
+  std::set<Support> vus_;
   long long noeuds_ = 0;
   bool interrompue_ = false;
+  Rationnel produit_;  // the pivots' working number
 };
 
 // The tableau [I, -M | q] of the LCP's polyhedron.

@@ -1,14 +1,19 @@
 // Every solution of a small LCP w - M z = q, w, z >= 0, w_i z_i = 0, in
 // exact rationals. The solutions are the union of the complementary faces of
-// the polyhedron P = {(w, z) >= 0 : w - M z = q}; the extreme ones are the
-// vertices of P whose support (the variables that are positive) holds no
-// pair w_i, z_i. A depth-first search chooses for each pair i, in turn,
-// whether w_i, z_i or neither is in the support, keeps the chosen columns of
-// [I, -M] in a Gauss-Jordan tableau (a column dependent on them ends its
-// branch) and ends a branch as soon as one row of the tableau shows that no
-// choice left can make q a positive combination of the chosen columns. Each
-// vertex has one support, so each is found once, degenerate problems
-// (singular principal submatrices, q on the boundary of cones) included.
+// the polyhedron P = {(w, z) >= 0 : w - M z = q} (for each i, w_i = 0 or
+// z_i = 0); the extreme ones are the vertices of P whose support (the
+// variables that are positive) holds no pair w_i, z_i. A depth-first search
+// chooses for each pair i in turn which of w_i, z_i may be positive, brings
+// the chosen columns of [I, -M] into a Gauss-Jordan tableau, and ends a
+// branch as soon as one row of the tableau shows that no choice left can
+// make q a non-negative combination of the columns allowed. A face whose
+// complementary matrix is singular is searched again for its vertices. A
+// vertex is kept once, by its support, degenerate problems (singular
+// principal submatrices, q on the boundary of cones) included. The
+// directions of unbounded solution sets are the vertices of the same kind
+// of {dw = M dz, sum of dz = 1}; the maximal convex sets are the maximal
+// sets of extreme solutions and directions whose supports together hold no
+// pair (Bron and Kerbosch's search for maximal cliques).
 #pragma once
 
 #include <functional>
@@ -20,10 +25,13 @@
 namespace lemke {
 
 // The largest order whose solutions --all lists: the search visits at most
-// 3^n branches (a few million at 14) and, in practice, far fewer.
-inline constexpr int kOrdreToutesSolutions = 14;
-// The largest order whose 2^n principal minors are checked for a P-matrix.
-inline constexpr int kOrdrePMatrice = 14;
+// the 2^n complementary faces (65,536 at order 16), one pivot each, and a
+// face whose complementary matrix is singular is searched again on its own
+// columns; at order 16 a P-matrix, where little is cut, takes about 2 s.
+inline constexpr int kOrdreToutesSolutions = 16;
+// The largest order whose 2^n principal minors are checked for a P-matrix
+// (half a second at order 16).
+inline constexpr int kOrdrePMatrice = 16;
 
 // Why --all refuses an LCP of order n beyond kOrdreToutesSolutions, in words.
 std::string raisonOrdreTropGrand(int n);
