@@ -20,15 +20,15 @@
 #include <string>
 
 #include "exact.h"
+#include "limites.h"
 #include "reponse.h"
 
 namespace lemke {
 
-// The largest order whose solutions --all lists: the search visits at most
-// the 2^n complementary faces (65,536 at order 16), one pivot each, and a
-// face whose complementary matrix is singular is searched again on its own
-// columns; at order 16 a P-matrix, where little is cut, takes about 2 s.
-inline constexpr int kOrdreToutesSolutions = 16;
+// The search visits at most the 2^n complementary faces, one pivot each,
+// and searches a face whose complementary matrix is singular again on its
+// own columns: at kOrdreToutesSolutions (limites.h), 65,536 faces; a
+// P-matrix, where little is cut, takes about 2 s there.
 // The largest order whose 2^n principal minors are checked for a P-matrix
 // (half a second at order 16).
 inline constexpr int kOrdrePMatrice = 16;
