@@ -141,9 +141,9 @@ class Recherche {
     return true;
   }
 
-  // Whether to stop: `arret` asked every so often.
+  // Whether to stop: `arret` asked at the first branch and every so often.
   bool arreter() {
-    if (!interrompue_ && ++noeuds_ % kNoeudsEntreArrets == 0 && arret_ && arret_())
+    if (!interrompue_ && noeuds_++ % kNoeudsEntreArrets == 0 && arret_ && arret_())
       interrompue_ = true;
     return interrompue_;
   }
@@ -313,7 +313,7 @@ bool mineursPositifs(const MatriceExact& S, int debut, const std::function<bool(
   const int n = static_cast<int>(S.size());
   for (int i = debut; i < n; ++i) {
     if (interrompue) return true;
-    if (++noeuds % 256 == 0 && arret && arret()) {
+    if (noeuds++ % 256 == 0 && arret && arret()) {
       interrompue = true;
       return true;
     }
