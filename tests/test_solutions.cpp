@@ -79,9 +79,10 @@ void garder(std::set<Point>& sommets, const std::vector<int>& colonnes, const Ve
 
 // Every vertex of the face of the complementary columns `colonnes` of
 // [A | b]: their one solution, or, when they are dependent, each subset of
-// them that is independent with positive coefficients.
+// them that is independent with positive coefficients (those of `vus`, the
+// subsets that other faces tried, skipped).
 void sommetsDeLaFace(const MatriceExact& T, const std::vector<int>& colonnes, int n,
-                     std::set<Point>& sommets) {
+                     std::set<Point>& sommets, std::set<std::vector<int>>& vus) {
   if (const auto y = resoudre(T, colonnes); y && T.size() == colonnes.size()) {
     garder(sommets, colonnes, *y, n);
     return;
@@ -90,6 +91,7 @@ void sommetsDeLaFace(const MatriceExact& T, const std::vector<int>& colonnes, in
     std::vector<int> c;
     for (int i = 0; i < n; ++i)
       if ((sous >> i) & 1) c.push_back(colonnes[i]);
+    if (!vus.insert(c).second) continue;
     if (const auto y = resoudre(T, c))
       if (std::all_of(y->begin(), y->end(), [](const Rationnel& v) { return v > 0; }))
         garder(sommets, c, *y, n);
@@ -100,10 +102,11 @@ void sommetsDeLaFace(const MatriceExact& T, const std::vector<int>& colonnes, in
 // that is a vertex: those of the 2^n complementary faces.
 std::set<Point> solutionsParForceBrute(const MatriceExact& T, int n) {
   std::set<Point> sommets;
+  std::set<std::vector<int>> vus;
   for (int alpha = 0; alpha < (1 << n); ++alpha) {
     std::vector<int> colonnes;
     for (int i = 0; i < n; ++i) colonnes.push_back((alpha >> i) & 1 ? n + i : i);
-    sommetsDeLaFace(T, colonnes, n, sommets);
+    sommetsDeLaFace(T, colonnes, n, sommets, vus);
   }
   return sommets;
 }
