@@ -235,7 +235,8 @@ std::string defautExecution(const Execution& e, const Reglages& r) {
       return "un detail sans message d'erreur dans un run de statut 0";
     case kStatutLigneDeCommande:
       if (r.etiquette < 0 && !r.tous) return "statut 2 sans --label ni --all";
-      if (l.empty() || !l.back().starts_with("**Erreur --label"))
+      if (l.empty() ||
+          !(l.back().starts_with("**Erreur --label") || l.back().starts_with("**Erreur --all")))
         return "statut 2 sans son message en fin";
       if (compter(l, kPrefixeDetail) != 0) return "un detail apres un reglage refuse";
       return {};

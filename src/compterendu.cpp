@@ -57,6 +57,10 @@ void CompteRenduDe<Nombre>::problemeJeu(const Matrice& A, const Matrice& B) {
 template <class Nombre>
 void CompteRenduDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
   const int n = static_cast<int>(r.w.size());
+  if (listeSeule_) {
+    if (r.interruption) avertirMethodeInterrompue(out_, *r.interruption, r.resultat.issue.pivots);
+    return;
+  }
   if (r.interruption) {
     avertirMethodeInterrompue(out_, *r.interruption, r.resultat.issue.pivots);
   } else if (!r.resolu()) {
@@ -160,6 +164,97 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
         (k == 0   ? std::string(" : aucun equilibre trouve jusque-la")
          : k == 1 ? std::string(" : l'equilibre trouve jusque-la est liste")
                   : " : les " + std::to_string(k) + " equilibres trouves jusque-la sont listes") +
+            ", d'autres peuvent manquer");
+}
+
+namespace {
+
+// "1", "1 et 2", "1, 2 et 3".
+std::string enumeration(const std::vector<int>& indices) {
+  std::string texte;
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    if (i > 0) texte += i + 1 == indices.size() ? " et " : ", ";
+    texte += std::to_string(indices[i] + 1);
+  }
+  return texte;
+}
+
+}  // namespace
+
+template <class Nombre>
+void CompteRenduDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) {
+  out_.texte("\n*******Toutes les solutions du LCP (sommets complementaires)*******\n");
+  for (std::size_t i = 0; i < s.solutions.size(); ++i) {
+    const SolutionLCPDe<Nombre>& x = s.solutions[i];
+    out_.texte(
+        "\nSolution " + std::to_string(i + 1) +
+        (static_cast<int>(i) == s.trouveeParLemke ? " (trouvee par la methode de Lemke)" : "") +
+        "\n");
+    out_.texte("Solution w\n");
+    verifVd(out_, x.w, static_cast<int>(x.w.size()));
+    out_.texte("Solution z\n");
+    verifVd(out_, x.z, static_cast<int>(x.z.size()));
+  }
+  for (std::size_t i = 0; i < s.directions.size(); ++i) {
+    const SolutionLCPDe<Nombre>& d = s.directions[i];
+    out_.texte("\nDirection " + std::to_string(i + 1) + " (dw = M dz, somme des dz egale a 1)\n");
+    out_.texte("Direction w\n");
+    verifVd(out_, d.w, static_cast<int>(d.w.size()));
+    out_.texte("Direction z\n");
+    verifVd(out_, d.z, static_cast<int>(d.z.size()));
+  }
+  bool continu = false;
+  for (const EnsembleDeSolutions& e : s.ensembles)
+    continu = continu || e.solutions.size() > 1 || !e.directions.empty();
+  if (continu) {
+    out_.texte("\nEnsembles convexes maximaux de solutions :\n");
+    for (std::size_t i = 0; i < s.ensembles.size(); ++i) {
+      const EnsembleDeSolutions& e = s.ensembles[i];
+      out_.texte("  ensemble " + std::to_string(i + 1) +
+                 (e.solutions.size() == 1 ? " : solution " : " : solutions ") +
+                 enumeration(e.solutions));
+      if (!e.directions.empty())
+        out_.texte((e.directions.size() == 1 ? ", direction " : ", directions ") +
+                   enumeration(e.directions));
+      out_.texte("\n");
+    }
+    out_.texte(std::string("Toute combinaison convexe des solutions d'un meme ensemble") +
+               (s.directions.empty()
+                    ? ""
+                    : ", plus toute combinaison a coefficients positifs de ses directions,") +
+               " est aussi une solution : il y en a une infinite\n");
+  } else if (s.solutions.size() > 1) {
+    out_.texte(
+        "\nLes solutions sont isolees : aucun point entre deux d'entre elles n'est une "
+        "solution\n");
+  }
+  const std::size_t k = s.solutions.size();
+  out_.texte("\nNombre de solutions extremes : " + std::to_string(k) + "\n");
+  if (k > 0 && !s.interrompue)
+    out_.texte(s.trouveeParLemke >= 0 ? "La methode de Lemke a trouve la solution " +
+                                            std::to_string(s.trouveeParLemke + 1) + "\n"
+                                      : std::string("La methode de Lemke n'a trouve aucune de "
+                                                    "ces solutions\n"));
+  if (s.pMatrice == PMatrice::Oui)
+    out_.texte(
+        "M est une P-matrice (tous ses mineurs principaux sont positifs) : la solution est "
+        "unique, pour tout q\n");
+  else if (s.pMatrice == PMatrice::Non)
+    out_.texte("M n'est pas une P-matrice (un de ses mineurs principaux n'est pas positif)\n");
+  if (k == 0 && !s.interrompue) {
+    out_.texte("Aucune solution : q n'est dans aucun des cones complementaires\n");
+    if (const int i = s.ligneSansSolution; i >= 0)
+      out_.texte("La ligne " + std::to_string(i) + " le prouve : q_" + std::to_string(i) +
+                 " < 0 et aucun M_" + std::to_string(i) + "j n'est positif, donc w_" +
+                 std::to_string(i) + " = q_" + std::to_string(i) + " + (M z)_" + std::to_string(i) +
+                 " < 0 pour tout z >= 0\n");
+  }
+  if (s.interrompue && s.interruption)
+    avertirInterruption(
+        out_, "recherche arretee", *s.interruption,
+        (k == 0   ? std::string(" : aucune solution trouvee jusque-la")
+         : k == 1 ? std::string(" : la solution trouvee jusque-la est listee")
+                  : " : les " + std::to_string(k) + " solutions trouvees jusque-la sont listees") +
             ", d'autres peuvent manquer");
 }
 

@@ -1,7 +1,7 @@
 // The report of a run: the witness that writes the problem as read and the
-// answer (w and z, a game's mixed strategies, or the list of every
-// equilibrium found), with the warning lines that cast doubt on it. Every
-// run has it, quiet ones too.
+// answer (w and z, a game's mixed strategies, the list of every
+// equilibrium found, or every solution of an LCP), with the warning lines that cast doubt on it.
+// Every run has it, quiet ones too.
 #pragma once
 
 #include "sortie.h"
@@ -15,8 +15,11 @@ class CompteRenduDe : public TemoinDe<Nombre> {
   using typename TemoinDe<Nombre>::Matrice;
   using typename TemoinDe<Nombre>::Vecteur;
   // Writes to `out`. `sansTrace`: no trace is written beside it, so a game
-  // without a solution needs its one line here.
-  CompteRenduDe(Sortie& out, bool sansTrace) : out_(out), sansTrace_(sansTrace) {}
+  // without a solution needs its one line here. `listeSeule`: an LCP's
+  // answer is told only in the list of all its solutions that follows it
+  // (--all --quiet).
+  CompteRenduDe(Sortie& out, bool sansTrace, bool listeSeule = false)
+      : out_(out), sansTrace_(sansTrace), listeSeule_(listeSeule) {}
 
   void problemeLCP(const Matrice& M, const Vecteur& q) override;
   void problemeJeu(const Matrice& A, const Matrice& B) override;
@@ -27,10 +30,17 @@ class CompteRenduDe : public TemoinDe<Nombre> {
   // the pivot limit, the number found, and the line of a limit that stopped
   // the search. A method that a limit stopped is told by one warning line.
   void reponseTous(const EquilibresDe<Nombre>& e) override;
+  // Each extreme solution of the LCP (w and z, and whether Lemke's method
+  // found it), the directions of its unbounded parts, its maximal convex
+  // sets when some holds more than one, the number found, whether M is a
+  // P-matrix, the line that there is none (and the row that proves it), and
+  // the line of a limit that stopped the search.
+  void reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) override;
 
  private:
   Sortie& out_;
   bool sansTrace_;
+  bool listeSeule_;
 };
 
 }  // namespace lemke

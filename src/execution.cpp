@@ -1,6 +1,7 @@
 #include "execution.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "avancement.h"
@@ -18,6 +19,7 @@
 #include "lcp.h"
 #include "nombres.h"
 #include "plateforme.h"
+#include "solutions.h"
 #include "temoinimage.h"
 #include "trace.h"
 
@@ -30,7 +32,7 @@ template <class Nombre>
 class Lecteurs {
  public:
   Lecteurs(Sortie& out, const Reglages& r, TemoinDe<Nombre>* autre)
-      : garde_(limitesDe(r)), compteRendu_(out, r.silencieux) {
+      : garde_(limitesDe(r)), compteRendu_(out, r.silencieux, r.silencieux && r.tous) {
     if (!r.silencieux) temoins_.ajouter(&trace_.emplace(out));
     if constexpr (!Arithmetique<Nombre>::exacte) temoins_.ajouter(&surveillance_);
     temoins_.ajouter(&garde_);
@@ -218,6 +220,77 @@ void certifierTous(EquilibresDe<double>& e, const ProblemeJeuDe<Rationnel>& ecri
   e.equilibres = std::move(gardes);
 }
 
+// A list of exact solutions in the run's number type.
+template <class Nombre>
+std::vector<SolutionLCPDe<Nombre>> enNombresDuRun(std::vector<SolutionLCPDe<Rationnel>>&& v) {
+  if constexpr (Arithmetique<Nombre>::exacte) {
+    return std::move(v);
+  } else {
+    std::vector<SolutionLCPDe<double>> d;
+    for (const SolutionLCPDe<Rationnel>& x : v) d.push_back({enDouble(x.w), enDouble(x.z)});
+    return d;
+  }
+}
+
+// Whether the doubles a stand for the exact values e, as the certification
+// allows.
+bool prochesDe(const Vd& a, const VecteurExact& e) {
+  const Vd d = enDouble(e);
+  double plus = 1;
+  for (double v : d) plus = std::max(plus, std::abs(v));
+  for (std::size_t i = 0; i < d.size(); ++i)
+    if (!(std::abs(a[i] - d[i]) <= kEcartCertifie * plus)) return false;
+  return true;
+}
+
+// Every solution of the LCP p, enumerated exactly from the numbers as
+// written (`ecrit`, in doubles when given; else the exact values of the
+// doubles), with the one of Lemke's method `lemke` named, the search
+// stopping when a reader asks.
+template <class Nombre>
+SolutionsLCPDe<Nombre> solutionsDe(const ProblemeLCPDe<Nombre>& p,
+                                   const ProblemeLCPDe<Rationnel>* ecrit,
+                                   const ReponseLCPDe<Nombre>& lemke, TemoinsDe<Nombre>& temoins) {
+  const auto arret = [&temoins] {
+    temoins.rechercheDeSolutions();
+    return temoins.arretDemande();
+  };
+  SolutionsLCPDe<Rationnel> exactes;
+  if constexpr (Arithmetique<Nombre>::exacte) {
+    (void)ecrit;
+    exactes = toutesLesSolutions(p.M, p.q, arret);
+  } else if (ecrit) {
+    exactes = toutesLesSolutions(ecrit->M, ecrit->q, arret);
+  } else {
+    VecteurExact q;
+    for (double v : p.q) q.push_back(rationnelDuDouble(v));
+    MatriceExact M;
+    for (const Vd& ligne : p.M) {
+      M.emplace_back();
+      for (double v : ligne) M.back().push_back(rationnelDuDouble(v));
+    }
+    exactes = toutesLesSolutions(M, q, arret);
+  }
+  SolutionsLCPDe<Nombre> s;
+  if (lemke.resolu() && !lemke.doute)
+    for (std::size_t i = 0; i < exactes.solutions.size() && s.trouveeParLemke < 0; ++i) {
+      const SolutionLCPDe<Rationnel>& x = exactes.solutions[i];
+      bool meme;
+      if constexpr (Arithmetique<Nombre>::exacte)
+        meme = x.w == lemke.w && x.z == lemke.z;
+      else
+        meme = prochesDe(lemke.w, x.w) && prochesDe(lemke.z, x.z);
+      if (meme) s.trouveeParLemke = static_cast<int>(i);
+    }
+  s.solutions = enNombresDuRun<Nombre>(std::move(exactes.solutions));
+  s.directions = enNombresDuRun<Nombre>(std::move(exactes.directions));
+  s.ensembles = std::move(exactes.ensembles);
+  s.pMatrice = exactes.pMatrice;
+  s.ligneSansSolution = exactes.ligneSansSolution;
+  s.interrompue = exactes.interrompue;
+  return s;
+}
+
 }  // namespace
 
 bool ecritDesFichiers(const Reglages& r) {
@@ -254,28 +327,35 @@ ReponseLCPDe<Nombre> resoudreLCPLu(Sortie& out, const ProblemeLCPDe<Nombre>& p,
   const Issue& issue = reponse.resultat.issue;
   if (reponse.resolu()) std::tie(reponse.w, reponse.z) = solutionDeLaBase(reponse.resultat.systeme);
   if (issue.fin == Fin::Interrompu) reponse.interruption = lecteurs.interruption();
+  bool certifie = false;
   if constexpr (!Arithmetique<Nombre>::exacte) {
     if (ecrit) {
       const Certificat c = certifierLCP(ecrit->M, ecrit->q, reponse.resultat.systeme.base, issue,
                                         reponse.w, reponse.z);
       reponse.doute = avecSoupcon(c.echec, lecteurs.soupcon());
       reponse.rayonSansPreuve = c.rayonExact && rayonSansPreuve(ecrit->M, n);
-      temoins.reponseLCP(reponse);
-      return reponse;
+      certifie = true;
     }
   }
-  // The ray may be an artefact of rounding too, or of an overflow.
-  reponse.doute = lecteurs.soupcon();
-  if constexpr (!Arithmetique<Nombre>::exacte) {
-    if (!reponse.doute && !reponse.resolu())
-      reponse.doute = nonFini(reponse.resultat.systeme.q, "q");
-    if (!reponse.doute && issue.fin == Fin::Rayon)
-      reponse.doute = rayonDuAuDepart(reponse.resultat.systeme, issue.entrant);
+  if (!certifie) {
+    // The ray may be an artefact of rounding too, or of an overflow.
+    reponse.doute = lecteurs.soupcon();
+    if constexpr (!Arithmetique<Nombre>::exacte) {
+      if (!reponse.doute && !reponse.resolu())
+        reponse.doute = nonFini(reponse.resultat.systeme.q, "q");
+      if (!reponse.doute && issue.fin == Fin::Rayon)
+        reponse.doute = rayonDuAuDepart(reponse.resultat.systeme, issue.entrant);
+    }
+    if (reponse.resolu() && !reponse.doute)
+      reponse.doute = Arithmetique<Nombre>::douteLCP(p.M, p.q, reponse.w, reponse.z);
+    reponse.rayonSansPreuve = issue.fin == Fin::Rayon && rayonSansPreuve(p.M, n);
   }
-  if (reponse.resolu() && !reponse.doute)
-    reponse.doute = Arithmetique<Nombre>::douteLCP(p.M, p.q, reponse.w, reponse.z);
-  reponse.rayonSansPreuve = issue.fin == Fin::Rayon && rayonSansPreuve(p.M, n);
   temoins.reponseLCP(reponse);
+  if (reglages.tous) {
+    SolutionsLCPDe<Nombre> toutes = solutionsDe(p, ecrit, reponse, temoins);
+    if (toutes.interrompue) toutes.interruption = lecteurs.interruption();
+    temoins.reponseSolutionsLCP(toutes);
+  }
   return reponse;
 }
 

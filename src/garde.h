@@ -20,7 +20,8 @@ Limites limitesDe(const Reglages& r);
 // limites.equilibres equilibria (checked at each path's end), or when, after
 // a pivot, it has run limites.secondes seconds, held limites.memoireMo Mo
 // (checked at the first pivot, then at most every kIntervalleMemoire
-// seconds) or, in exact numbers,
+// seconds; also while the search for every solution of an LCP runs) or, in
+// exact numbers,
 // made a number of more than limites.chiffres digits in the pivot's row or
 // in q. A bound of 0 is not checked.
 template <class Nombre>
@@ -34,6 +35,7 @@ class GardeDe : public TemoinDe<Nombre> {
 
   void apresPivot(const Systeme& s, const Pivot& p) override;
   void finChemin(const Chemin& c) override;
+  void rechercheDeSolutions() override { controlerTempsEtMemoire(); }
   bool arretDemande() const override { return interruption_.has_value(); }
 
   // The bound that asked the run to stop, if one did.

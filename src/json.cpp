@@ -204,6 +204,38 @@ void JsonDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
 }
 
 template <class Nombre>
+void JsonDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) {
+  for (std::size_t i = 0; i < s.solutions.size(); ++i)
+    texte_ += "{\"event\":\"solution\",\"number\":" + std::to_string(i + 1) +
+              ",\"w\":" + tableau(s.solutions[i].w) + ",\"z\":" + tableau(s.solutions[i].z) +
+              (static_cast<int>(i) == s.trouveeParLemke ? ",\"lemke\":true" : "") + "}\n";
+  for (std::size_t i = 0; i < s.directions.size(); ++i)
+    texte_ += "{\"event\":\"direction\",\"number\":" + std::to_string(i + 1) +
+              ",\"w\":" + tableau(s.directions[i].w) + ",\"z\":" + tableau(s.directions[i].z) +
+              "}\n";
+  auto numeros = [](const std::vector<int>& v) {
+    std::vector<int> n;
+    for (int i : v) n.push_back(i + 1);
+    return tableau(n);
+  };
+  for (std::size_t i = 0; i < s.ensembles.size(); ++i)
+    texte_ += "{\"event\":\"solution-set\",\"number\":" + std::to_string(i + 1) +
+              ",\"solutions\":" + numeros(s.ensembles[i].solutions) +
+              ",\"directions\":" + numeros(s.ensembles[i].directions) + "}\n";
+  const char* p = s.pMatrice == PMatrice::Oui   ? "true"
+                  : s.pMatrice == PMatrice::Non ? "false"
+                                                : "null";
+  texte_ += "{\"event\":\"solutions\",\"solutions\":" + std::to_string(s.solutions.size()) +
+            ",\"directions\":" + std::to_string(s.directions.size()) +
+            ",\"sets\":" + std::to_string(s.ensembles.size()) + ",\"p_matrix\":" + p +
+            (s.ligneSansSolution >= 0
+                 ? ",\"row_without_solution\":" + std::to_string(s.ligneSansSolution)
+                 : std::string()) +
+            (s.interrompue ? ",\"interrupted\":true" : "") + limite(s.interruption) + "}\n";
+  enregistrer();
+}
+
+template <class Nombre>
 void JsonDe<Nombre>::enregistrer() {
   if (const auto echec = ecrireFichierEntier(chemin_, texte_, fichierProbleme_)) {
     out_.texte(kPrefixeJson);

@@ -44,6 +44,10 @@ class JsonDe : public TemoinDe<Nombre> {
   void reponseLCP(const ReponseLCPDe<Nombre>& r) override;
   void reponseJeu(const ReponseJeuDe<Nombre>& r) override;
   void reponseTous(const EquilibresDe<Nombre>& e) override;
+  // After the LCP's "end": one "solution" object per extreme solution, one
+  // "direction" per direction, one "solution-set" per maximal convex set,
+  // then "solutions" with the counts.
+  void reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) override;
 
   // The text of the events so far.
   const std::string& texte() const { return texte_; }

@@ -13,6 +13,8 @@
 
 namespace lemke {
 
+static_assert(kOrdreToutesSolutions == 16, "the usage text names the largest order of --all");
+
 namespace {
 
 enum OptionLongue : int {
@@ -70,7 +72,8 @@ const Option kOptions[] = {
      "      --label K     jeu : le chemin part de l'etiquette K (0 a m-1 joueur 1, m a m+n-1 "
      "joueur 2)\n"},
     {"all", no_argument, kAll,
-     "      --all         jeu : tous les equilibres atteints par les chemins de Lemke-Howson\n"},
+     "      --all         jeu : tous les equilibres atteints par les chemins de Lemke-Howson ;\n"
+     "                    flcp d'ordre 16 au plus : toutes ses solutions, exactement\n"},
     {"json", required_argument, kJson,
      "      --json FICHIER les evenements de la resolution (probleme, pivots, fin) en JSON Lines\n"
      "                    dans FICHIER\n"},
@@ -298,7 +301,8 @@ std::string texteAide() {
       "  1    avec --check : quelque chose est signale\n"
       "  2    la ligne de commande n'est pas comprise, ou --label K ne convient pas au probleme "
       "lu\n"
-      "       (K hors du jeu, ou --label, --all ou --gains sur un flcp), sans pause\n"
+      "       (K hors du jeu, --label ou --gains sur un flcp, --all sur un flcp d'ordre plus de\n"
+      "       16), sans pause\n"
       "  255  le fichier ne peut etre ouvert ou lu, ou le probleme ne tient pas en memoire\n";
   return texte;
 }

@@ -12,6 +12,8 @@ inline constexpr double kSecondesParDefaut = 60;
 inline constexpr long long kChiffresParDefaut = 100000;
 // The share of the machine's memory a run may take by default.
 inline constexpr double kPartDeLaMemoire = 0.5;
+// The largest order of an LCP whose every solution --all lists (solutions.h).
+inline constexpr int kOrdreToutesSolutions = 16;
 
 struct Limites {
   // --max-paths: the paths the search for every equilibrium follows.

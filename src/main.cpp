@@ -15,6 +15,7 @@
 #include "lcp.h"
 #include "lignecommande.h"
 #include "plateforme.h"
+#include "solutions.h"
 #include "verification.h"
 
 namespace lemke {
@@ -79,8 +80,8 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int
     if (ecritDesFichiers(reglages)) out.texte("\n");  // that detail ends without a line break
     return sansImage(-1);
   }
-  if (motCle == "flcp" && (reglages.etiquette >= 0 || reglages.tous)) {
-    out.texte("**Erreur --label et --all ne s'appliquent qu'a un jeu bimatriciel\n");
+  if (motCle == "flcp" && reglages.etiquette >= 0) {
+    out.texte("**Erreur --label ne s'applique qu'a un jeu bimatriciel\n");
     signalerSansFichiers(out, reglages, kOptionRefusee);
     return kStatutLigneDeCommande;
   }
@@ -133,6 +134,11 @@ int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
   if (!p || !tientEnMemoire(out, valeursDeTravailLCP(p->n))) {
     signalerSansFichiers(out, reglages, kRienResolu);
     return -1;
+  }
+  if (reglages.tous && p->n > kOrdreToutesSolutions) {
+    out.texte("**Erreur " + raisonOrdreTropGrand(p->n) + "\n");
+    signalerSansFichiers(out, reglages, kOptionRefusee);
+    return kStatutLigneDeCommande;
   }
   out.texte("*******Lecture correcte\n" + avertissements(p->malLus) + "****Entree dans calcul\n");
   resoudre(out, ProblemeLu(std::move(*p)), reglages);

@@ -41,7 +41,8 @@ struct Reglages {
   // The label a game's Lemke-Howson path drops (0 … m+n-1), or -1 for the
   // usual start.
   int etiquette = -1;
-  // A game: every equilibrium the Lemke-Howson paths reach.
+  // A game: every equilibrium the Lemke-Howson paths reach; an LCP: after
+  // Lemke's method, every solution.
   bool tous = false;
   // The bounds of the run.
   Limites limites = {};

@@ -1,6 +1,6 @@
-// The answers of a run: an LCP's w and z, a game's mixed strategies, and
-// the equilibria that the Lemke-Howson paths reach, with what casts doubt
-// on them.
+// The answers of a run: an LCP's w and z, a game's mixed strategies, the
+// equilibria that the Lemke-Howson paths reach, with what casts doubt on
+// them, and every solution of a small LCP.
 #pragma once
 
 #include <optional>
@@ -96,6 +96,44 @@ struct EquilibresDe {
       if (c.fin == Fin::LimitePivots) return true;
     return false;
   }
+};
+
+// One point of an LCP's solution set, or one direction of it: w and z.
+template <class Nombre>
+struct SolutionLCPDe {
+  VecteurDe<Nombre> w, z;
+};
+
+// A maximal convex set of an LCP's solutions: every convex combination of
+// its extreme solutions plus every non-negative combination of its
+// directions solves the LCP. Indices into SolutionsLCPDe's lists.
+struct EnsembleDeSolutions {
+  std::vector<int> solutions;
+  std::vector<int> directions;
+};
+
+// Whether M is a P-matrix (every principal minor positive), or whether
+// that was not checked (M too large for its 2^n minors).
+enum class PMatrice { Oui, Non, NonVerifiee };
+
+// Every solution of an LCP: its extreme solutions (the complementary
+// vertices of {(w, z) >= 0 : w - M z = q}), each once; the extreme
+// directions (dw, dz) of its unbounded parts (dw = M dz, the dz summing to
+// 1), those of some convex set only; the maximal convex sets of solutions;
+// the extreme solution that Lemke's method found (an index, or -1); whether
+// M is a P-matrix; a row i that proves there is none (q_i < 0 and no M_ij
+// positive: w_i < 0 for every z >= 0), or -1; and whether a limit stopped
+// the enumeration (the lists may then miss solutions), which one.
+template <class Nombre>
+struct SolutionsLCPDe {
+  std::vector<SolutionLCPDe<Nombre>> solutions;
+  std::vector<SolutionLCPDe<Nombre>> directions;
+  std::vector<EnsembleDeSolutions> ensembles;
+  int trouveeParLemke = -1;
+  PMatrice pMatrice = PMatrice::NonVerifiee;
+  int ligneSansSolution = -1;
+  bool interrompue = false;
+  std::optional<Interruption> interruption;
 };
 
 }  // namespace lemke

@@ -5,7 +5,8 @@
 // game's shifted losses, the system built); the method's start, every pivot
 // before and after, its end; the formulation's closing; the answer. The
 // search for every equilibrium tells each path's beginning and end around
-// that path's method events, then its list as the answer.
+// that path's method events, then its list as the answer. Under --all an
+// LCP's answer is followed by the list of all its solutions.
 #pragma once
 
 #include <vector>
@@ -67,9 +68,14 @@ class TemoinDe {
   virtual void reponseLCP(const ReponseLCPDe<Nombre>& /*r*/) {}
   virtual void reponseJeu(const ReponseJeuDe<Nombre>& /*r*/) {}
   virtual void reponseTous(const EquilibresDe<Nombre>& /*e*/) {}
+  // Every solution of the LCP, after reponseLCP; while the search for them
+  // runs it tells, every so often, that it runs.
+  virtual void rechercheDeSolutions() {}
+  virtual void reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& /*s*/) {}
 
   // Whether the witness asks the run to stop: the methods ask before each
-  // loop pivot (and end Interrompu), the search before each path.
+  // loop pivot (and end Interrompu), the search before each path, the
+  // search for every solution of an LCP every so often.
   virtual bool arretDemande() const { return false; }
 };
 using Temoin = TemoinDe<double>;
@@ -109,6 +115,12 @@ class TemoinsDe : public TemoinDe<Nombre> {
   void reponseLCP(const ReponseLCPDe<Nombre>& r) override { tous(&T::reponseLCP, r); }
   void reponseJeu(const ReponseJeuDe<Nombre>& r) override { tous(&T::reponseJeu, r); }
   void reponseTous(const EquilibresDe<Nombre>& e) override { tous(&T::reponseTous, e); }
+  void rechercheDeSolutions() override {
+    for (T* t : temoins_) t->rechercheDeSolutions();
+  }
+  void reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) override {
+    tous(&T::reponseSolutionsLCP, s);
+  }
   bool arretDemande() const override {
     for (const T* t : temoins_)
       if (t->arretDemande()) return true;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "solutions.h"
+
 namespace lemke {
 
 namespace {
@@ -47,16 +49,20 @@ int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int 
   const std::string connu = minuscules(motCle);
   bool lu = true;
   if (motCle == "flcp") {
-    if (reglages.etiquette >= 0 || reglages.tous)
+    if (reglages.etiquette >= 0)
       refus.push_back({ligneMot, colonneMot,
-                       std::string("l'option ") + (reglages.tous ? "--all" : "--label") +
-                           " serait refusee : --label et --all ne s'appliquent qu'a un jeu "
-                           "bimatriciel"});
+                       "l'option --label serait refusee : --label ne s'applique qu'a un jeu "
+                       "bimatriciel"});
     if (reglages.gains)
       refus.push_back({ligneMot, colonneMot,
                        "l'option --gains serait refusee : --gains ne s'applique qu'a un jeu "
                        "bimatriciel"});
-    lu = lireProblemeLCP(out, flux, facon).has_value();
+    const long long ligneOrdre = flux.ligne(), colonneOrdre = flux.colonne();
+    const std::optional<ProblemeLCP> p = lireProblemeLCP(out, flux, facon);
+    lu = p.has_value();
+    if (p && reglages.tous && p->n > kOrdreToutesSolutions)
+      refus.push_back({ligneOrdre, colonneOrdre,
+                       "l'option --all serait refusee : " + raisonOrdreTropGrand(p->n)});
   } else if (motCle == "bimatrix") {
     // The labels follow from the sizes, which begin here.
     const long long ligneTailles = flux.ligne(), colonneTailles = flux.colonne();

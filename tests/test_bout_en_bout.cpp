@@ -1,6 +1,7 @@
 // Runs the built program in a temporary folder holding the case's inputs.dat
-// (none for the case without a file), with standard input at its end, and
-// compares its whole output and exit status with the expected ones.
+// (none for the case without a file), with standard input at its end and
+// the case's options, and compares its whole output and exit status with
+// the expected ones.
 //
 // Statuses in the table are those the run returns (0 or -1); the shell sees
 // -1 as 255.
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "aide.h"
+#include "lignecommande.h"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +29,7 @@ using ::testing::StartsWith;
 struct Cas {
   const char* nom;  // folder under bout_en_bout/: inputs.dat (or none) and attendu.txt
   int statut;
+  std::vector<std::string> options = {};  // after the program's name
 };
 
 void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
@@ -59,6 +62,16 @@ const Cas kCas[] = {
     // from problems of bench/generer: "flcp 20" and "bimatrix 10 10 2".
     {.nom = "flcp_ordre_20", .statut = 0},
     {.nom = "bimatrix_10x10", .statut = 0},
+    // Every solution of an LCP: the trace, then the list; a P-matrix's one.
+    {.nom = "flcp_tous_unique", .statut = 0, .options = {"--all", "--no-pause"}},
+    // Three isolated solutions, the list alone, in fractions.
+    {.nom = "flcp_tous_plusieurs", .statut = 0, .options = {"--all", "-q", "--exact"}},
+    // None, and the row that proves it.
+    {.nom = "flcp_tous_aucune", .statut = 0, .options = {"--all", "-q"}},
+    // A segment and a ray of solutions: the convex set and its direction.
+    {.nom = "flcp_tous_continu", .statut = 0, .options = {"--all", "-q", "--exact"}},
+    // Beyond the largest order, refused once read.
+    {.nom = "flcp_tous_trop_grand", .statut = kStatutLigneDeCommande, .options = {"--all"}},
 };
 
 // The case's inputs.dat, none when the folder has no such file.
@@ -74,7 +87,7 @@ TEST_P(BoutEnBout, SortieEtStatut) {
   const fs::path source = fs::path(LEMKE_CAS) / cas.nom;
   ASSERT_TRUE(fs::exists(source / "attendu.txt")) << source;
   const std::optional<std::string> inputs = entreeDu(source);
-  const ExecutionProgramme run = lancerProgramme(inputs);
+  const ExecutionProgramme run = lancerProgramme(inputs, cas.options);
   ASSERT_TRUE(run.termine) << "the program did not exit normally";
   EXPECT_EQ(run.statut, statutVuParLeShell(cas.statut));
   EXPECT_EQ(run.sortie, lire(source / "attendu.txt"));
@@ -82,7 +95,14 @@ TEST_P(BoutEnBout, SortieEtStatut) {
 
   // The program is the run in memory followed by the pause; the file that
   // is not there could not be opened for want of it.
-  const Execution memoire = inputs ? executer(*inputs) : executer(Fichier(), ENOENT);
+  std::vector<std::string> mots = {"lemke"};
+  mots.insert(mots.end(), cas.options.begin(), cas.options.end());
+  std::vector<char*> argv;
+  for (std::string& m : mots) argv.push_back(m.data());
+  const Reglages reglages =
+      analyserLigneDeCommande(static_cast<int>(argv.size()), argv.data()).reglages;
+  const Execution memoire = inputs ? executer(*inputs, reglages)
+                                   : executer(Fichier(), ENOENT, reglages);
   EXPECT_EQ(memoire.statut, cas.statut);
   EXPECT_THAT(run.sortie, StartsWith(memoire.sortie));
 }

@@ -108,7 +108,7 @@ TEST_P(Combinaisons, TiennentLesPromessesDuReadme) {
   for (const auto& e : ensembles) {
     SCOPED_TRACE("options:" + nom(e));
     const Resultat& r = run(e);
-    if (lcp && (e.count("--all") || e.count("--gains"))) {
+    if (lcp && e.count("--gains")) {
       EXPECT_EQ(r.execution.statut, kStatutLigneDeCommande);
       EXPECT_FALSE(r.image || r.json || r.latex);
       continue;
@@ -142,7 +142,7 @@ TEST_P(Combinaisons, TiennentLesPromessesDuReadme) {
     // paths too, warns whenever the run without it warns.
     const auto avertissements = commencantPar(r.execution.sortie, kPrefixeAttention);
     for (const std::string autre : {"--all", "-q", "-e"}) {
-      if (e.count(autre) || (lcp && autre == "--all")) continue;
+      if (e.count(autre)) continue;
       auto avec = e;
       avec.insert(autre);
       const auto avecAutre = commencantPar(run(avec).execution.sortie, kPrefixeAttention);

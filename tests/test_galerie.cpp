@@ -448,6 +448,13 @@ const char* const kRemarqueSeparateur =
 
 std::vector<Affirmation> affirmationsDuGuide() {
   const Lignes resolu = {"Solution z…"};
+  std::string ordre17 = "#type: flcp\n17\n\nM\n";
+  for (int i = 0; i < 17; ++i)
+    for (int j = 0; j < 17; ++j)
+      ordre17 += std::string(j == i ? "1" : "0") + (j == 16 ? "\n" : " ");
+  ordre17 += "\nq\n";
+  for (int i = 0; i < 17; ++i) ordre17 += "-1 ";
+  ordre17 += "\n";
   const Lignes ligne1colonne0 = {"Solution x",      "0  0.0000000000", "1  1.0000000000",
                                  "2  0.0000000000", "Solution y",      "0  1.0000000000",
                                  "1  0.0000000000", "2  0.0000000000"};
@@ -743,10 +750,10 @@ std::vector<Affirmation> affirmationsDuGuide() {
        {"**Erreur --label 5 : …"},
        " ************ Tapez sur ENTREE",
        2},
-      {"9: --all on an flcp problem is refused the same way",
+      {"9: --label on an flcp problem is refused the same way",
        "examples/flcp-walkthrough",
-       {"--all"},
-       {"**Erreur --label et --all ne s'appliquent qu'a un jeu bimatriciel"},
+       {"--label", "0"},
+       {"**Erreur --label ne s'applique qu'a un jeu bimatriciel"},
        " ************ Tapez sur ENTREE",
        2},
       {"9: with a single strategy for player 2 the default label is m",
@@ -767,6 +774,22 @@ std::vector<Affirmation> affirmationsDuGuide() {
        "examples/game-3x2-three-equilibria",
        {"--all"},
        {"=========== Chemin 6 : equilibre 1, etiquette 0 ==========="}},
+      {"10: on an LCP, --all comes after Lemke's method and its trace as usual",
+       "examples/flcp-walkthrough",
+       {"--all", "--no-pause"},
+       {"Solution z", "0  1.3333333333", "1  2.3333333333", "", "fin", "", "",
+        "*******Toutes les solutions du LCP (sommets complementaires)*******"}},
+      {"10: an unbounded set of solutions names its direction",
+       "#type: flcp\n1\n\nM\n0\n\nq\n0\n",
+       {"--all", "--quiet", "--no-pause"},
+       {"Ensembles convexes maximaux de solutions :", "  ensemble 1 : solution 1, direction 1"}},
+      {"10: beyond order 16 --all is refused once the file is read, with status 2",
+       ordre17,
+       {"--all"},
+       {"**Erreur --all liste toutes les solutions d'un flcp d'ordre 16 au plus (ordre lu : 17) "
+        ": …"},
+       " ************ Tapez sur ENTREE",
+       2},
   };
   // 4.8: every label but the default one leads the degenerate game to row 1
   // against column 0.

@@ -436,7 +436,7 @@ std::vector<SansFichier> casSansFichier() {
        "**LaTeX : pas de fichier, aucun probleme n'a ete resolu"},
       {"option_refusee",
        kFlcp,
-       {"--all", "--latex-standalone", "run.tex", "inputs.dat"},
+       {"--gains", "--latex-standalone", "run.tex", "inputs.dat"},
        "**LaTeX : pas de fichier, l'option refusee arrete la resolution"},
       {"dossier_absent",
        kFlcp,

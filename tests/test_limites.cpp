@@ -57,6 +57,7 @@ struct CasBorne {
 const std::string kId6 = jeuIdentite(6);
 const std::string kMixte = lire(cheminExemple("game-3x3-mixed"));
 const std::string kLcp = lire(cheminExemple("flcp-walkthrough"));
+const std::string kLcpSansPivot = lire(cheminExemple("flcp-no-pivot-needed"));
 
 const CasBorne kBornes[] = {
     {"chemins", kId6,
@@ -103,6 +104,22 @@ const CasBorne kBornes[] = {
      },
      "resolution arretee par la limite --max-digits (1 chiffre par nombre exact) apres 4 pivots, "
      "sans reponse ; --max-digits 0 leve la limite"},
+    // Every solution of an LCP that needs no pivot: the search's first
+    // branch asks the bounds, and stops.
+    {"secondes_toutes_solutions", kLcpSansPivot,
+     [](Reglages& r) {
+       r.tous = true;
+       r.limites.secondes = 1e-6;
+     },
+     "recherche arretee par la limite --max-seconds (1e-06 s de calcul) : aucune solution "
+     "trouvee jusque-la, d'autres peuvent manquer ; --max-seconds 0 leve la limite"},
+    {"memoire_toutes_solutions", kLcpSansPivot,
+     [](Reglages& r) {
+       r.tous = true;
+       r.limites.memoireMo = 1;
+     },
+     "recherche arretee par la limite --max-memory (1 Mo de memoire) : aucune solution trouvee "
+     "jusque-la, d'autres peuvent manquer ; --max-memory 0 leve la limite"},
     // A process holds more than a megabyte: the first pivot's check stops it.
     {"memoire_lcp", kLcp, [](Reglages& r) { r.limites.memoireMo = 1; },
      "resolution arretee par la limite --max-memory (1 Mo de memoire) apres 1 pivot, sans "

@@ -19,6 +19,7 @@
 
 #include "aide.h"
 #include "doute.h"
+#include "solutions.h"
 
 namespace fs = std::filesystem;
 
@@ -579,6 +580,20 @@ const std::string kM = "#type: flcp\n2\n\nM\n";
 const std::string kVirgule = "(une virgule decimale ? le separateur decimal est le point)";
 const std::string kSeparateur = "n'est pas prise en entier par le saut de ligne";
 
+// An LCP of order n: M the identity but the last value of its first row,
+// written `derniere`; q all -1.
+std::string flcpDOrdre(int n, const std::string& derniere) {
+  std::string f = "#type: flcp\n" + std::to_string(n) + "\n\nM\n";
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j)
+      f += (j > 0 ? " " : "") + (i == 0 && j == n - 1 ? derniere : std::string(i == j ? "1" : "0"));
+    f += "\n";
+  }
+  f += "\nq\n";
+  for (int i = 0; i < n; ++i) f += (i > 0 ? " -1" : "-1");
+  return f + "\n";
+}
+
 const CasVerification kVerifications[] = {
     {"valeur_en_trop_en_fin_de_ligne",
      kM + "2 1 9\n1 2\n\nq\n-1 -1\n",
@@ -650,15 +665,17 @@ const CasVerification kVerifications[] = {
     {"label_sur_un_flcp",
      kM + "2 1\n1 2\n\nq\n-1 -1\n",
      1,
-     {{"1:8",
-       "l'option --label serait refusee : --label et --all ne s'appliquent qu'a un jeu "
-       "bimatriciel"}},
+     {{"1:8", "l'option --label serait refusee : --label ne s'applique qu'a un jeu bimatriciel"}},
      {"--label", "0"}},
-    {"all_sur_un_flcp_mal_lu",
-     kM + "2 1,5\n1 2\n\nq\n-1 -1\n",
+    {"all_sur_un_flcp", kM + "2 1\n1 2\n\nq\n-1 -1\n", 0, {}, {"--all"}},
+    {"all_sur_un_flcp_trop_grand_mal_lu",
+     flcpDOrdre(kOrdreToutesSolutions + 1, "1,5"),
      1,
-     {{"5:4", "de la ligne 0 de M : \",5\\n\" " + kVirgule, true},
-      {"1:8", "l'option --all serait refusee : --label et --all ne s'appliquent qu'a un jeu"}},
+     {{"5:" + std::to_string(2 * (kOrdreToutesSolutions + 1)), "de la ligne 0 de M : \",5", true},
+      {"2:1",
+       "l'option --all serait refusee : --all liste toutes les solutions d'un flcp d'ordre " +
+           std::to_string(kOrdreToutesSolutions) +
+           " au plus (ordre lu : " + std::to_string(kOrdreToutesSolutions + 1) + ")"}},
      {"--all"}},
     {"label_hors_du_jeu",
      "#type: bimatrix\n1\n2\n\nA\n1 2\n\nB\n3 4\n",

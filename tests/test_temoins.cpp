@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <variant>
@@ -287,6 +288,50 @@ TEST_P(Json, LesPivotsEtLaReponseSontCeuxDeLaTrace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exemples, Json, ::testing::ValuesIn(lesCas()), nomDuCas);
+
+// Under --all an LCP's "end" is followed by its list: each extreme solution
+// as the report writes it, Lemke's marked, the directions, the convex sets
+// and the counts, last; in doubles and in fractions.
+TEST(JsonToutesLesSolutions, SontCellesDuCompteRendu) {
+  // Solutions (0, 1) and (1, 0) and the segment between them, and the ray of z_2.
+  const std::string lcp = "#type: flcp\n3\n\nM\n1 1 0\n1 1 0\n0 0 0\n\nq\n-1 -1 0\n";
+  for (const bool exact : {false, true}) {
+    SCOPED_TRACE(exact ? "--exact" : "doubles");
+    DossierTemporaire dossier;
+    Reglages reglages{.exact = exact, .tous = true};
+    reglages.json = (dossier.chemin() / "run.json").string();
+    const Execution e = executer(lcp, reglages);
+    ASSERT_EQ(e.statut, 0);
+    const std::vector<ValeurJson> objets = objetsJson(lire(reglages.json));
+    std::vector<std::string> sortes;
+    for (const ValeurJson& o : objets) sortes.push_back(o["event"]->texte);
+    const std::size_t fin = std::find(sortes.begin(), sortes.end(), "end") - sortes.begin();
+    ASSERT_LT(fin + 5, sortes.size());
+    EXPECT_EQ(std::vector<std::string>(sortes.begin() + fin + 1, sortes.end()),
+              (std::vector<std::string>{"solution", "solution", "direction", "solution-set",
+                                        "solutions"}));
+    // The report's lines of the list, from its heading on.
+    const std::string liste = e.sortie.substr(e.sortie.find("*******Toutes les solutions"));
+    for (int k = 1; k <= 2; ++k) {
+      const ValeurJson& s = objets[fin + k];
+      const std::string titre = "Solution " + std::to_string(k);
+      const std::string apres = liste.substr(liste.find("\n" + titre) + 1);
+      EXPECT_EQ(commeLaTrace(s["w"], exact), valeursAffichees(apres, "Solution w"));
+      EXPECT_EQ(commeLaTrace(s["z"], exact), valeursAffichees(apres, "Solution z"));
+      EXPECT_EQ(s["lemke"] != nullptr,
+                apres.starts_with(titre + " (trouvee par la methode de Lemke)"));
+    }
+    EXPECT_EQ(commeLaTrace(objets[fin + 3]["z"], exact), valeursAffichees(liste, "Direction z"));
+    EXPECT_EQ(entier(&objets[fin + 4]["solutions"]->elements[1]), 2);
+    EXPECT_EQ(entier(&objets[fin + 4]["directions"]->elements[0]), 1);
+    const ValeurJson& comptes = objets.back();
+    EXPECT_EQ(entier(comptes["solutions"]), 2);
+    EXPECT_EQ(entier(comptes["directions"]), 1);
+    EXPECT_EQ(entier(comptes["sets"]), 1);
+    EXPECT_EQ(comptes["p_matrix"]->sorte, ValeurJson::Sorte::Booleen);
+    EXPECT_FALSE(comptes["p_matrix"]->booleen);
+  }
+}
 
 // A JSON number, or an exact number's text, as a double.
 double valeur(const ValeurJson& v) {
