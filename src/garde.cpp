@@ -88,6 +88,14 @@ void GardeDe<Nombre>::finChemin(const Chemin& c) {
   controlerTempsEtMemoire();
 }
 
+template <class Nombre>
+void GardeDe<Nombre>::etapeEnumeration(long long equilibres) {
+  if (limites_.equilibres > 0 && equilibres >= limites_.equilibres)
+    arreter("--max-equilibria", std::to_string(limites_.equilibres) +
+                                    (limites_.equilibres == 1 ? " equilibre" : " equilibres"));
+  controlerTempsEtMemoire();
+}
+
 template class GardeDe<double>;
 template class GardeDe<Rationnel>;
 

@@ -17,12 +17,11 @@ namespace lemke {
 Limites limitesDe(const Reglages& r);
 
 // Asks the run to stop once it has followed limites.chemins paths or found
-// limites.equilibres equilibria (checked at each path's end), or when, after
-// a pivot, it has run limites.secondes seconds, held limites.memoireMo Mo
-// (checked at the first pivot, then at most every kIntervalleMemoire
-// seconds) or, in exact numbers,
-// made a number of more than limites.chiffres digits in the pivot's row or
-// in q. A bound of 0 is not checked.
+// limites.equilibres equilibria (checked at each path's end and at each
+// vertex of the enumeration), or when, after a pivot or a vertex, it has run limites.secondes
+// seconds, held limites.memoireMo Mo (checked at the first pivot, then at most every
+// kIntervalleMemoire seconds) or, in exact numbers, made a number of more than limites.chiffres
+// digits in the pivot's row or in q. A bound of 0 is not checked.
 template <class Nombre>
 class GardeDe : public TemoinDe<Nombre> {
  public:
@@ -34,6 +33,7 @@ class GardeDe : public TemoinDe<Nombre> {
 
   void apresPivot(const Systeme& s, const Pivot& p) override;
   void finChemin(const Chemin& c) override;
+  void etapeEnumeration(long long equilibres) override;
   bool arretDemande() const override { return interruption_.has_value(); }
 
   // The bound that asked the run to stop, if one did.
