@@ -1,7 +1,9 @@
 #include "enumeration.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -37,8 +39,21 @@ class Bits {
   std::string octets_;
 };
 
+// The hash of a set: its first eight bytes mixed (most sets fit in them),
+// the others hashed as a string.
 struct HachageBits {
-  std::size_t operator()(const Bits& b) const { return std::hash<std::string>()(b.cle()); }
+  std::size_t operator()(const Bits& b) const {
+    const std::string& c = b.cle();
+    std::uint64_t h = 0;
+    const std::size_t tete = std::min<std::size_t>(c.size(), 8);
+    for (std::size_t k = 0; k < tete; ++k)
+      h |= std::uint64_t{static_cast<unsigned char>(c[k])} << (8 * k);
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    if (c.size() > 8) h ^= std::hash<std::string_view>()(std::string_view(c).substr(8));
+    return static_cast<std::size_t>(h);
+  }
 };
 
 // The integer arithmetic of the tableau: r = (a b - c e) / d exactly, in
@@ -112,9 +127,10 @@ class Polytope {
   bool parcourir(Visite&& visite) {
     std::unordered_set<Bits, HachageBits> bases{base_};
     std::unordered_set<Bits, HachageBits> sommets;
+    // A simple vertex has one base; only the others may be met again.
     const auto sommet = [&]() {
       Bits etiquettes = etiquettesDuSommet();
-      if (!sommets.insert(etiquettes).second) return true;
+      if (degenere() && !sommets.insert(etiquettes).second) return true;
       return visite(etiquettes, base_, origine());
     };
     if (!sommet()) return false;
@@ -234,6 +250,13 @@ class Polytope {
     for (int i = 0; i < k_; ++i)
       if (signe(case_(i, d_)) == 0) e.mettre(etiquettes_[enBase_[i]]);
     return e;
+  }
+
+  // Whether a variable in the base is at zero.
+  bool degenere() const {
+    for (int i = 0; i < k_; ++i)
+      if (signe(case_(i, d_)) == 0) return true;
+    return false;
   }
 
   // Whether the base's vertex is the origin (every u at zero).
