@@ -268,10 +268,7 @@ bool memesStrategies(const EquilibreDe<Nombre>& e, const StrategiesExactes* exac
 template <class Nombre>
 void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExact& B,
                const std::vector<StrategiesExactes>* exacts, TemoinsDe<Nombre>& temoins) {
-  if (e.interrompue || temoins.arretDemande()) {
-    e.interrompue = true;
-    return;
-  }
+  if (e.interrompue) return;
   const EquilibresExtremes x = enumererEquilibres(A, B, [&](long long trouves) {
     temoins.etapeEnumeration(trouves);
     return temoins.arretDemande();

@@ -48,6 +48,7 @@ class GardeDe : public TemoinDe<Nombre> {
   double controleMemoire_;
   long long chemins_ = 0;
   int equilibres_ = 0;
+  bool enumeration_ = false;  // the enumeration has begun
   std::optional<Interruption> interruption_;
 };
 

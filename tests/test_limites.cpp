@@ -121,7 +121,7 @@ TEST_P(Bornes, ArretentLaResolutionAvecUneLigne) {
   if (c.equilibres >= 0) {
     EXPECT_EQ(compter(e.sortie, "\nEquilibre "), static_cast<std::size_t>(c.equilibres));
     EXPECT_THAT(e.sortie,
-                HasSubstr("Nombre d'equilibres trouves : " + std::to_string(c.equilibres)));
+                HasSubstr("Nombre d'equilibres extremes : " + std::to_string(c.equilibres)));
   } else {
     // A stopped method has no answer, and says nothing of one.
     EXPECT_THAT(e.sortie, Not(HasSubstr("Solution")));

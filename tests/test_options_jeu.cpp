@@ -187,7 +187,9 @@ TEST(OptionAll, TroisEquilibresEtLeursChemins) {
   EXPECT_EQ(silencieux.statut, 0);
   EXPECT_EQ(complet.statut, 0);
   for (const ExecutionProgramme* e : {&silencieux, &complet}) {
-    EXPECT_THAT(e->sortie, HasSubstr("\nNombre d'equilibres trouves : 3\n"));
+    EXPECT_THAT(e->sortie, HasSubstr("\nNombre d'equilibres extremes : 3\n"
+                                     "Nombre d'equilibres atteints par les chemins : 3\n"
+                                     "Nombre d'ensembles convexes maximaux : 3\n"));
     EXPECT_EQ(compter(e->sortie, "\nEquilibre "), 3u);
   }
   EXPECT_EQ(compter(silencieux.sortie, "=========== Chemin"), 0u);
@@ -200,7 +202,7 @@ TEST(OptionAll, TroisEquilibresEtLeursChemins) {
               HasSubstr("=========== Chemin 6 : equilibre 1, etiquette 0 ==========="));
   // The list closes both runs alike.
   const auto liste = [](const std::string& s) {
-    return s.substr(s.find("*******Equilibres atteints"));
+    return s.substr(s.find("*******Equilibres extremes"));
   };
   EXPECT_EQ(liste(silencieux.sortie), liste(complet.sortie));
 }
@@ -215,7 +217,7 @@ TEST(OptionAll, LimiteDePivotsSignalee) {
   const ExecutionProgramme avec =
       lancerProgramme(jeu, {"--no-pause", "--all", "--quiet", "--lexico"});
   EXPECT_THAT(avec.sortie, Not(HasSubstr("limite de pivots")));
-  EXPECT_THAT(avec.sortie, HasSubstr("Nombre d'equilibres trouves : "));
+  EXPECT_THAT(avec.sortie, HasSubstr("Nombre d'equilibres extremes : "));
 }
 
 }  // namespace

@@ -272,7 +272,7 @@ TEST_P(Json, LesPivotsEtLaReponseSontCeuxDeLaTrace) {
     EXPECT_EQ(equilibres, entier(fin["equilibria"]));
     EXPECT_THAT(
         e.sortie,
-        ::testing::HasSubstr("Nombre d'equilibres trouves : " + std::to_string(equilibres) + "\n"));
+        ::testing::HasSubstr("Nombre d'equilibres extremes : " + std::to_string(equilibres) + "\n"));
     return;
   }
   if (fin["z"]) {
