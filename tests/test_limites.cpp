@@ -211,7 +211,7 @@ TEST(Bornes, LeJsonDitLArretEtLaBorne) {
          r.tous = true;
          r.limites.chemins = 50;
        },
-       R"({"event":"end","ending":"interrupted","equilibria":7,"paths":50,"limit":"--max-paths"})"},
+       R"({"event":"end","ending":"interrupted","equilibria":7,"paths":50,"reached":7,"complete":false,"limit":"--max-paths"})"},
       {kMixte, [](Reglages& r) { r.limites.memoireMo = 1; },
        R"({"event":"end","ending":"interrupted","pivots":2,"limit":"--max-memory"})"},
       {kId6,
@@ -221,7 +221,7 @@ TEST(Bornes, LeJsonDitLArretEtLaBorne) {
        },
        R"({"event":"path-end","path":1,"ending":"interrupted","pivots":2})"
        "\n"
-       R"({"event":"end","ending":"interrupted","equilibria":0,"paths":1,"limit":"--max-seconds"})"},
+       R"({"event":"end","ending":"interrupted","equilibria":0,"paths":1,"reached":0,"complete":false,"limit":"--max-seconds"})"},
   };
   for (const Cas& c : cas) {
     DossierTemporaire dossier;
