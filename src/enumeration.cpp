@@ -1,7 +1,10 @@
 #include "enumeration.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -308,16 +311,153 @@ VecteurExact normalise(VecteurExact u) {
   return u;
 }
 
-// A vertex of player 2's polytope, kept for the matching.
-struct SommetDeux {
-  Bits etiquettes, base;
-  int strategie = -1;  // its index among strategies2 once in an equilibrium
-};
-
 }  // namespace
 
+// How a simple vertex x of player 1 finds its partner: the y that has the
+// labels x misses, y_j = 0 off the rows of B'^T x = 1 and A'y = 1 on the
+// support of x, a square system. A verified solve in doubles (an
+// approximate inverse X, the bound of its error from ||I - X M||, each
+// rounding bounded) tells most y that leave the polytope; the others are
+// solved exactly.
+enum class Partenaire { aucun, trouve, singulier };
+
+// Whether the verified double solve of M y = 1 (s × s, M exact integers in
+// doubles) proves that y or the slacks 1 - G_i y of the rows `autres` have a
+// negative entry.
+bool horsDuPolytope(const std::vector<double>& M, int s, const std::vector<const double*>& autres,
+                    const std::vector<int>& colonnes) {
+  constexpr double u = 0x1p-53;
+  const double gamma = (s + 2) * u / (1 - (s + 2) * u);
+  // X, the inverse by Gauss-Jordan with partial pivoting.
+  std::vector<double> T(M), X(static_cast<std::size_t>(s) * s, 0.0);
+  for (int i = 0; i < s; ++i) X[i * s + i] = 1;
+  for (int p = 0; p < s; ++p) {
+    int l = p;
+    for (int i = p + 1; i < s; ++i)
+      if (std::fabs(T[i * s + p]) > std::fabs(T[l * s + p])) l = i;
+    if (T[l * s + p] == 0) return false;
+    for (int j = 0; j < s; ++j) {
+      std::swap(T[l * s + j], T[p * s + j]);
+      std::swap(X[l * s + j], X[p * s + j]);
+    }
+    const double pivot = T[p * s + p];
+    for (int j = 0; j < s; ++j) {
+      T[p * s + j] /= pivot;
+      X[p * s + j] /= pivot;
+    }
+    for (int i = 0; i < s; ++i) {
+      if (i == p || T[i * s + p] == 0) continue;
+      const double f = T[i * s + p];
+      for (int j = 0; j < s; ++j) {
+        T[i * s + j] -= f * T[p * s + j];
+        X[i * s + j] -= f * X[p * s + j];
+      }
+    }
+  }
+  // ||I - X M|| with its rounding, and ||X||.
+  double e = 0, normeX = 0;
+  for (int i = 0; i < s; ++i) {
+    double ligne = 0, ligneX = 0;
+    for (int j = 0; j < s; ++j) {
+      double v = i == j ? 1.0 : 0.0, absolu = 0;
+      for (int k = 0; k < s; ++k) {
+        v -= X[i * s + k] * M[k * s + j];
+        absolu += std::fabs(X[i * s + k] * M[k * s + j]);
+      }
+      ligne += std::fabs(v) + gamma * (absolu + 1);
+      ligneX += std::fabs(X[i * s + j]);
+    }
+    e = std::max(e, ligne);
+    normeX = std::max(normeX, ligneX);
+  }
+  if (!(e < 0.5)) return false;
+  // y = X 1, its residual and the bound of its error.
+  std::vector<double> y(s, 0.0);
+  for (int i = 0; i < s; ++i)
+    for (int k = 0; k < s; ++k) y[i] += X[i * s + k];
+  double residu = 0;
+  for (int i = 0; i < s; ++i) {
+    double r = 1, absolu = 1;
+    for (int k = 0; k < s; ++k) {
+      r -= M[i * s + k] * y[k];
+      absolu += std::fabs(M[i * s + k] * y[k]);
+    }
+    residu = std::max(residu, std::fabs(r) + gamma * absolu);
+  }
+  const double ecart = normeX / (1 - e) * residu * (1 + 1e-6) * (1 + gamma);
+  if (!std::isfinite(ecart)) return false;
+  for (int i = 0; i < s; ++i)
+    if (y[i] + ecart < 0) return true;
+  for (const double* g : autres) {
+    double v = 1, absolu = 1, norme = 0;
+    for (int k = 0; k < s; ++k) {
+      v -= g[colonnes[k]] * y[k];
+      absolu += std::fabs(g[colonnes[k]] * y[k]);
+      norme += std::fabs(g[colonnes[k]]);
+    }
+    if (v + gamma * absolu * (1 + 1e-6) + norme * ecart < 0) return true;
+  }
+  return false;
+}
+
+// The partner of the simple vertex of player 1 of labels `etiquettes`,
+// exactly (its coordinates, not normalised, in y), or that it has none, or
+// that its square system is singular. G are player 2's integer payoffs
+// (m × n), Gd the same in doubles (empty: no double filter).
+Partenaire partenaire(const std::vector<std::vector<Entier>>& G,
+                      const std::vector<std::vector<double>>& Gd, const Bits& etiquettes, int m,
+                      int n, VecteurExact& y) {
+  std::vector<int> lignes, colonnes, autres;
+  for (int i = 0; i < m; ++i) (etiquettes.contient(i) ? autres : lignes).push_back(i);
+  for (int j = 0; j < n; ++j)
+    if (etiquettes.contient(m + j)) colonnes.push_back(j);
+  const int s = static_cast<int>(lignes.size());
+  if (s != static_cast<int>(colonnes.size()) || s == 0) return Partenaire::singulier;
+  if (!Gd.empty()) {
+    std::vector<double> M(static_cast<std::size_t>(s) * s);
+    for (int a = 0; a < s; ++a)
+      for (int b = 0; b < s; ++b) M[a * s + b] = Gd[lignes[a]][colonnes[b]];
+    std::vector<const double*> lignesAutres;
+    for (int i : autres) lignesAutres.push_back(Gd[i].data());
+    if (horsDuPolytope(M, s, lignesAutres, colonnes)) return Partenaire::aucun;
+  }
+  // Fraction-free Gauss-Jordan on [M | 1]: every entry the true one times det.
+  std::vector<std::vector<Entier>> T(s, std::vector<Entier>(s + 1));
+  for (int a = 0; a < s; ++a) {
+    for (int b = 0; b < s; ++b) T[a][b] = G[lignes[a]][colonnes[b]];
+    T[a][s] = 1;
+  }
+  Entier det(1), t;
+  for (int p = 0; p < s; ++p) {
+    int l = p;
+    while (l < s && signe(T[l][p]) == 0) ++l;
+    if (l == s) return Partenaire::singulier;
+    std::swap(T[l], T[p]);
+    const Entier pivot = T[p][p];
+    for (int i = 0; i < s; ++i) {
+      if (i == p) continue;
+      for (int j = 0; j <= s; ++j)
+        if (j != p) combiner(T[i][j], T[i][j], pivot, T[i][p], T[p][j], det, t);
+      T[i][p] = 0;
+    }
+    det = pivot;
+  }
+  const int sd = signe(det);
+  for (int a = 0; a < s; ++a)
+    if (signe(T[a][s]) * sd < 0) return Partenaire::aucun;
+  for (int i : autres) {
+    Entier v = det;
+    for (int b = 0; b < s; ++b) v -= G[i][colonnes[b]] * T[b][s];
+    if (signe(v) * sd < 0) return Partenaire::aucun;
+  }
+  y.assign(n, Rationnel(0));
+  for (int b = 0; b < s; ++b) y[colonnes[b]] = Rationnel(T[b][s]) / Rationnel(det);
+  return Partenaire::trouve;
+}
+
 EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact& B,
-                                      const std::function<bool(long long)>& arreter) {
+                                      const std::function<bool(long long)>& arreter,
+                                      bool filtreEnDoubles) {
   const int m = static_cast<int>(A.size()), n = static_cast<int>(A[0].size());
   const std::vector<std::vector<Entier>> gainsA = gainsEntiers(A), gainsB = gainsEntiers(B);
   // Player 2's polytope: y in R^n under A' y <= 1 (labels m+j for y_j, i for row i);
@@ -330,36 +470,58 @@ EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact&
   std::vector<std::vector<Entier>> C1(n, std::vector<Entier>(m));
   for (int i = 0; i < m; ++i)
     for (int j = 0; j < n; ++j) C1[j][i] = gainsB[i][j];
-  Polytope deux(gainsA, etiquettes2, m + n), un(C1, etiquettes1, m + n);
+  Polytope un(C1, etiquettes1, m + n);
 
   EquilibresExtremes r;
   const auto stop = [&]() { return arreter && arreter(static_cast<long long>(r.paires.size())); };
+  std::map<VecteurExact, int> indices2;  // player 2's strategies found, by value
+  const auto ajouter = [&](int x, VecteurExact y) {
+    const auto [place, nouvelle] =
+        indices2.emplace(std::move(y), static_cast<int>(indices2.size()));
+    if (nouvelle) r.strategies2.push_back(place->first);
+    r.paires.emplace_back(x, place->second);
+  };
 
-  // Player 2's vertices, the simple ones found by their labels.
+  // Player 2's payoffs in doubles for the filter, when they are exact there.
+  std::vector<std::vector<double>> doubles;
+  bool exacts = filtreEnDoubles;
+  for (const std::vector<Entier>& ligne : gainsA) {
+    doubles.emplace_back();
+    for (const Entier& a : ligne) {
+      exacts = exacts && abs(a) < (Entier(1) << 52);
+      doubles.back().push_back(exacts ? a.convert_to<double>() : 0.0);
+    }
+  }
+  if (!exacts) doubles.clear();
+
+  // Player 2's vertices, the simple ones found by their labels; and the
+  // matching of a vertex of player 1 with those that carry the labels it
+  // misses.
+  Polytope deux(gainsA, etiquettes2, m + n);
+  struct SommetDeux {
+    Bits etiquettes, base;
+    std::optional<VecteurExact> strategie = {};
+  };
   std::vector<SommetDeux> sommets2;
   std::unordered_map<Bits, int, HachageBits> simples;
   std::vector<int> degeneres;
-  r.complete = deux.parcourir([&](const Bits& etiquettes, const Bits& base, bool origine) {
-    ++r.sommets2;
-    if (!origine) {
-      int compte = 0;
-      for (int l = 0; l < m + n; ++l) compte += etiquettes.contient(l);
-      const int indice = static_cast<int>(sommets2.size());
-      if (compte == n)
-        simples.emplace(etiquettes, indice);
-      else
-        degeneres.push_back(indice);
-      sommets2.push_back({etiquettes, base});
-    }
-    return !stop();
-  });
-  if (!r.complete) return r;
-
-  // Player 1's vertices, each matched with those of player 2 that carry
-  // the labels it misses.
-  r.complete = un.parcourir([&](const Bits& etiquettes, const Bits& base, bool origine) {
-    ++r.sommets1;
-    if (origine) return !stop();
+  const auto enumererDeux = [&]() {
+    return deux.parcourir([&](const Bits& etiquettes, const Bits& base, bool origine) {
+      ++r.sommets2;
+      if (!origine) {
+        int compte = 0;
+        for (int l = 0; l < m + n; ++l) compte += etiquettes.contient(l);
+        const int indice = static_cast<int>(sommets2.size());
+        if (compte == n)
+          simples.emplace(etiquettes, indice);
+        else
+          degeneres.push_back(indice);
+        sommets2.push_back({etiquettes, base});
+      }
+      return !stop();
+    });
+  };
+  const auto apparier = [&](const Bits& etiquettes, const Bits& base) {
     const Bits manque = etiquettes.complement(m + n);
     std::vector<int> partenaires;
     int compte = 0;
@@ -372,19 +534,56 @@ EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact&
       for (std::size_t d = 0; d < sommets2.size(); ++d)
         if (sommets2[d].etiquettes.contientTout(manque)) partenaires.push_back(static_cast<int>(d));
     }
-    if (partenaires.empty()) return !stop();
-    const int x = static_cast<int>(r.strategies1.size());
+    if (partenaires.empty()) return;
     r.strategies1.push_back(normalise(un.coordonnees(C1, base)));
     for (int d : partenaires) {
-      SommetDeux& s = sommets2[d];
-      if (s.strategie < 0) {
-        s.strategie = static_cast<int>(r.strategies2.size());
-        r.strategies2.push_back(normalise(deux.coordonnees(gainsA, s.base)));
-      }
-      r.paires.emplace_back(x, s.strategie);
+      SommetDeux& y = sommets2[d];
+      if (!y.strategie) y.strategie = normalise(deux.coordonnees(gainsA, y.base));
+      ajouter(static_cast<int>(r.strategies1.size()) - 1, *y.strategie);
+    }
+  };
+
+  if (!filtreEnDoubles) {
+    // Every vertex of player 2, then every vertex of player 1 matched.
+    r.complete = enumererDeux() && un.parcourir([&](const Bits& e, const Bits& base, bool origine) {
+      ++r.sommets1;
+      if (!origine) apparier(e, base);
+      return !stop();
+    });
+    return r;
+  }
+
+  // Player 1's vertices: a simple one finds its partner by a square system
+  // filtered in doubles; the others, degenerate or of a singular system,
+  // are matched after with every vertex of player 2, enumerated then.
+  std::vector<std::pair<Bits, Bits>> aRevoir;  // labels and base of those vertices
+  r.complete = un.parcourir([&](const Bits& etiquettes, const Bits& base, bool origine) {
+    ++r.sommets1;
+    if (origine) return !stop();
+    int compte = 0;
+    for (int l = 0; l < m + n; ++l) compte += etiquettes.contient(l);
+    VecteurExact y;
+    const Partenaire p = compte == m ? partenaire(gainsA, doubles, etiquettes, m, n, y)
+                                     : Partenaire::singulier;
+    if (p == Partenaire::singulier) aRevoir.emplace_back(etiquettes, base);
+    if (p == Partenaire::trouve) {
+      r.strategies1.push_back(normalise(un.coordonnees(C1, base)));
+      ajouter(static_cast<int>(r.strategies1.size()) - 1, normalise(std::move(y)));
     }
     return !stop();
   });
+  if (!r.complete || aRevoir.empty()) return r;
+  if (!enumererDeux()) {
+    r.complete = false;
+    return r;
+  }
+  for (const auto& [etiquettes, base] : aRevoir) {
+    apparier(etiquettes, base);
+    if (stop()) {
+      r.complete = false;
+      return r;
+    }
+  }
   return r;
 }
 

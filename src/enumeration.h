@@ -33,10 +33,17 @@ struct EquilibresExtremes {
 // The extreme equilibria of the game of losses A and B (m × n, m, n >= 1),
 // exactly. `arreter`, when given, is asked after each vertex with the
 // number of equilibria found so far, and a true answer ends the search
-// (`complete` then false; what was found stays). Time: a few pivots of an
-// n × m integer tableau per vertex of each polytope; memory: one basis and
-// one label set per vertex (a few dozen bytes each).
+// (`complete` then false; what was found stays).
+// Without `filtreEnDoubles` both polytopes are enumerated and their vertices
+// matched by labels: time, two pivots of an integer tableau per vertex of
+// each; memory, one base and one label set per vertex (a few dozen bytes
+// each). With it, only player 1's polytope is, and each of its simple
+// vertices solves the square system of its partner: first in doubles, with
+// a bound of the error that proves most partners infeasible, then exactly
+// for the others. Player 2's polytope is enumerated only when player 1's
+// has a degenerate vertex (or a singular system). The answer is the same.
 EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact& B,
-                                      const std::function<bool(long long)>& arreter = {});
+                                      const std::function<bool(long long)>& arreter = {},
+                                      bool filtreEnDoubles = false);
 
 }  // namespace lemke

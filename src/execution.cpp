@@ -269,10 +269,13 @@ template <class Nombre>
 void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExact& B,
                const std::vector<StrategiesExactes>* exacts, TemoinsDe<Nombre>& temoins) {
   if (e.interrompue) return;
-  const EquilibresExtremes x = enumererEquilibres(A, B, [&](long long trouves) {
-    temoins.etapeEnumeration(trouves);
-    return temoins.arretDemande();
-  });
+  const EquilibresExtremes x = enumererEquilibres(
+      A, B,
+      [&](long long trouves) {
+        temoins.etapeEnumeration(trouves);
+        return temoins.arretDemande();
+      },
+      !Arithmetique<Nombre>::exacte);
   const std::size_t parChemins = e.equilibres.size();
   std::vector<int> indices;
   for (const auto& [a, b] : x.paires) {

@@ -191,6 +191,12 @@ TEST(EnumerationDesEquilibres, JeuxAuHasardCommeLrsnash) {
       EXPECT_TRUE(listes.insert({q.x, q.y}).second) << "an equilibrium listed twice";
     }
     EXPECT_EQ(fauteDesEnsembles(A, B, e), "");
+    // The road of doubles, its partners filtered in doubles: the same set.
+    const EquilibresExtremes filtre = enumererEquilibres(A, B, {}, true);
+    std::set<Profil> filtres;
+    for (const auto& [x, y] : filtre.paires)
+      filtres.insert({filtre.strategies1[x], filtre.strategies2[y]});
+    EXPECT_TRUE(filtres == listes) << "the filter in doubles changes the set";
     if (!avecLrsnash) continue;
     const auto lrs = equilibresDeLrsnash(A, B);
     ASSERT_TRUE(lrs.has_value()) << "lrsnash failed";
