@@ -10,12 +10,17 @@
 #
 #   bash bench/equilibres.sh [size ...]      sizes as 15 (nondegenerate) or d7 (degenerate)
 #
-# GAMES (default 5) sets the games per size (seeds 1 … GAMES). OPTIONS (default
-# --lexico) are added to lemke's, after --max-seconds 0 (no time bound).
+# GAMES (default 5) sets the games per size (seeds 1 … GAMES), or SEEDS the
+# seeds themselves ("3 4"), to run a size's games in several processes.
+# OPTIONS (default --lexico) are added to lemke's, after --max-seconds 0
+# (no time bound). The sets are compared on the strategies rounded to 8
+# decimals (lemke's doubles, lrsnash's fractions).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jeux=${GAMES:-5}
+graines=${SEEDS:-$(seq 1 "$jeux")}
+jeux=$(echo $graines | wc -w)
 options=${OPTIONS---lexico}
 tailles=("$@")
 [ ${#tailles[@]} -gt 0 ] || tailles=(10 15 20 d5 d6 d7 d8 d9 d10)
@@ -46,19 +51,21 @@ mesurer() {
   awk '{ printf "%s %.0f\n", $1, $2 / 1024 }' "$travail/temps.txt"
 }
 
-# The equilibria of a run, one a line, as sorted exact texts: lemke's from its
-# --exact list, lrsnash's pairs from its blocks.
+# The equilibria of a run, one a line, sorted, each strategy rounded to 8
+# decimals: lemke's from its list, lrsnash's pairs from its blocks (player
+# 2's vertices, then player 1's).
 ensemble_lemke() {
   awk '/^Equilibre / { if (e != "") print e; e = ""; lire = 1; next }
        /^Pertes esperees/ { lire = 0 }
-       lire && /^[0-9]+  / { e = e " " $2 }
+       lire && /^[0-9]+  / { e = e sprintf(" %.8f", $2) }
        /^Solution y/ && lire { e = e " |" }
        END { if (e != "") print e }' "$1" | sort
 }
 ensemble_lrs() {
-  awk 'function fermer(  a, b) { for (a = 1; a <= nu; ++a) for (b = 1; b <= nd; ++b) print un[a] " |" deux[b]; nu = nd = 0 }
-       $1 == "2" { if (nu > 0) fermer(); s = ""; for (i = 2; i < NF; ++i) s = s " " $i; deux[++nd] = s; next }
-       $1 == "1" { s = ""; for (i = 2; i < NF; ++i) s = s " " $i; un[++nu] = s; next }
+  awk 'function valeur(t,  p) { if (split(t, p, "/") == 2) return p[1] / p[2]; return t + 0 }
+       function fermer(  a, b) { for (a = 1; a <= nu; ++a) for (b = 1; b <= nd; ++b) print un[a] " |" deux[b]; nu = nd = 0 }
+       $1 == "2" { if (nu > 0) fermer(); s = ""; for (i = 2; i < NF; ++i) s = s sprintf(" %.8f", valeur($i)); deux[++nd] = s; next }
+       $1 == "1" { s = ""; for (i = 2; i < NF; ++i) s = s sprintf(" %.8f", valeur($i)); un[++nu] = s; next }
        { fermer() }
        END { fermer() }' "$1" | sort
 }
@@ -75,20 +82,19 @@ for t in "${tailles[@]}"; do
     d*) taille=${t#d}; genre=degenere; echelle=1; nom="degenerate $taille × $taille" ;;
     *) taille=$t; genre=bimatrix; echelle=100; nom="$taille × $taille" ;;
   esac
-  for graine in $(seq 1 "$jeux"); do
+  for graine in $graines; do
     build-bench/bench/generer "$genre" "$taille" "$taille" "$graine" >"$travail/inputs.dat"
     vers_lrsnash "$travail/inputs.dat" "$echelle" >"$travail/jeu.txt"
     read -r s mo < <(mesurer "$lemke" --no-pause --all --quiet --max-seconds 0 $options "$travail/inputs.dat")
     echo "$s" >>"$travail/t_lemke"; echo "$mo" >>"$travail/m_lemke"
     n=$(sed -n "s/^Nombre d'equilibres extremes : //p" "$travail/sortie.txt")
     total_lemke=$((total_lemke + ${n:-0}))
-    # The sets compared exactly: lemke's exact list of the same game.
-    "$lemke" --no-pause --all --quiet --exact --max-seconds 0 $options "$travail/inputs.dat" >"$travail/exact.txt" 2>/dev/null </dev/null || true
+    ensemble_lemke "$travail/sortie.txt" >"$travail/lemke.txt"
     read -r s mo < <(mesurer lrsnash "$travail/jeu.txt")
     echo "$s" >>"$travail/t_lrs"; echo "$mo" >>"$travail/m_lrs"
-    n=$(sed -n 's/^\*Number of equilibria found: //p' "$travail/sortie.txt")
-    total_lrs=$((total_lrs + $(ensemble_lrs "$travail/sortie.txt" | wc -l)))
-    cmp -s <(ensemble_lemke "$travail/exact.txt") <(ensemble_lrs "$travail/sortie.txt") && pareils=$((pareils + 1))
+    ensemble_lrs "$travail/sortie.txt" >"$travail/lrs.txt"
+    total_lrs=$((total_lrs + $(wc -l <"$travail/lrs.txt")))
+    cmp -s "$travail/lemke.txt" "$travail/lrs.txt" && pareils=$((pareils + 1))
   done
   printf '| %s, %s | %s | %s | %s | %s | %s | %s | %s of %s |\n' "$nom" "$jeux" \
     "$(mediane <"$travail/t_lemke")" "$(maximum <"$travail/m_lemke")" "$total_lemke" \
