@@ -27,7 +27,7 @@ tailles=("$@")
 command -v lrsnash >/dev/null || { echo "lrsnash not found (apt-get install lrslib)" >&2; exit 2; }
 
 cmake -S . -B build-bench -DLEMKE_BENCH=ON -DLEMKE_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-bench -j 3 --target lemke generer >/dev/null
+cmake --build build-bench -j "${JOBS:-3}" --target lemke generer >/dev/null
 lemke=$PWD/build-bench/lemke
 
 travail=$(mktemp -d /tmp/lemke-equilibres-XXXXXX)
