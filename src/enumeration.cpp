@@ -36,27 +36,56 @@ class Bits {
     return c;
   }
   const std::string& cle() const { return octets_; }
+  // The first eight bytes as one word: the whole set up to 64 members.
+  std::uint64_t mot() const {
+    std::uint64_t h = 0;
+    const std::size_t tete = std::min<std::size_t>(octets_.size(), 8);
+    for (std::size_t k = 0; k < tete; ++k)
+      h |= std::uint64_t{static_cast<unsigned char>(octets_[k])} << (8 * k);
+    return h;
+  }
   bool operator==(const Bits& autre) const { return octets_ == autre.octets_; }
 
  private:
   std::string octets_;
 };
 
+// A word's bits mixed (the finaliser of MurmurHash3).
+std::size_t melange(std::uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  return static_cast<std::size_t>(h);
+}
+
 // The hash of a set: its first eight bytes mixed (most sets fit in them),
 // the others hashed as a string.
 struct HachageBits {
   std::size_t operator()(const Bits& b) const {
     const std::string& c = b.cle();
-    std::uint64_t h = 0;
-    const std::size_t tete = std::min<std::size_t>(c.size(), 8);
-    for (std::size_t k = 0; k < tete; ++k)
-      h |= std::uint64_t{static_cast<unsigned char>(c[k])} << (8 * k);
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
+    std::size_t h = melange(b.mot());
     if (c.size() > 8) h ^= std::hash<std::string_view>()(std::string_view(c).substr(8));
-    return static_cast<std::size_t>(h);
+    return h;
   }
+};
+struct HachageMot {
+  std::size_t operator()(std::uint64_t m) const { return melange(m); }
+};
+
+// The bases met by a search: each one word when the polytope has at most
+// 64 variables (some 40 bytes a base), a string otherwise.
+class BasesVues {
+ public:
+  explicit BasesVues(int variables) : courtes_(variables <= 64) {}
+  // Adds b; whether it was new.
+  bool inserer(const Bits& b) {
+    return courtes_ ? mots_.insert(b.mot()).second : ensembles_.insert(b).second;
+  }
+
+ private:
+  bool courtes_;
+  std::unordered_set<std::uint64_t, HachageMot> mots_;
+  std::unordered_set<Bits, HachageBits> ensembles_;
 };
 
 // The integer arithmetic of the tableau: r = (a b - c e) / d exactly, in
@@ -128,7 +157,8 @@ class Polytope {
   // the search ran to its end.
   template <class Visite>
   bool parcourir(Visite&& visite) {
-    std::unordered_set<Bits, HachageBits> bases{base_};
+    BasesVues bases(d_ + k_);
+    bases.inserer(base_);
     std::unordered_set<Bits, HachageBits> sommets;
     // A simple vertex has one base; only the others may be met again.
     const auto sommet = [&]() {
@@ -149,7 +179,7 @@ class Polytope {
         Bits voisine = base_;
         voisine.basculer(enBase_[r]);
         voisine.basculer(horsBase_[c]);
-        if (!bases.insert(std::move(voisine)).second) continue;
+        if (!bases.inserer(voisine)) continue;
         pivoter(r, c);
         if (!sommet()) return false;
         pile.push_back({0, r, c});
