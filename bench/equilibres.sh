@@ -13,8 +13,8 @@
 # GAMES (default 5) sets the games per size (seeds 1 … GAMES), or SEEDS the
 # seeds themselves ("3 4"), to run a size's games in several processes.
 # OPTIONS (default --lexico) are added to lemke's, after --max-seconds 0
-# (no time bound). The sets are compared on the strategies rounded to 8
-# decimals (lemke's doubles, lrsnash's fractions).
+# (no time bound). The sets are compared within 1e-7 on each probability
+# (lemke's doubles printed to 10 decimals, lrsnash's fractions).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -51,23 +51,42 @@ mesurer() {
   awk '{ printf "%s %.0f\n", $1, $2 / 1024 }' "$travail/temps.txt"
 }
 
-# The equilibria of a run, one a line, sorted, each strategy rounded to 8
-# decimals: lemke's from its list, lrsnash's pairs from its blocks (player
-# 2's vertices, then player 1's).
+# The equilibria of a run, one a line: lemke's from its list, lrsnash's
+# pairs from its blocks (player 2's vertices, then player 1's), as decimals.
 ensemble_lemke() {
   awk '/^Equilibre / { if (e != "") print e; e = ""; lire = 1; next }
        /^Pertes esperees/ { lire = 0 }
-       lire && /^[0-9]+  / { e = e sprintf(" %.8f", $2) }
+       lire && /^[0-9]+  / { e = e " " $2 }
        /^Solution y/ && lire { e = e " |" }
        END { if (e != "") print e }' "$1" | sort
 }
 ensemble_lrs() {
   awk 'function valeur(t,  p) { if (split(t, p, "/") == 2) return p[1] / p[2]; return t + 0 }
        function fermer(  a, b) { for (a = 1; a <= nu; ++a) for (b = 1; b <= nd; ++b) print un[a] " |" deux[b]; nu = nd = 0 }
-       $1 == "2" { if (nu > 0) fermer(); s = ""; for (i = 2; i < NF; ++i) s = s sprintf(" %.8f", valeur($i)); deux[++nd] = s; next }
-       $1 == "1" { s = ""; for (i = 2; i < NF; ++i) s = s sprintf(" %.8f", valeur($i)); un[++nu] = s; next }
+       $1 == "2" { if (nu > 0) fermer(); s = ""; for (i = 2; i < NF; ++i) s = s sprintf(" %.12f", valeur($i)); deux[++nd] = s; next }
+       $1 == "1" { s = ""; for (i = 2; i < NF; ++i) s = s sprintf(" %.12f", valeur($i)); un[++nu] = s; next }
        { fermer() }
        END { fermer() }' "$1" | sort
+}
+
+# Whether two lists of equilibria are the same set: as many lines, and each
+# line of the first within 1e-7 of a line of the second, entry by entry.
+memes_ensembles() {
+  awk 'FNR == NR { a[++na] = $0; next } { b[++nb] = $0 }
+       END {
+         if (na != nb) exit 1
+         for (i = 1; i <= na; ++i) {
+           k = split(a[i], u, " "); trouve = 0
+           for (j = 1; j <= nb && !trouve; ++j) {
+             if (split(b[j], v, " ") != k) continue
+             ok = 1
+             for (l = 1; l <= k && ok; ++l)
+               if (u[l] == "|") ok = v[l] == "|"; else if (u[l] - v[l] > 1e-7 || v[l] - u[l] > 1e-7) ok = 0
+             trouve = ok
+           }
+           if (!trouve) exit 1
+         }
+       }' "$1" "$2"
 }
 
 mediane() { sort -g | awk '{ v[NR] = $1 } END { printf "%.3f", v[int((NR + 1) / 2)] }'; }
@@ -94,7 +113,7 @@ for t in "${tailles[@]}"; do
     echo "$s" >>"$travail/t_lrs"; echo "$mo" >>"$travail/m_lrs"
     ensemble_lrs "$travail/sortie.txt" >"$travail/lrs.txt"
     total_lrs=$((total_lrs + $(wc -l <"$travail/lrs.txt")))
-    cmp -s "$travail/lemke.txt" "$travail/lrs.txt" && pareils=$((pareils + 1))
+    memes_ensembles "$travail/lemke.txt" "$travail/lrs.txt" && pareils=$((pareils + 1))
   done
   printf '| %s, %s | %s | %s | %s | %s | %s | %s | %s of %s |\n' "$nom" "$jeux" \
     "$(mediane <"$travail/t_lemke")" "$(maximum <"$travail/m_lemke")" "$total_lemke" \
