@@ -47,7 +47,7 @@ for n in "${tailles[@]}"; do
       "$lemke" --no-pause --no-meter --all --quiet $options ${OPTIONS:-} "$travail/id$n.dat" \
       >"$travail/sortie"
     read -r secondes ko <"$travail/temps"
-    equilibres=$(sed -n "s/^Nombre d'equilibres trouves : //p" "$travail/sortie")
+    equilibres=$(sed -n "s/^Nombre d'equilibres extremes : //p" "$travail/sortie")
     arret=$(grep -o -- 'la limite --max-[a-z]*' "$travail/sortie" | sed 's/la limite //' || true)
     printf '%-8s %-18s %10s %12d %11s %s\n' "${n}x$n" "${options:-(none)}" "$secondes" \
       $((ko / 1024)) "$equilibres" "${arret:-no}"
