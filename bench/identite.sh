@@ -18,7 +18,7 @@ tailles=("$@")
 [ -x /usr/bin/time ] || { echo "GNU time not found (apt-get install time)" >&2; exit 2; }
 
 cmake -S . -B build-bench -DLEMKE_BENCH=ON -DLEMKE_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-bench -j 4 >/dev/null
+cmake --build build-bench -j "${JOBS:-3}" --target lemke >/dev/null
 lemke=$PWD/build-bench/lemke
 
 travail=$(mktemp -d /tmp/lemke-identite-XXXXXX)
