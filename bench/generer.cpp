@@ -2,6 +2,8 @@
 // same arguments:
 //   generer flcp N [graine]      an LCP of order N, M positive definite, q < 0
 //   generer bimatrix M N [graine] a game of M × N strategies, losses in [1, 100]
+//   generer degenere M N [graine] a game of M × N strategies, integer losses
+//                                 1 … 5 (many ties: degenerate)
 // The file goes to standard output.
 #include <cstdint>
 #include <cstdio>
@@ -43,6 +45,16 @@ void flcp(int n, Hasard& h) {
     std::printf(i + 1 < n ? "%.3f " : "%.3f\n", static_cast<double>(h.entre(-10000, -1000)) / 1000);
 }
 
+// Integer losses in [1, 5]: ties everywhere.
+void degenere(int m, int n, Hasard& h) {
+  std::printf("#type: bimatrix\n%d\n%d\n", m, n);
+  for (const char* nom : {"A", "B"}) {
+    std::printf("\n%s\n", nom);
+    for (int i = 0; i < m; ++i)
+      for (int j = 0; j < n; ++j) std::printf(j + 1 < n ? "%ld " : "%ld\n", h.entre(1, 5));
+  }
+}
+
 void matrice(int m, int n, Hasard& h) {
   for (int i = 0; i < m; ++i)
     for (int j = 0; j < n; ++j)
@@ -58,7 +70,10 @@ void bimatrix(int m, int n, Hasard& h) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: generer flcp N [graine] | generer bimatrix M N [graine]\n");
+  std::fprintf(
+      stderr,
+      "usage: generer flcp N [graine] | generer bimatrix M N [graine] | generer degenere M "
+      "N [graine]\n");
   return 2;
 }
 
@@ -72,12 +87,16 @@ int main(int argc, char** argv) {
     flcp(n, h);
     return 0;
   }
-  if (argc >= 4 && std::strcmp(argv[1], "bimatrix") == 0) {
+  if (argc >= 4 &&
+      (std::strcmp(argv[1], "bimatrix") == 0 || std::strcmp(argv[1], "degenere") == 0)) {
     const int m = std::atoi(argv[2]);
     const int n = std::atoi(argv[3]);
     if (m < 1 || n < 1) return usage();
     Hasard h(argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1);
-    bimatrix(m, n, h);
+    if (argv[1][0] == 'b')
+      bimatrix(m, n, h);
+    else
+      degenere(m, n, h);
     return 0;
   }
   return usage();

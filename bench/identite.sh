@@ -18,7 +18,7 @@ tailles=("$@")
 [ -x /usr/bin/time ] || { echo "GNU time not found (apt-get install time)" >&2; exit 2; }
 
 cmake -S . -B build-bench -DLEMKE_BENCH=ON -DLEMKE_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-bench -j 4 >/dev/null
+cmake --build build-bench -j "${JOBS:-3}" --target lemke >/dev/null
 lemke=$PWD/build-bench/lemke
 
 travail=$(mktemp -d /tmp/lemke-identite-XXXXXX)
@@ -47,7 +47,7 @@ for n in "${tailles[@]}"; do
       "$lemke" --no-pause --no-meter --all --quiet $options ${OPTIONS:-} "$travail/id$n.dat" \
       >"$travail/sortie"
     read -r secondes ko <"$travail/temps"
-    equilibres=$(sed -n "s/^Nombre d'equilibres trouves : //p" "$travail/sortie")
+    equilibres=$(sed -n "s/^Nombre d'equilibres extremes : //p" "$travail/sortie")
     arret=$(grep -o -- 'la limite --max-[a-z]*' "$travail/sortie" | sed 's/la limite //' || true)
     printf '%-8s %-18s %10s %12d %11s %s\n' "${n}x$n" "${options:-(none)}" "$secondes" \
       $((ko / 1024)) "$equilibres" "${arret:-no}"

@@ -115,7 +115,8 @@ void CompteRenduDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& r) {
 
 template <class Nombre>
 void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
-  out_.texte("\n*******Equilibres atteints par les chemins de Lemke-Howson*******\n");
+  const char* incomplete = e.complet ? "" : " (liste peut-etre incomplete)";
+  out_.texte(std::string("\n*******Equilibres extremes du jeu") + incomplete + "*******\n");
   for (std::size_t i = 0; i < e.equilibres.size(); ++i) {
     const EquilibreDe<Nombre>& q = e.equilibres[i];
     out_.texte("\nEquilibre " + std::to_string(i + 1) + "\n");
@@ -128,8 +129,12 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
     ecrireValeur(out_, q.perte1);
     out_.texte(", joueur 2 ");
     ecrireValeur(out_, q.perte2);
-    out_.texte("\nAtteint par :\n");
-    for (int c : q.atteintPar) out_.texte("  " + nomDuChemin(e.chemins[c]) + "\n");
+    if (q.atteintPar.empty()) {
+      out_.texte("\nAtteint par aucun chemin de Lemke-Howson\n");
+    } else {
+      out_.texte("\nAtteint par :\n");
+      for (int c : q.atteintPar) out_.texte("  " + nomDuChemin(e.chemins[c]) + "\n");
+    }
   }
   for (std::size_t i = 0; i < e.chemins.size(); ++i)
     if (const Chemin& c = e.chemins[i]; c.doute)
@@ -156,8 +161,25 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
         "\nChemins arretes par la limite de pivots (jeu degenere, ou chemin trop long : essayer "
         "--lexico) :\n" +
         limites);
+  if (e.complet) {
+    out_.texte("\n*******Ensembles convexes maximaux d'equilibres*******\n");
+    for (std::size_t i = 0; i < e.ensembles.size(); ++i) {
+      const std::vector<int>& s = e.ensembles[i];
+      std::string ligne = "Ensemble " + std::to_string(i + 1) +
+                          (s.size() == 1 ? " : equilibre " : " : equilibres ");
+      for (std::size_t j = 0; j < s.size(); ++j)
+        ligne += (j == 0 ? "" : ", ") + std::to_string(s[j] + 1);
+      out_.texte(ligne + "\n");
+    }
+  }
   const std::size_t k = e.equilibres.size();
-  out_.texte("\nNombre d'equilibres trouves : " + std::to_string(k) + "\n");
+  std::size_t atteints = 0;
+  for (const EquilibreDe<Nombre>& q : e.equilibres) atteints += !q.atteintPar.empty();
+  out_.texte("\nNombre d'equilibres extremes : " + std::to_string(k) + incomplete + "\n");
+  out_.texte("Nombre d'equilibres atteints par les chemins : " + std::to_string(atteints) + "\n");
+  if (e.complet)
+    out_.texte("Nombre d'ensembles convexes maximaux : " + std::to_string(e.ensembles.size()) +
+               "\n");
   if (e.interrompue && e.interruption)
     avertirInterruption(
         out_, "recherche arretee", *e.interruption,

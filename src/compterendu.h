@@ -25,10 +25,13 @@ class CompteRenduDe : public TemoinDe<Nombre> {
   void problemeJeu(const Matrice& A, const Matrice& B) override;
   void reponseLCP(const ReponseLCPDe<Nombre>& r) override;
   void reponseJeu(const ReponseJeuDe<Nombre>& r) override;
-  // Each equilibrium (x, y, the expected losses, the paths that reach it),
-  // the paths back to the artificial start, a warning when a path ended on
-  // the pivot limit, the number found, and the line of a limit that stopped
-  // the search. A method that a limit stopped is told by one warning line.
+  // Each extreme equilibrium (x, y, the expected losses, the paths that
+  // reach it, or that none does), the paths back to the artificial start, a
+  // warning when a path ended on the pivot limit, the maximal convex sets
+  // (when the enumeration ended), the counts (extreme equilibria, reached by
+  // paths, convex sets), and the line of a limit that stopped the search,
+  // the lists then said to be maybe incomplete. A method that a limit
+  // stopped is told by one warning line.
   void reponseTous(const EquilibresDe<Nombre>& e) override;
   // Each extreme solution of the LCP (w and z, and whether Lemke's method
   // found it), the directions of its unbounded parts, its maximal convex

@@ -8,6 +8,8 @@
 #include "certification.h"
 #include "compterendu.h"
 #include "doute.h"
+#include "ensembles.h"
+#include "enumeration.h"
 #include "equilibres.h"
 #include "exact.h"
 #include "explication.h"
@@ -187,13 +189,17 @@ void executer(Sortie& out, ProblemeJeu&& lu, const Reglages& r) {
     resoudreJeuLu<Nombre>(out, p, r, nullptr, pointeur(ecrit));
 }
 
+// The exact strategies of an equilibrium.
+using StrategiesExactes = std::pair<VecteurExact, VecteurExact>;
+
 // The equilibria of a search in doubles, certified exactly: the equilibria
 // whose base gives no exact equilibrium are taken off the list (their paths
 // then reach nothing and say why), and those of equal exact strategies
-// merged.
-void certifierTous(EquilibresDe<double>& e, const ProblemeJeuDe<Rationnel>& ecrit) {
+// merged. Gives the exact strategies of those kept.
+std::vector<StrategiesExactes> certifierTous(EquilibresDe<double>& e,
+                                             const ProblemeJeuDe<Rationnel>& ecrit) {
   std::vector<EquilibreDe<double>> gardes;
-  std::vector<EquilibreExact> exacts;
+  std::vector<StrategiesExactes> exacts;
   std::vector<int> nouveau(e.equilibres.size(), -1);
   for (std::size_t i = 0; i < e.equilibres.size(); ++i) {
     EquilibreDe<double>& q = e.equilibres[i];
@@ -203,11 +209,11 @@ void certifierTous(EquilibresDe<double>& e, const ProblemeJeuDe<Rationnel>& ecri
       continue;
     }
     std::size_t j = 0;
-    while (j < exacts.size() && !(exacts[j].x == x.x && exacts[j].y == x.y)) ++j;
+    while (j < exacts.size() && !(exacts[j].first == x.x && exacts[j].second == x.y)) ++j;
     if (j == exacts.size()) {
       q.doute.reset();
       gardes.push_back(std::move(q));
-      exacts.push_back(std::move(x));
+      exacts.emplace_back(std::move(x.x), std::move(x.y));
     } else {
       std::vector<int>& par = gardes[j].atteintPar;
       par.insert(par.end(), q.atteintPar.begin(), q.atteintPar.end());
@@ -218,6 +224,115 @@ void certifierTous(EquilibresDe<double>& e, const ProblemeJeuDe<Rationnel>& ecri
   for (Chemin& c : e.chemins)
     if (c.arrivee >= 0) c.arrivee = nouveau[c.arrivee];
   e.equilibres = std::move(gardes);
+  return exacts;
+}
+
+// An exact number in the number type of a run.
+template <class Nombre>
+Nombre depuisExact(const Rationnel& r) {
+  if constexpr (std::is_same_v<Nombre, double>)
+    return enDouble(r);
+  else
+    return r;
+}
+template <class Nombre>
+VecteurDe<Nombre> depuisExact(const VecteurExact& v) {
+  VecteurDe<Nombre> r;
+  for (const Rationnel& a : v) r.push_back(depuisExact<Nombre>(a));
+  return r;
+}
+
+// Whether an equilibrium of the paths has the strategies x and y: equal to
+// its exact ones when known, else to its doubles within kEcartCertifie.
+template <class Nombre>
+bool memesStrategies(const EquilibreDe<Nombre>& e, const StrategiesExactes* exacts,
+                     const VecteurExact& x, const VecteurExact& y) {
+  if constexpr (Arithmetique<Nombre>::exacte) {
+    return e.x == x && e.y == y;
+  } else {
+    if (exacts) return exacts->first == x && exacts->second == y;
+    const auto proche = [](const Vd& a, const VecteurExact& b) {
+      for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::abs(a[i] - enDouble(b[i])) > kEcartCertifie) return false;
+      return true;
+    };
+    return proche(e.x, x) && proche(e.y, y);
+  }
+}
+
+// The list of the paths completed by the enumeration of every extreme
+// equilibrium of the game (A, B), the losses as given, exactly: those no
+// path reaches added after the others, then the maximal convex sets.
+// `exacts`, when given, holds the exact strategies of the paths'
+// equilibria. A witness that asks the run to stop ends the enumeration,
+// and the list is then incomplete.
+template <class Nombre>
+void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExact& B,
+               const std::vector<StrategiesExactes>* exacts, TemoinsDe<Nombre>& temoins) {
+  if (e.interrompue) return;
+  const EquilibresExtremes x = enumererEquilibres(
+      A, B,
+      [&](long long trouves) {
+        temoins.etapeEnumeration(trouves);
+        return temoins.arretDemande();
+      },
+      !Arithmetique<Nombre>::exacte);
+  const std::size_t parChemins = e.equilibres.size();
+  std::vector<int> indices;
+  for (const auto& [a, b] : x.paires) {
+    const VecteurExact& xa = x.strategies1[a];
+    const VecteurExact& yb = x.strategies2[b];
+    std::size_t i = 0;
+    while (i < parChemins &&
+           !memesStrategies(e.equilibres[i], exacts ? &(*exacts)[i] : nullptr, xa, yb))
+      ++i;
+    if (i == parChemins) {
+      EquilibreDe<Nombre> nouveau;
+      nouveau.x = depuisExact<Nombre>(xa);
+      nouveau.y = depuisExact<Nombre>(yb);
+      Rationnel perte1(0), perte2(0);
+      for (std::size_t k = 0; k < xa.size(); ++k)
+        for (std::size_t l = 0; l < yb.size(); ++l) {
+          perte1 += xa[k] * A[k][l] * yb[l];
+          perte2 += xa[k] * B[k][l] * yb[l];
+        }
+      nouveau.perte1 = depuisExact<Nombre>(perte1);
+      nouveau.perte2 = depuisExact<Nombre>(perte2);
+      i = e.equilibres.size();
+      e.equilibres.push_back(std::move(nouveau));
+    }
+    indices.push_back(static_cast<int>(i));
+  }
+  if (!x.complete) {
+    e.interrompue = true;
+    return;
+  }
+  bool arrete = false;
+  std::vector<std::vector<int>> ensembles = ensemblesConvexes(x.paires, [&]() {
+    arrete = arrete || temoins.arretDemande();
+    return arrete;
+  });
+  if (arrete) {
+    e.interrompue = true;
+    return;
+  }
+  for (std::vector<int>& ensemble : ensembles) {
+    for (int& p : ensemble) p = indices[p];
+    std::sort(ensemble.begin(), ensemble.end());
+  }
+  std::sort(ensembles.begin(), ensembles.end());
+  e.ensembles = std::move(ensembles);
+  e.complet = true;
+}
+
+// The exact values of doubles.
+MatriceExact exacteDesDoubles(const Mat& M) {
+  MatriceExact E;
+  for (const Vd& ligne : M) {
+    E.emplace_back();
+    for (double a : ligne) E.back().push_back(rationnelDuDouble(a));
+  }
+  return E;
 }
 
 // A list of exact solutions in the run's number type.
@@ -406,14 +521,22 @@ EquilibresDe<Nombre> resoudreTousLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
   const SystemeDe<Nombre> initial = systemeInitial(M, VecteurDe<Nombre>(M.size(), Nombre(-1)));
   EquilibresDe<Nombre> trouves =
       tousLesEquilibres(initial, m, p.A, p.B, conduiteDe(reglages), &temoins);
+  std::vector<StrategiesExactes> exacts;
   if constexpr (!Arithmetique<Nombre>::exacte) {
-    if (ecrit) certifierTous(trouves, *ecrit);
+    if (ecrit) exacts = certifierTous(trouves, *ecrit);
   }
   if (!ecrit)
     for (EquilibreDe<Nombre>& e : trouves.equilibres) {
       e.doute = lecteurs.soupcon(e.atteintPar.front());
       if (!e.doute) e.doute = Arithmetique<Nombre>::douteJeu(p.A, p.B, e.x, e.y);
     }
+  if constexpr (Arithmetique<Nombre>::exacte) {
+    completer(trouves, p.A, p.B, nullptr, temoins);
+  } else if (ecrit) {
+    completer(trouves, ecrit->A, ecrit->B, &exacts, temoins);
+  } else {
+    completer(trouves, exacteDesDoubles(p.A), exacteDesDoubles(p.B), nullptr, temoins);
+  }
   if (trouves.interrompue) trouves.interruption = lecteurs.interruption();
   temoins.reponseTous(trouves);
   return trouves;

@@ -3,8 +3,9 @@
 // for (the trace first unless quiet, the checks, the watch of the limits,
 // the report, the explanation, the picture, the JSON events, the LaTeX
 // tableaux), negates a game's payoffs into losses under --gains, runs the
-// formulation and its
-// method, or the search for every equilibrium, and tells them the answer.
+// formulation and its method, or the search for every equilibrium (the
+// paths, then the enumeration of every extreme equilibrium and its convex
+// sets), and tells them the answer.
 #pragma once
 
 #include <variant>

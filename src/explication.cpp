@@ -345,8 +345,19 @@ void ExplicationDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& r) {
 
 template <class Nombre>
 void ExplicationDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
+  ligneExpliquee(out_,
+                 "Apres les chemins, l'enumeration des sommets des deux polyedres de meilleure "
+                 "reponse donne chaque equilibre extreme : un sommet x et un sommet y dont les "
+                 "etiquettes couvrent toutes les etiquettes 0 a " +
+                     std::to_string(m_ + static_cast<int>(B_->empty() ? 0 : (*B_)[0].size()) - 1) +
+                     (e.complet ? "" : " (enumeration interrompue)"));
   for (const EquilibreDe<Nombre>& q : e.equilibres)
     expliquerVerificationJeu(out_, *M_, *B_, q.x, q.y, m_, static_cast<int>(q.y.size()));
+  if (e.complet)
+    ligneExpliquee(out_,
+                   "Un ensemble convexe maximal : des strategies extremes X du joueur 1 et Y du "
+                   "joueur 2 dont chaque paire est un equilibre, et qu'aucune autre ne prolonge ; "
+                   "tout melange de X contre tout melange de Y est encore un equilibre");
 }
 
 template class ExplicationDe<double>;

@@ -17,13 +17,13 @@ namespace lemke {
 Limites limitesDe(const Reglages& r);
 
 // Asks the run to stop once it has followed limites.chemins paths or found
-// limites.equilibres equilibria (checked at each path's end), or when, after
-// a pivot, it has run limites.secondes seconds, held limites.memoireMo Mo
-// (checked at the first pivot, then at most every kIntervalleMemoire
-// seconds; also while the search for every solution of an LCP runs) or, in
-// exact numbers,
-// made a number of more than limites.chiffres digits in the pivot's row or
-// in q. A bound of 0 is not checked.
+// limites.equilibres equilibria (checked at each path's end and at each
+// vertex of the enumeration), or when, after a pivot or a vertex, it has run
+// limites.secondes seconds, held limites.memoireMo Mo (checked at the first
+// pivot, then at most every kIntervalleMemoire seconds; also while the
+// search for every solution of an LCP runs) or, in exact numbers, made a
+// number of more than limites.chiffres digits in the pivot's row or in q. A
+// bound of 0 is not checked.
 template <class Nombre>
 class GardeDe : public TemoinDe<Nombre> {
  public:
@@ -36,6 +36,7 @@ class GardeDe : public TemoinDe<Nombre> {
   void apresPivot(const Systeme& s, const Pivot& p) override;
   void finChemin(const Chemin& c) override;
   void rechercheDeSolutions() override { controlerTempsEtMemoire(); }
+  void etapeEnumeration(long long equilibres) override;
   bool arretDemande() const override { return interruption_.has_value(); }
 
   // The bound that asked the run to stop, if one did.
@@ -50,6 +51,7 @@ class GardeDe : public TemoinDe<Nombre> {
   double controleMemoire_;
   long long chemins_ = 0;
   int equilibres_ = 0;
+  bool enumeration_ = false;  // the enumeration has begun
   std::optional<Interruption> interruption_;
 };
 

@@ -193,13 +193,25 @@ void JsonDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
               ",\"paths\":" + tableau(chemins) +
               (q.doute ? ",\"doubt\":" + chaine(*q.doute) : std::string()) + "}\n";
   }
+  for (std::size_t i = 0; e.complet && i < e.ensembles.size(); ++i) {
+    std::vector<int> membres;
+    for (int q : e.ensembles[i]) membres.push_back(q + 1);
+    texte_ += "{\"event\":\"convex-set\",\"number\":" + std::to_string(i + 1) +
+              ",\"equilibria\":" + tableau(membres) + "}\n";
+  }
+  std::size_t atteints = 0;
+  for (const EquilibreDe<Nombre>& q : e.equilibres) atteints += !q.atteintPar.empty();
   const Fin fin = e.interrompue                             ? Fin::Interrompu
                   : !e.equilibres.empty()                   ? Fin::Resolu
                   : e.limiteAtteinte() || e.chemins.empty() ? Fin::LimitePivots
                                                             : Fin::Rayon;
   texte_ += "{\"event\":\"end\",\"ending\":\"" + std::string(nomDeLaFin(fin)) +
             "\",\"equilibria\":" + std::to_string(e.equilibres.size()) +
-            ",\"paths\":" + std::to_string(e.chemins.size()) + limite(e.interruption) + "}\n";
+            ",\"paths\":" + std::to_string(e.chemins.size()) +
+            ",\"reached\":" + std::to_string(atteints) +
+            ",\"complete\":" + (e.complet ? "true" : "false") +
+            (e.complet ? ",\"convex_sets\":" + std::to_string(e.ensembles.size()) : std::string()) +
+            limite(e.interruption) + "}\n";
   enregistrer();
 }
 

@@ -327,7 +327,8 @@ void LatexDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& r) {
 
 template <class Nombre>
 void LatexDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
-  texte_ += "\\subsection*{Equilibres}\n";
+  texte_ += std::string("\\subsection*{Equilibres extremes}\n") +
+            (e.complet ? "" : "La liste peut etre incomplete : la recherche a ete arretee.\n");
   if (e.equilibres.empty()) texte_ += "Aucun equilibre trouve.\n";
   if (!e.equilibres.empty()) texte_ += "\\begin{enumerate}\n";
   for (const EquilibreDe<Nombre>& q : e.equilibres) {
@@ -337,14 +338,27 @@ void LatexDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
       chemins += std::to_string(q.atteintPar[i] + 1);
     }
     texte_ += "\\item $x = " + nUplet(q.x) + "$, $y = " + nUplet(q.y) + "$ ; pertes $" +
-              nombre(q.perte1) + "$ et $" + nombre(q.perte2) + "$ ; atteint par " +
-              (q.atteintPar.size() > 1 ? "les chemins " : "le chemin ") + chemins + ".";
+              nombre(q.perte1) + "$ et $" + nombre(q.perte2) + "$ ; " +
+              (q.atteintPar.empty()      ? std::string("atteint par aucun chemin.")
+               : q.atteintPar.size() > 1 ? "atteint par les chemins " + chemins + "."
+                                         : "atteint par le chemin " + chemins + ".");
     if (q.doute) texte_ += " \\emph{Attention :} " + echappe(*q.doute);
     texte_ += "\n";
   }
   if (!e.equilibres.empty()) texte_ += "\\end{enumerate}\n";
   if (e.limiteAtteinte())
     texte_ += "Un chemin s'est arrete sur la limite de pivots : la liste peut etre incomplete.\n";
+  if (e.complet) {
+    texte_ += "\\subsection*{Ensembles convexes maximaux d'equilibres}\n";
+    texte_ += "\\begin{enumerate}\n";
+    for (const std::vector<int>& s : e.ensembles) {
+      std::string liste;
+      for (std::size_t i = 0; i < s.size(); ++i)
+        liste += (i ? ", " : "") + std::to_string(s[i] + 1);
+      texte_ += "\\item equilibre" + std::string(s.size() > 1 ? "s " : " ") + liste + "\n";
+    }
+    texte_ += "\\end{enumerate}\n";
+  }
   enregistrer();
 }
 

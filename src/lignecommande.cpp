@@ -72,7 +72,8 @@ const Option kOptions[] = {
      "      --label K     jeu : le chemin part de l'etiquette K (0 a m-1 joueur 1, m a m+n-1 "
      "joueur 2)\n"},
     {"all", no_argument, kAll,
-     "      --all         jeu : tous les equilibres atteints par les chemins de Lemke-Howson ;\n"
+     "      --all         jeu : les chemins de Lemke-Howson, puis tous les equilibres extremes\n"
+     "                    et leurs ensembles convexes maximaux ;\n"
      "                    flcp d'ordre 16 au plus : toutes ses solutions, exactement\n"},
     {"json", required_argument, kJson,
      "      --json FICHIER les evenements de la resolution (probleme, pivots, fin) en JSON Lines\n"

@@ -69,9 +69,9 @@ template <class Nombre>
 struct EquilibreDe {
   VecteurDe<Nombre> x, y;            // each summing to 1
   Nombre perte1{}, perte2{};         // x^T A y and x^T B y with the losses as given
-  std::vector<int> atteintPar;       // the paths that reach it (indices)
+  std::vector<int> atteintPar;       // the paths that reach it (indices; none: the enumeration's)
   std::optional<std::string> doute;  // why it may be wrong (doubles only)
-  Base base;                         // the complementary base of the first path reaching it
+  Base base;  // the complementary base of the first path reaching it (empty when none does)
 };
 
 // What the search found, in the order it found it. `interrompue`: a witness

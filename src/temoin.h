@@ -63,6 +63,9 @@ class TemoinDe {
   // and ends it.
   virtual void debutChemin(int /*numero*/, int /*depart*/, int /*etiquette*/) {}
   virtual void finChemin(const Chemin& /*c*/) {}
+  // The enumeration of every extreme equilibrium, after the paths, has
+  // visited one more vertex and found `equilibres` equilibria so far.
+  virtual void etapeEnumeration(long long /*equilibres*/) {}
 
   // The answer.
   virtual void reponseLCP(const ReponseLCPDe<Nombre>& /*r*/) {}
@@ -75,7 +78,8 @@ class TemoinDe {
 
   // Whether the witness asks the run to stop: the methods ask before each
   // loop pivot (and end Interrompu), the search before each path, the
-  // search for every solution of an LCP every so often.
+  // search for every solution of an LCP every so often, the enumeration
+  // after each vertex.
   virtual bool arretDemande() const { return false; }
 };
 using Temoin = TemoinDe<double>;
@@ -112,6 +116,7 @@ class TemoinsDe : public TemoinDe<Nombre> {
     tous(&T::debutChemin, numero, depart, etiquette);
   }
   void finChemin(const Chemin& c) override { tous(&T::finChemin, c); }
+  void etapeEnumeration(long long equilibres) override { tous(&T::etapeEnumeration, equilibres); }
   void reponseLCP(const ReponseLCPDe<Nombre>& r) override { tous(&T::reponseLCP, r); }
   void reponseJeu(const ReponseJeuDe<Nombre>& r) override { tous(&T::reponseJeu, r); }
   void reponseTous(const EquilibresDe<Nombre>& e) override { tous(&T::reponseTous, e); }

@@ -110,7 +110,7 @@ TEST_P(Gains, LesPertesOpposeesDonnentLesMemesEquilibres) {
   EXPECT_EQ(gains.statut, 0);
   // The answer: the one equilibrium, or the list of every one.
   const std::string debut = c.options == std::vector<std::string>{"--all"}
-                                ? "*******Equilibres atteints"
+                                ? "*******Equilibres extremes"
                                 : "*******Affichage des strategies mixtes";
   const std::vector<std::string> reponse = depuis(simple.sortie, debut);
   const bool sansEquilibre = reponse.empty();

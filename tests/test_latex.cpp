@@ -343,7 +343,7 @@ TEST_P(Latex, LesTableauxSontCeuxDeLaTrace) {
 
   // The answer.
   if (c.tous) {
-    EXPECT_EQ(compter(latex, "\\item "), compter(e.sortie, "\nEquilibre "));
+    EXPECT_EQ(compter(latex, "\\item $x = "), compter(e.sortie, "\nEquilibre "));
     return;
   }
   for (const char* v : {"w", "z", "x", "y"}) {

@@ -58,6 +58,8 @@ const std::string kId6 = jeuIdentite(6);
 const std::string kMixte = lire(cheminExemple("game-3x3-mixed"));
 const std::string kLcp = lire(cheminExemple("flcp-walkthrough"));
 const std::string kLcpSansPivot = lire(cheminExemple("flcp-no-pivot-needed"));
+// The paths reach one of its three equilibria, the enumeration the others.
+const std::string kInatteints = lire(cheminExemple("game-3x3-unreached-equilibria"));
 
 const CasBorne kBornes[] = {
     {"chemins", kId6,
@@ -84,6 +86,15 @@ const CasBorne kBornes[] = {
      "recherche arretee par la limite --max-equilibria (1 equilibre) : l'equilibre trouve "
      "jusque-la est liste, d'autres peuvent manquer ; --max-equilibria 0 leve la limite",
      1},
+    // The paths find one equilibrium; the enumeration stops at its second.
+    {"equilibres_enumeration", kInatteints,
+     [](Reglages& r) {
+       r.tous = true;
+       r.limites.equilibres = 2;
+     },
+     "recherche arretee par la limite --max-equilibria (2 equilibres) : les 2 equilibres "
+     "trouves jusque-la sont listes, d'autres peuvent manquer ; --max-equilibria 0 leve la limite",
+     2},
     // The first pivot is already past a microsecond: the search stops in its
     // first path, after the two starts.
     {"secondes_tous", kId6,
@@ -137,8 +148,13 @@ TEST_P(Bornes, ArretentLaResolutionAvecUneLigne) {
       << e.sortie;
   if (c.equilibres >= 0) {
     EXPECT_EQ(compter(e.sortie, "\nEquilibre "), static_cast<std::size_t>(c.equilibres));
+    // The lists say they may miss some, and give no convex sets.
     EXPECT_THAT(e.sortie,
-                HasSubstr("Nombre d'equilibres trouves : " + std::to_string(c.equilibres)));
+                HasSubstr("Nombre d'equilibres extremes : " + std::to_string(c.equilibres) +
+                          " (liste peut-etre incomplete)\n"));
+    EXPECT_THAT(e.sortie, HasSubstr("*******Equilibres extremes du jeu (liste peut-etre "
+                                    "incomplete)*******"));
+    EXPECT_THAT(e.sortie, Not(HasSubstr("Ensemble")));
   } else {
     // A stopped method has no answer, and says nothing of one.
     EXPECT_THAT(e.sortie, Not(HasSubstr("Solution")));
@@ -228,7 +244,7 @@ TEST(Bornes, LeJsonDitLArretEtLaBorne) {
          r.tous = true;
          r.limites.chemins = 50;
        },
-       R"({"event":"end","ending":"interrupted","equilibria":7,"paths":50,"limit":"--max-paths"})"},
+       R"({"event":"end","ending":"interrupted","equilibria":7,"paths":50,"reached":7,"complete":false,"limit":"--max-paths"})"},
       {kMixte, [](Reglages& r) { r.limites.memoireMo = 1; },
        R"({"event":"end","ending":"interrupted","pivots":2,"limit":"--max-memory"})"},
       {kId6,
@@ -238,7 +254,7 @@ TEST(Bornes, LeJsonDitLArretEtLaBorne) {
        },
        R"({"event":"path-end","path":1,"ending":"interrupted","pivots":2})"
        "\n"
-       R"({"event":"end","ending":"interrupted","equilibria":0,"paths":1,"limit":"--max-seconds"})"},
+       R"({"event":"end","ending":"interrupted","equilibria":0,"paths":1,"reached":0,"complete":false,"limit":"--max-seconds"})"},
   };
   for (const Cas& c : cas) {
     DossierTemporaire dossier;

@@ -182,7 +182,9 @@ TEST(OptionAll, TroisEquilibresEtLeursChemins) {
   EXPECT_EQ(silencieux.statut, 0);
   EXPECT_EQ(complet.statut, 0);
   for (const ExecutionProgramme* e : {&silencieux, &complet}) {
-    EXPECT_THAT(e->sortie, HasSubstr("\nNombre d'equilibres trouves : 3\n"));
+    EXPECT_THAT(e->sortie, HasSubstr("\nNombre d'equilibres extremes : 3\n"
+                                     "Nombre d'equilibres atteints par les chemins : 3\n"
+                                     "Nombre d'ensembles convexes maximaux : 3\n"));
     EXPECT_EQ(compter(e->sortie, "\nEquilibre "), 3u);
   }
   EXPECT_EQ(compter(silencieux.sortie, "=========== Chemin"), 0u);
@@ -195,7 +197,7 @@ TEST(OptionAll, TroisEquilibresEtLeursChemins) {
               HasSubstr("=========== Chemin 6 : equilibre 1, etiquette 0 ==========="));
   // The list closes both runs alike.
   const auto liste = [](const std::string& s) {
-    return s.substr(s.find("*******Equilibres atteints"));
+    return s.substr(s.find("*******Equilibres extremes"));
   };
   EXPECT_EQ(liste(silencieux.sortie), liste(complet.sortie));
 }
@@ -210,7 +212,94 @@ TEST(OptionAll, LimiteDePivotsSignalee) {
   const ExecutionProgramme avec =
       lancerProgramme(jeu, {"--no-pause", "--all", "--quiet", "--lexico"});
   EXPECT_THAT(avec.sortie, Not(HasSubstr("limite de pivots")));
-  EXPECT_THAT(avec.sortie, HasSubstr("Nombre d'equilibres trouves : "));
+  EXPECT_THAT(avec.sortie, HasSubstr("Nombre d'equilibres extremes : "));
+}
+
+// The whole quiet run of --all --exact on the game whose two mixed
+// equilibria no path reaches: the paths' one, then the two the enumeration
+// adds (checked by hand: each strategy of positive weight has the least
+// expected loss), the convex sets and the counts.
+TEST(OptionAll, LesEquilibresQueNulCheminNAtteint) {
+  const ExecutionProgramme e = lancerProgramme(exemple("game-3x3-unreached-equilibria"),
+                                               {"--no-pause", "--all", "--quiet", "--exact"});
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(e.sortie,
+            "\n"
+            "*******Le modele est un jeu bimatriciel\n"
+            "*******La methode est un lemke-howson (sur des matrices de pertes positives)\n"
+            "*****Lecture correcte\n"
+            "****Entree dans calcul\n"
+            "\n"
+            "*******Affichage matrice des pertes du joueur 1 (val positive)\n"
+            "15   5   6   \n"
+            "14   1   12   \n"
+            "7   16   4   \n"
+            "\n"
+            "*******Affichage matrice des pertes du joueur 2 (val positive)\n"
+            "13   11   10   \n"
+            "2   3   8   \n"
+            "9   18   17   \n"
+            "\n"
+            "*******Equilibres extremes du jeu*******\n"
+            "\n"
+            "Equilibre 1\n"
+            "Solution x\n"
+            "0  0\n"
+            "1  0\n"
+            "2  1\n"
+            "Solution y\n"
+            "0  1\n"
+            "1  0\n"
+            "2  0\n"
+            "Pertes esperees : joueur 1 7, joueur 2 9\n"
+            "Atteint par :\n"
+            "  depart artificiel, etiquette 0 : 6 pivots\n"
+            "  depart artificiel, etiquette 1 : 4 pivots\n"
+            "  depart artificiel, etiquette 2 : 3 pivots\n"
+            "  depart artificiel, etiquette 3 : 3 pivots\n"
+            "  depart artificiel, etiquette 4 : 6 pivots\n"
+            "  depart artificiel, etiquette 5 : 4 pivots\n"
+            "\n"
+            "Equilibre 2\n"
+            "Solution x\n"
+            "0  5/6\n"
+            "1  1/6\n"
+            "2  0\n"
+            "Solution y\n"
+            "0  0\n"
+            "1  3/5\n"
+            "2  2/5\n"
+            "Pertes esperees : joueur 1 27/5, joueur 2 29/3\n"
+            "Atteint par aucun chemin de Lemke-Howson\n"
+            "\n"
+            "Equilibre 3\n"
+            "Solution x\n"
+            "0  23/33\n"
+            "1  1/6\n"
+            "2  3/22\n"
+            "Solution y\n"
+            "0  58/151\n"
+            "1  50/151\n"
+            "2  43/151\n"
+            "Pertes esperees : joueur 1 1378/151, joueur 2 701/66\n"
+            "Atteint par aucun chemin de Lemke-Howson\n"
+            "\n"
+            "Retour au depart artificiel :\n"
+            "  equilibre 1, etiquette 0 : 3 pivots\n"
+            "  equilibre 1, etiquette 1 : 1 pivot\n"
+            "  equilibre 1, etiquette 2 : 0 pivots\n"
+            "  equilibre 1, etiquette 3 : 0 pivots\n"
+            "  equilibre 1, etiquette 4 : 3 pivots\n"
+            "  equilibre 1, etiquette 5 : 1 pivot\n"
+            "\n"
+            "*******Ensembles convexes maximaux d'equilibres*******\n"
+            "Ensemble 1 : equilibre 1\n"
+            "Ensemble 2 : equilibre 2\n"
+            "Ensemble 3 : equilibre 3\n"
+            "\n"
+            "Nombre d'equilibres extremes : 3\n"
+            "Nombre d'equilibres atteints par les chemins : 1\n"
+            "Nombre d'ensembles convexes maximaux : 3\n");
 }
 
 }  // namespace

@@ -271,9 +271,8 @@ TEST_P(Json, LesPivotsEtLaReponseSontCeuxDeLaTrace) {
   const ValeurJson& fin = objets.back();
   if (c.tous) {
     EXPECT_EQ(equilibres, entier(fin["equilibria"]));
-    EXPECT_THAT(
-        e.sortie,
-        ::testing::HasSubstr("Nombre d'equilibres trouves : " + std::to_string(equilibres) + "\n"));
+    EXPECT_THAT(e.sortie, ::testing::HasSubstr("Nombre d'equilibres extremes : " +
+                                               std::to_string(equilibres) + "\n"));
     return;
   }
   if (fin["z"]) {

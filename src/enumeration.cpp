@@ -1,0 +1,620 @@
+#include "enumeration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace lemke {
+
+namespace {
+
+// A set of small integers (labels, variables) as the bits of a string: a
+// key for the hash tables, on the stack up to 120 members.
+class Bits {
+ public:
+  explicit Bits(int taille = 0) : octets_(static_cast<std::size_t>((taille + 7) / 8), '\0') {}
+  void basculer(int i) { octets_[i / 8] = static_cast<char>(octets_[i / 8] ^ (1 << (i % 8))); }
+  void mettre(int i) { octets_[i / 8] = static_cast<char>(octets_[i / 8] | (1 << (i % 8))); }
+  bool contient(int i) const { return (octets_[i / 8] >> (i % 8)) & 1; }
+  // Whether every member of `autre` is one of this set's.
+  bool contientTout(const Bits& autre) const {
+    for (std::size_t k = 0; k < octets_.size(); ++k)
+      if (autre.octets_[k] & ~octets_[k]) return false;
+    return true;
+  }
+  // The members of {0 … taille-1} that are not in this set.
+  Bits complement(int taille) const {
+    Bits c(taille);
+    for (int i = 0; i < taille; ++i)
+      if (!contient(i)) c.mettre(i);
+    return c;
+  }
+  const std::string& cle() const { return octets_; }
+  // The first eight bytes as one word: the whole set up to 64 members.
+  std::uint64_t mot() const {
+    std::uint64_t h = 0;
+    const std::size_t tete = std::min<std::size_t>(octets_.size(), 8);
+    for (std::size_t k = 0; k < tete; ++k)
+      h |= std::uint64_t{static_cast<unsigned char>(octets_[k])} << (8 * k);
+    return h;
+  }
+  bool operator==(const Bits& autre) const { return octets_ == autre.octets_; }
+
+ private:
+  std::string octets_;
+};
+
+// A word's bits mixed (the finaliser of MurmurHash3).
+std::size_t melange(std::uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  return static_cast<std::size_t>(h);
+}
+
+// The hash of a set: its first eight bytes mixed (most sets fit in them),
+// the others hashed as a string.
+struct HachageBits {
+  std::size_t operator()(const Bits& b) const {
+    const std::string& c = b.cle();
+    std::size_t h = melange(b.mot());
+    if (c.size() > 8) h ^= std::hash<std::string_view>()(std::string_view(c).substr(8));
+    return h;
+  }
+};
+struct HachageMot {
+  std::size_t operator()(std::uint64_t m) const { return melange(m); }
+};
+
+// The bases met by a search: each one word when the polytope has at most
+// 64 variables (some 40 bytes a base), a string otherwise.
+class BasesVues {
+ public:
+  explicit BasesVues(int variables) : courtes_(variables <= 64) {}
+  // Adds b; whether it was new.
+  bool inserer(const Bits& b) {
+    return courtes_ ? mots_.insert(b.mot()).second : ensembles_.insert(b).second;
+  }
+
+ private:
+  bool courtes_;
+  std::unordered_set<std::uint64_t, HachageMot> mots_;
+  std::unordered_set<Bits, HachageBits> ensembles_;
+};
+
+// The integer arithmetic of the tableau: r = (a b - c e) / d exactly, in
+// place on GMP's integers where the build has them.
+#if LEMKE_GMP
+void combiner(Entier& r, const Entier& a, const Entier& b, const Entier& c, const Entier& e,
+              const Entier& d, Entier& temporaire) {
+  mpz_mul(temporaire.backend().data(), a.backend().data(), b.backend().data());
+  mpz_submul(temporaire.backend().data(), c.backend().data(), e.backend().data());
+  mpz_divexact(r.backend().data(), temporaire.backend().data(), d.backend().data());
+}
+int signe(const Entier& a) { return mpz_sgn(a.backend().data()); }
+// The sign of a b - c e.
+int comparerProduits(const Entier& a, const Entier& b, const Entier& c, const Entier& e, Entier& t1,
+                     Entier& t2) {
+  mpz_mul(t1.backend().data(), a.backend().data(), b.backend().data());
+  mpz_mul(t2.backend().data(), c.backend().data(), e.backend().data());
+  return mpz_cmp(t1.backend().data(), t2.backend().data());
+}
+#else
+void combiner(Entier& r, const Entier& a, const Entier& b, const Entier& c, const Entier& e,
+              const Entier& d, Entier& temporaire) {
+  temporaire = a * b - c * e;
+  r = temporaire / d;
+}
+int signe(const Entier& a) { return a.sign(); }
+int comparerProduits(const Entier& a, const Entier& b, const Entier& c, const Entier& e, Entier& t1,
+                     Entier& t2) {
+  t1 = a * b;
+  t2 = c * e;
+  return t1 < t2 ? -1 : t1 > t2 ? 1 : 0;
+}
+#endif
+
+// A player's best-response polytope { u >= 0 : C u <= 1 }, C (k × d) of
+// positive integers, so bounded; its variables are u_0 … u_{d-1} and the
+// slacks s_0 … s_{k-1} of the rows, each carrying a label of the game. The
+// tableau is the integer one of the current base (every entry the true one
+// times `det_`, the base's determinant), holding only the columns of the
+// variables out of the base, and the right-hand side last.
+class Polytope {
+ public:
+  Polytope(const std::vector<std::vector<Entier>>& C, std::vector<int> etiquettes,
+           int nombreEtiquettes)
+      : k_(static_cast<int>(C.size())),
+        d_(static_cast<int>(C[0].size())),
+        etiquettes_(std::move(etiquettes)),
+        nombreEtiquettes_(nombreEtiquettes),
+        T_(static_cast<std::size_t>(k_) * (d_ + 1)),
+        det_(1),
+        base_(d_ + k_) {
+    for (int i = 0; i < k_; ++i) {
+      for (int j = 0; j < d_; ++j) case_(i, j) = C[i][j];
+      case_(i, d_) = 1;
+      enBase_.push_back(d_ + i);
+      base_.mettre(d_ + i);
+    }
+    for (int j = 0; j < d_; ++j) horsBase_.push_back(j);
+    position_.resize(d_ + k_);
+    for (int j = 0; j < d_; ++j) position_[j] = j;
+    for (int i = 0; i < k_; ++i) position_[d_ + i] = i;
+  }
+
+  // Visits every vertex once, from the origin, by a depth-first search on
+  // the lexicographically feasible bases (those of the polytope whose
+  // right-hand side is perturbed by (ε, ε², …)): `visite(etiquettes, base,
+  // origine)` gets its labels (the variables at zero), one of its bases and
+  // whether it is the origin, and answers whether to go on. Gives whether
+  // the search ran to its end.
+  template <class Visite>
+  bool parcourir(Visite&& visite) {
+    BasesVues bases(d_ + k_);
+    bases.inserer(base_);
+    std::unordered_set<Bits, HachageBits> sommets;
+    // A simple vertex has one base; only the others may be met again.
+    const auto sommet = [&]() {
+      Bits etiquettes = etiquettesDuSommet();
+      if (degenere() && !sommets.insert(etiquettes).second) return true;
+      return visite(etiquettes, base_, origine());
+    };
+    if (!sommet()) return false;
+    struct Cadre {
+      int suivante, ligne, colonne;  // the next column to try; the pivot that led here
+    };
+    std::vector<Cadre> pile{{0, -1, -1}};
+    while (!pile.empty()) {
+      if (pile.back().suivante < d_) {
+        const int c = pile.back().suivante++;
+        const int r = ligneSortante(c);
+        if (r < 0) continue;
+        Bits voisine = base_;
+        voisine.basculer(enBase_[r]);
+        voisine.basculer(horsBase_[c]);
+        if (!bases.inserer(voisine)) continue;
+        pivoter(r, c);
+        if (!sommet()) return false;
+        pile.push_back({0, r, c});
+      } else {
+        const Cadre retour = pile.back();
+        pile.pop_back();
+        if (retour.ligne >= 0) pivoter(retour.ligne, retour.colonne);
+      }
+    }
+    return true;
+  }
+
+  // The vertex of a base `base` (as parcourir gives it), exactly: the
+  // solution of the rows whose slack is out of the base on the u in it.
+  VecteurExact coordonnees(const std::vector<std::vector<Entier>>& C, const Bits& base) const {
+    std::vector<int> lignes, colonnes;
+    for (int i = 0; i < k_; ++i)
+      if (!base.contient(d_ + i)) lignes.push_back(i);
+    for (int j = 0; j < d_; ++j)
+      if (base.contient(j)) colonnes.push_back(j);
+    const std::size_t t = lignes.size();
+    MatriceExact S(t, VecteurExact(t + 1));
+    for (std::size_t a = 0; a < t; ++a) {
+      for (std::size_t b = 0; b < t; ++b) S[a][b] = Rationnel(C[lignes[a]][colonnes[b]]);
+      S[a][t] = 1;
+    }
+    for (std::size_t p = 0; p < t; ++p) {
+      std::size_t l = p;
+      while (S[l][p] == 0) ++l;  // the base is regular
+      std::swap(S[l], S[p]);
+      for (std::size_t a = 0; a < t; ++a) {
+        if (a == p || S[a][p] == 0) continue;
+        const Rationnel f = S[a][p] / S[p][p];
+        for (std::size_t b = p; b <= t; ++b) S[a][b] -= f * S[p][b];
+      }
+    }
+    VecteurExact u(d_, Rationnel(0));
+    for (std::size_t b = 0; b < t; ++b) u[colonnes[b]] = S[b][t] / S[b][b];
+    return u;
+  }
+
+ private:
+  Entier& case_(int i, int j) { return T_[static_cast<std::size_t>(i) * (d_ + 1) + j]; }
+  const Entier& case_(int i, int j) const { return T_[static_cast<std::size_t>(i) * (d_ + 1) + j]; }
+
+  // The entry of row i of the base's inverse (times det_) in the column of
+  // the slack of row s.
+  const Entier& inverse(int i, int s) const {
+    const int v = d_ + s;
+    if (base_.contient(v)) return position_[v] == i ? det_ : zero_;
+    return case_(i, position_[v]);
+  }
+
+  // The row that leaves when column c enters: the lexicographic minimum of
+  // (right-hand side, row of the inverse) / entry over the rows of positive
+  // entry; -1 when there is none.
+  int ligneSortante(int c) {
+    int meilleure = -1;
+    for (int i = 0; i < k_; ++i) {
+      if (signe(case_(i, c)) <= 0) continue;
+      if (meilleure < 0) {
+        meilleure = i;
+        continue;
+      }
+      // i before meilleure when its ratio is smaller.
+      int s = comparerProduits(case_(i, d_), case_(meilleure, c), case_(meilleure, d_), case_(i, c),
+                               t1_, t2_);
+      for (int l = 0; s == 0 && l < k_; ++l)
+        s = comparerProduits(inverse(i, l), case_(meilleure, c), inverse(meilleure, l), case_(i, c),
+                             t1_, t2_);
+      if (s < 0) meilleure = i;
+    }
+    return meilleure;
+  }
+
+  // The integer pivot on row r and column c (entry > 0): the column's
+  // variable enters, the row's leaves and takes the column's place.
+  void pivoter(int r, int c) {
+    const Entier pivot = case_(r, c);
+    for (int i = 0; i < k_; ++i) {
+      if (i == r) continue;
+      for (int j = 0; j <= d_; ++j)
+        if (j != c) combiner(case_(i, j), case_(i, j), pivot, case_(i, c), case_(r, j), det_, t1_);
+      case_(i, c) = -case_(i, c);
+    }
+    case_(r, c) = det_;
+    det_ = pivot;
+    const int entre = horsBase_[c], sort = enBase_[r];
+    base_.basculer(entre);
+    base_.basculer(sort);
+    enBase_[r] = entre;
+    horsBase_[c] = sort;
+    position_[entre] = r;
+    position_[sort] = c;
+  }
+
+  // The labels of the vertex of the base: its variables at zero.
+  Bits etiquettesDuSommet() const {
+    Bits e(nombreEtiquettes_);
+    for (int v : horsBase_) e.mettre(etiquettes_[v]);
+    for (int i = 0; i < k_; ++i)
+      if (signe(case_(i, d_)) == 0) e.mettre(etiquettes_[enBase_[i]]);
+    return e;
+  }
+
+  // Whether a variable in the base is at zero.
+  bool degenere() const {
+    for (int i = 0; i < k_; ++i)
+      if (signe(case_(i, d_)) == 0) return true;
+    return false;
+  }
+
+  // Whether the base's vertex is the origin (every u at zero).
+  bool origine() const {
+    for (int i = 0; i < k_; ++i)
+      if (enBase_[i] < d_ && signe(case_(i, d_)) != 0) return false;
+    return true;
+  }
+
+  int k_, d_;
+  std::vector<int> etiquettes_;  // the label of each variable
+  int nombreEtiquettes_;
+  std::vector<Entier> T_;
+  Entier det_;
+  Bits base_;
+  std::vector<int> enBase_, horsBase_;  // the variable of each row, of each column
+  std::vector<int> position_;           // the row or column of each variable
+  Entier zero_{0}, t1_, t2_;
+};
+
+// The losses of a matrix made positive integer payoffs of the same best
+// responses: times the common denominator, negated, shifted above 0.
+std::vector<std::vector<Entier>> gainsEntiers(const MatriceExact& pertes) {
+  Entier denominateur(1);
+  for (const VecteurExact& ligne : pertes)
+    for (const Rationnel& a : ligne)
+      denominateur = boost::multiprecision::lcm(denominateur, Entier(denominator(a)));
+  std::vector<std::vector<Entier>> G;
+  Entier plus(0);
+  bool premier = true;
+  for (const VecteurExact& ligne : pertes) {
+    G.emplace_back();
+    for (const Rationnel& a : ligne) {
+      G.back().push_back(Entier(numerator(a)) * (denominateur / Entier(denominator(a))));
+      if (premier || G.back().back() > plus) plus = G.back().back();
+      premier = false;
+    }
+  }
+  for (std::vector<Entier>& ligne : G)
+    for (Entier& a : ligne) a = plus + 1 - a;
+  return G;
+}
+
+// A vertex divided by the sum of its entries: a mixed strategy.
+VecteurExact normalise(VecteurExact u) {
+  Rationnel somme(0);
+  for (const Rationnel& a : u) somme += a;
+  for (Rationnel& a : u) a /= somme;
+  return u;
+}
+
+}  // namespace
+
+// How a simple vertex x of player 1 finds its partner: the y that has the
+// labels x misses, y_j = 0 off the rows of B'^T x = 1 and A'y = 1 on the
+// support of x, a square system. A verified solve in doubles (an
+// approximate inverse X, the bound of its error from ||I - X M||, each
+// rounding bounded) tells most y that leave the polytope; the others are
+// solved exactly.
+enum class Partenaire { aucun, trouve, singulier };
+
+// Whether the verified double solve of M y = 1 (s × s, M exact integers in
+// doubles) proves that y or the slacks 1 - G_i y of the rows `autres` have a
+// negative entry.
+bool horsDuPolytope(const std::vector<double>& M, int s, const std::vector<const double*>& autres,
+                    const std::vector<int>& colonnes) {
+  constexpr double u = 0x1p-53;
+  const double gamma = (s + 2) * u / (1 - (s + 2) * u);
+  // X, the inverse by Gauss-Jordan with partial pivoting.
+  std::vector<double> T(M), X(static_cast<std::size_t>(s) * s, 0.0);
+  for (int i = 0; i < s; ++i) X[i * s + i] = 1;
+  for (int p = 0; p < s; ++p) {
+    int l = p;
+    for (int i = p + 1; i < s; ++i)
+      if (std::fabs(T[i * s + p]) > std::fabs(T[l * s + p])) l = i;
+    if (T[l * s + p] == 0) return false;
+    for (int j = 0; j < s; ++j) {
+      std::swap(T[l * s + j], T[p * s + j]);
+      std::swap(X[l * s + j], X[p * s + j]);
+    }
+    const double pivot = T[p * s + p];
+    for (int j = 0; j < s; ++j) {
+      T[p * s + j] /= pivot;
+      X[p * s + j] /= pivot;
+    }
+    for (int i = 0; i < s; ++i) {
+      if (i == p || T[i * s + p] == 0) continue;
+      const double f = T[i * s + p];
+      for (int j = 0; j < s; ++j) {
+        T[i * s + j] -= f * T[p * s + j];
+        X[i * s + j] -= f * X[p * s + j];
+      }
+    }
+  }
+  // ||I - X M|| with its rounding, and ||X||.
+  double e = 0, normeX = 0;
+  for (int i = 0; i < s; ++i) {
+    double ligne = 0, ligneX = 0;
+    for (int j = 0; j < s; ++j) {
+      double v = i == j ? 1.0 : 0.0, absolu = 0;
+      for (int k = 0; k < s; ++k) {
+        v -= X[i * s + k] * M[k * s + j];
+        absolu += std::fabs(X[i * s + k] * M[k * s + j]);
+      }
+      ligne += std::fabs(v) + gamma * (absolu + 1);
+      ligneX += std::fabs(X[i * s + j]);
+    }
+    e = std::max(e, ligne);
+    normeX = std::max(normeX, ligneX);
+  }
+  if (!(e < 0.5)) return false;
+  // y = X 1, its residual and the bound of its error.
+  std::vector<double> y(s, 0.0);
+  for (int i = 0; i < s; ++i)
+    for (int k = 0; k < s; ++k) y[i] += X[i * s + k];
+  double residu = 0;
+  for (int i = 0; i < s; ++i) {
+    double r = 1, absolu = 1;
+    for (int k = 0; k < s; ++k) {
+      r -= M[i * s + k] * y[k];
+      absolu += std::fabs(M[i * s + k] * y[k]);
+    }
+    residu = std::max(residu, std::fabs(r) + gamma * absolu);
+  }
+  const double ecart = normeX / (1 - e) * residu * (1 + 1e-6) * (1 + gamma);
+  if (!std::isfinite(ecart)) return false;
+  for (int i = 0; i < s; ++i)
+    if (y[i] + ecart < 0) return true;
+  for (const double* g : autres) {
+    double v = 1, absolu = 1, norme = 0;
+    for (int k = 0; k < s; ++k) {
+      v -= g[colonnes[k]] * y[k];
+      absolu += std::fabs(g[colonnes[k]] * y[k]);
+      norme += std::fabs(g[colonnes[k]]);
+    }
+    if (v + gamma * absolu * (1 + 1e-6) + norme * ecart < 0) return true;
+  }
+  return false;
+}
+
+// The partner of the simple vertex of player 1 of labels `etiquettes`,
+// exactly (its coordinates, not normalised, in y), or that it has none, or
+// that its square system is singular. G are player 2's integer payoffs
+// (m × n), Gd the same in doubles (empty: no double filter).
+Partenaire partenaire(const std::vector<std::vector<Entier>>& G,
+                      const std::vector<std::vector<double>>& Gd, const Bits& etiquettes, int m,
+                      int n, VecteurExact& y) {
+  std::vector<int> lignes, colonnes, autres;
+  for (int i = 0; i < m; ++i) (etiquettes.contient(i) ? autres : lignes).push_back(i);
+  for (int j = 0; j < n; ++j)
+    if (etiquettes.contient(m + j)) colonnes.push_back(j);
+  const int s = static_cast<int>(lignes.size());
+  if (s != static_cast<int>(colonnes.size()) || s == 0) return Partenaire::singulier;
+  if (!Gd.empty()) {
+    std::vector<double> M(static_cast<std::size_t>(s) * s);
+    for (int a = 0; a < s; ++a)
+      for (int b = 0; b < s; ++b) M[a * s + b] = Gd[lignes[a]][colonnes[b]];
+    std::vector<const double*> lignesAutres;
+    for (int i : autres) lignesAutres.push_back(Gd[i].data());
+    if (horsDuPolytope(M, s, lignesAutres, colonnes)) return Partenaire::aucun;
+  }
+  // Fraction-free Gauss-Jordan on [M | 1]: every entry the true one times det.
+  std::vector<std::vector<Entier>> T(s, std::vector<Entier>(s + 1));
+  for (int a = 0; a < s; ++a) {
+    for (int b = 0; b < s; ++b) T[a][b] = G[lignes[a]][colonnes[b]];
+    T[a][s] = 1;
+  }
+  Entier det(1), t;
+  for (int p = 0; p < s; ++p) {
+    int l = p;
+    while (l < s && signe(T[l][p]) == 0) ++l;
+    if (l == s) return Partenaire::singulier;
+    std::swap(T[l], T[p]);
+    const Entier pivot = T[p][p];
+    for (int i = 0; i < s; ++i) {
+      if (i == p) continue;
+      for (int j = 0; j <= s; ++j)
+        if (j != p) combiner(T[i][j], T[i][j], pivot, T[i][p], T[p][j], det, t);
+      T[i][p] = 0;
+    }
+    det = pivot;
+  }
+  const int sd = signe(det);
+  for (int a = 0; a < s; ++a)
+    if (signe(T[a][s]) * sd < 0) return Partenaire::aucun;
+  for (int i : autres) {
+    Entier v = det;
+    for (int b = 0; b < s; ++b) v -= G[i][colonnes[b]] * T[b][s];
+    if (signe(v) * sd < 0) return Partenaire::aucun;
+  }
+  y.assign(n, Rationnel(0));
+  for (int b = 0; b < s; ++b) y[colonnes[b]] = Rationnel(T[b][s]) / Rationnel(det);
+  return Partenaire::trouve;
+}
+
+EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact& B,
+                                      const std::function<bool(long long)>& arreter,
+                                      bool filtreEnDoubles) {
+  const int m = static_cast<int>(A.size()), n = static_cast<int>(A[0].size());
+  const std::vector<std::vector<Entier>> gainsA = gainsEntiers(A), gainsB = gainsEntiers(B);
+  // Player 2's polytope: y in R^n under A' y <= 1 (labels m+j for y_j, i for row i);
+  // player 1's: x in R^m under B'^T x <= 1 (labels i for x_i, m+j for row j).
+  std::vector<int> etiquettes2, etiquettes1;
+  for (int j = 0; j < n; ++j) etiquettes2.push_back(m + j);
+  for (int i = 0; i < m; ++i) etiquettes2.push_back(i);
+  for (int i = 0; i < m; ++i) etiquettes1.push_back(i);
+  for (int j = 0; j < n; ++j) etiquettes1.push_back(m + j);
+  std::vector<std::vector<Entier>> C1(n, std::vector<Entier>(m));
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < n; ++j) C1[j][i] = gainsB[i][j];
+  Polytope un(C1, etiquettes1, m + n);
+
+  EquilibresExtremes r;
+  const auto stop = [&]() { return arreter && arreter(static_cast<long long>(r.paires.size())); };
+  std::map<VecteurExact, int> indices2;  // player 2's strategies found, by value
+  const auto ajouter = [&](int x, VecteurExact y) {
+    const auto [place, nouvelle] =
+        indices2.emplace(std::move(y), static_cast<int>(indices2.size()));
+    if (nouvelle) r.strategies2.push_back(place->first);
+    r.paires.emplace_back(x, place->second);
+  };
+
+  // Player 2's payoffs in doubles for the filter, when they are exact there.
+  std::vector<std::vector<double>> doubles;
+  bool exacts = filtreEnDoubles;
+  for (const std::vector<Entier>& ligne : gainsA) {
+    doubles.emplace_back();
+    for (const Entier& a : ligne) {
+      exacts = exacts && abs(a) < (Entier(1) << 52);
+      doubles.back().push_back(exacts ? a.convert_to<double>() : 0.0);
+    }
+  }
+  if (!exacts) doubles.clear();
+
+  // Player 2's vertices, the simple ones found by their labels; and the
+  // matching of a vertex of player 1 with those that carry the labels it
+  // misses.
+  Polytope deux(gainsA, etiquettes2, m + n);
+  struct SommetDeux {
+    Bits etiquettes, base;
+    std::optional<VecteurExact> strategie = {};
+  };
+  std::vector<SommetDeux> sommets2;
+  std::unordered_map<Bits, int, HachageBits> simples;
+  std::vector<int> degeneres;
+  const auto enumererDeux = [&]() {
+    return deux.parcourir([&](const Bits& etiquettes, const Bits& base, bool origine) {
+      ++r.sommets2;
+      if (!origine) {
+        int compte = 0;
+        for (int l = 0; l < m + n; ++l) compte += etiquettes.contient(l);
+        const int indice = static_cast<int>(sommets2.size());
+        if (compte == n)
+          simples.emplace(etiquettes, indice);
+        else
+          degeneres.push_back(indice);
+        sommets2.push_back({etiquettes, base});
+      }
+      return !stop();
+    });
+  };
+  const auto apparier = [&](const Bits& etiquettes, const Bits& base) {
+    const Bits manque = etiquettes.complement(m + n);
+    std::vector<int> partenaires;
+    int compte = 0;
+    for (int l = 0; l < m + n; ++l) compte += manque.contient(l);
+    if (compte == n) {
+      if (const auto s = simples.find(manque); s != simples.end()) partenaires.push_back(s->second);
+      for (int d : degeneres)
+        if (sommets2[d].etiquettes.contientTout(manque)) partenaires.push_back(d);
+    } else {
+      for (std::size_t d = 0; d < sommets2.size(); ++d)
+        if (sommets2[d].etiquettes.contientTout(manque)) partenaires.push_back(static_cast<int>(d));
+    }
+    if (partenaires.empty()) return;
+    r.strategies1.push_back(normalise(un.coordonnees(C1, base)));
+    for (int d : partenaires) {
+      SommetDeux& y = sommets2[d];
+      if (!y.strategie) y.strategie = normalise(deux.coordonnees(gainsA, y.base));
+      ajouter(static_cast<int>(r.strategies1.size()) - 1, *y.strategie);
+    }
+  };
+
+  if (!filtreEnDoubles) {
+    // Every vertex of player 2, then every vertex of player 1 matched.
+    r.complete = enumererDeux() && un.parcourir([&](const Bits& e, const Bits& base, bool origine) {
+      ++r.sommets1;
+      if (!origine) apparier(e, base);
+      return !stop();
+    });
+    return r;
+  }
+
+  // Player 1's vertices: a simple one finds its partner by a square system
+  // filtered in doubles; the others, degenerate or of a singular system,
+  // are matched after with every vertex of player 2, enumerated then.
+  std::vector<std::pair<Bits, Bits>> aRevoir;  // labels and base of those vertices
+  r.complete = un.parcourir([&](const Bits& etiquettes, const Bits& base, bool origine) {
+    ++r.sommets1;
+    if (origine) return !stop();
+    int compte = 0;
+    for (int l = 0; l < m + n; ++l) compte += etiquettes.contient(l);
+    VecteurExact y;
+    const Partenaire p = compte == m ? partenaire(gainsA, doubles, etiquettes, m, n, y)
+                                     : Partenaire::singulier;
+    if (p == Partenaire::singulier) aRevoir.emplace_back(etiquettes, base);
+    if (p == Partenaire::trouve) {
+      r.strategies1.push_back(normalise(un.coordonnees(C1, base)));
+      ajouter(static_cast<int>(r.strategies1.size()) - 1, normalise(std::move(y)));
+    }
+    return !stop();
+  });
+  if (!r.complete || aRevoir.empty()) return r;
+  if (!enumererDeux()) {
+    r.complete = false;
+    return r;
+  }
+  for (const auto& [etiquettes, base] : aRevoir) {
+    apparier(etiquettes, base);
+    if (stop()) {
+      r.complete = false;
+      return r;
+    }
+  }
+  return r;
+}
+
+}  // namespace lemke

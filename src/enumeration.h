@@ -1,0 +1,49 @@
+// Every extreme equilibrium of a bimatrix game, exactly, degenerate games
+// included: the vertices of both players' best-response polytopes
+// (von Stengel, "Computing equilibria for two-person games", Handbook of
+// Game Theory 3, 2002, section 3), each enumerated by a depth-first search
+// on the lexicographically feasible bases of its perturbed polytope, in
+// integer tableaux; then the pairs of vertices whose labels are
+// complementary (Avis, Rosenberg, Savani, von Stengel, "Enumeration of Nash
+// equilibria for two-player games", Economic Theory 42, 2010, section 3).
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "exact.h"
+
+namespace lemke {
+
+// The extreme equilibria of a game: the extreme strategies of each player
+// that stand in some equilibrium (mixed strategies, each summing to 1), and
+// each equilibrium as the pair of the indices of its two strategies, in the
+// order found. `complete`: the enumeration ran to its end (no stop was
+// asked). `sommets1`, `sommets2`: the vertices of each player's polytope
+// visited (the origin included), what the search's time and memory grow
+// with.
+struct EquilibresExtremes {
+  std::vector<VecteurExact> strategies1, strategies2;
+  std::vector<std::pair<int, int>> paires;
+  bool complete = true;
+  long long sommets1 = 0, sommets2 = 0;
+};
+
+// The extreme equilibria of the game of losses A and B (m × n, m, n >= 1),
+// exactly. `arreter`, when given, is asked after each vertex with the
+// number of equilibria found so far, and a true answer ends the search
+// (`complete` then false; what was found stays).
+// Without `filtreEnDoubles` both polytopes are enumerated and their vertices
+// matched by labels: time, two pivots of an integer tableau per vertex of
+// each; memory, one base and one label set per vertex (a few dozen bytes
+// each). With it, only player 1's polytope is, and each of its simple
+// vertices solves the square system of its partner: first in doubles, with
+// a bound of the error that proves most partners infeasible, then exactly
+// for the others. Player 2's polytope is enumerated only when player 1's
+// has a degenerate vertex (or a singular system). The answer is the same.
+EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact& B,
+                                      const std::function<bool(long long)>& arreter = {},
+                                      bool filtreEnDoubles = false);
+
+}  // namespace lemke
