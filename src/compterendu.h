@@ -27,6 +27,8 @@ class CompteRenduDe : public TemoinDe<Nombre> {
   // the pivot limit, the number found, and the line of a limit that stopped
   // the search. A method that a limit stopped is told by one warning line.
   void reponseTous(const EquilibresDe<Nombre>& e) override;
+  // It reads the answer only.
+  Besoin besoin() const override { return Besoin::Rien; }
 
  private:
   Sortie& out_;

@@ -8,12 +8,20 @@
 // that path's method events, then its list as the answer.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "reponse.h"
 #include "systeme.h"
 
 namespace lemke {
+
+// What of the system a witness reads at the method's events (the pivots,
+// the starts, the end): nothing but the base; also q and the pivot's row
+// of T (after the pivot); or everything. The exact road writes only that
+// into the system its witnesses see: there, the rest of T may hold older
+// values, and q too when nothing is asked.
+enum class Besoin { Rien, LigneEtValeurs, Tout };
 
 // A witness of a run: every hook does nothing unless overridden.
 template <class Nombre>
@@ -71,6 +79,9 @@ class TemoinDe {
   // Whether the witness asks the run to stop: the methods ask before each
   // loop pivot (and end Interrompu), the search before each path.
   virtual bool arretDemande() const { return false; }
+
+  // What the witness reads of the system (everything unless it says less).
+  virtual Besoin besoin() const { return Besoin::Tout; }
 };
 using Temoin = TemoinDe<double>;
 
@@ -113,6 +124,12 @@ class TemoinsDe : public TemoinDe<Nombre> {
     for (const T* t : temoins_)
       if (t->arretDemande()) return true;
     return false;
+  }
+  // The most that one of them reads (nothing when there are none).
+  Besoin besoin() const override {
+    Besoin b = Besoin::Rien;
+    for (const T* t : temoins_) b = std::max(b, t->besoin());
+    return b;
   }
 
  private:

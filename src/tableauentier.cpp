@@ -1,0 +1,273 @@
+#include "tableauentier.h"
+
+#include <numeric>
+#include <stdexcept>
+#include <utility>
+
+namespace lemke {
+
+namespace {
+
+using boost::multiprecision::denominator;
+using boost::multiprecision::numerator;
+
+// The rows' blocks: rows linked by a non-zero entry in one column share one.
+class Partition {
+ public:
+  explicit Partition(int n) : parent_(static_cast<std::size_t>(n)) {
+    std::iota(parent_.begin(), parent_.end(), 0);
+  }
+  int racine(int i) {
+    while (parent_[i] != i) i = parent_[i] = parent_[parent_[i]];
+    return i;
+  }
+  void unir(int a, int b) { parent_[racine(a)] = racine(b); }
+
+ private:
+  std::vector<int> parent_;
+};
+
+#if LEMKE_GMP
+mpz_ptr z(Entier& x) { return x.backend().data(); }
+mpz_srcptr z(const Entier& x) { return x.backend().data(); }
+#endif
+
+// x <- (x * p - f * y) / d, exactly; t is scratch space.
+inline void miseAJour(Entier& x, const Entier& p, const Entier& f, const Entier& y, const Entier& d,
+                      bool diviser, Entier& t) {
+#if LEMKE_GMP
+  mpz_mul(z(t), z(x), z(p));
+  mpz_submul(z(t), z(f), z(y));
+  if (diviser)
+    mpz_divexact(z(x), z(t), z(d));
+  else
+    mpz_swap(z(x), z(t));
+#else
+  t = x * p - f * y;
+  x = diviser ? Entier(t / d) : t;
+#endif
+}
+
+// x <- x * p / d, exactly.
+inline void multiplierDiviser(Entier& x, const Entier& p, const Entier& d, Entier& t) {
+#if LEMKE_GMP
+  mpz_mul(z(t), z(x), z(p));
+  mpz_divexact(z(x), z(t), z(d));
+#else
+  t = x * p;
+  x = t / d;
+#endif
+}
+
+}  // namespace
+
+TableauEntier::TableauEntier(const SystemeDe<Rationnel>& s, int colonnesLiees) {
+  construire(s, colonnesLiees);
+}
+
+void TableauEntier::construire(const SystemeDe<Rationnel>& s, int colonnesLiees) {
+  n_ = s.n();
+  largeur_ = 2 * static_cast<std::size_t>(n_) + 2;
+  a_.assign(static_cast<std::size_t>(n_) * largeur_, Entier(0));
+  c_.assign(largeur_, Entier(1));
+  base_.assign(s.base.begin(), s.base.end());
+  // Each column's scale: the least common multiple of its denominators.
+  auto entree = [&](int i, int j) -> const Rationnel& { return j < 0 ? s.q[i] : s.T[i][j]; };
+  for (int j = -1; j <= 2 * n_; ++j) {
+    Entier& c = c_[colonne(j)];
+    for (int i = 0; i < n_; ++i) {
+      const Entier den(denominator(entree(i, j)));
+      if (den != 1) c = c / boost::multiprecision::gcd(c, den) * den;
+    }
+    for (int i = 0; i < n_; ++i) {
+      const Rationnel& v = entree(i, j);
+      a(i, j) = Entier(numerator(v)) * (c / Entier(denominator(v)));
+    }
+  }
+  echelles_ = false;
+  for (const Entier& c : c_) echelles_ = echelles_ || c != 1;
+  for (int i = 0; i < n_; ++i)
+    if (c_[colonne(base_[i])] != 1 || a(i, base_[i]) != 1)
+      throw std::logic_error("TableauEntier: a basic column that is no unit column");
+  // The blocks.
+  Partition partition(n_);
+  for (int j = 0; j < colonnesLiees; ++j) {
+    int premiere = -1;
+    for (int i = 0; i < n_; ++i)
+      if (a(i, j) != 0) {
+        if (premiere >= 0) partition.unir(premiere, i);
+        premiere = i;
+      }
+  }
+  bloc_.assign(static_cast<std::size_t>(n_), -1);
+  std::vector<int> numero(static_cast<std::size_t>(n_), -1);
+  int blocs = 0;
+  for (int i = 0; i < n_; ++i) {
+    int& k = numero[partition.racine(i)];
+    if (k < 0) k = blocs++;
+    bloc_[i] = k;
+  }
+  d_.assign(static_cast<std::size_t>(blocs), Entier(1));
+  toutChange_ = true;
+  dernierBloc_ = -1;
+  ligne_ = -1;
+  parLigne_.assign(static_cast<std::size_t>(n_), Entier(1));
+  parColonne_.assign(largeur_, Entier(1));
+}
+
+int TableauEntier::signe(int i, int j) const { return a(i, j).sign(); }
+
+int TableauEntier::comparerRapports(int x, int y, int j, int k) const {
+  // a/b - c/e has the sign of (a e - c b) times that of b e.
+  const Entier gauche = a(x, j) * a(y, k), droite = a(y, j) * a(x, k);
+  const int s = gauche < droite ? -1 : gauche > droite ? 1 : 0;
+  return s * a(x, k).sign() * a(y, k).sign();
+}
+
+int TableauEntier::comparerValeurs(int x, int y, int j) const {
+  // c[b(x)] A[x][j] / d[x] against c[b(y)] A[y][j] / d[y]; c[j] is common.
+  const Entier gauche = c_[colonne(base_[x])] * a(x, j) * d_[bloc_[y]];
+  const Entier droite = c_[colonne(base_[y])] * a(y, j) * d_[bloc_[x]];
+  return gauche < droite ? -1 : gauche > droite ? 1 : 0;
+}
+
+void TableauEntier::pivoter(int r, int c, int lo, int hi) {
+  const int b = bloc_[r];
+  for (int i = 0; i < n_; ++i) {
+    if (i == r || a(i, c) == 0) continue;
+    const bool eliminee = i >= lo && i < hi;
+    if (eliminee != (bloc_[i] == b))
+      throw std::logic_error("TableauEntier: a pivot that is not one of Gauss-Jordan");
+  }
+  const Entier p = a(r, c);
+  const Entier dAvant = d_[b];
+  const bool diviser = dAvant != 1;
+  // What the new entries' reduction will know.
+  communAvant_ = boost::multiprecision::gcd(boost::multiprecision::abs(p), dAvant);
+  for (std::size_t j = 0; j < largeur_; ++j)
+    parColonne_[j] = boost::multiprecision::gcd(a_[r * largeur_ + j], p);
+  Entier t, f;
+  for (int i = 0; i < n_; ++i) {
+    if (bloc_[i] != b || i == r) continue;
+    Entier* ligne = &a_[static_cast<std::size_t>(i) * largeur_];
+    const Entier* pivot = &a_[static_cast<std::size_t>(r) * largeur_];
+    f = ligne[c];
+    parLigne_[i] = boost::multiprecision::gcd(f, p);
+    if (f == 0) {
+      if (p != dAvant)
+        for (std::size_t j = 0; j < largeur_; ++j)
+          if (ligne[j] != 0) multiplierDiviser(ligne[j], p, dAvant, t);
+      continue;
+    }
+    for (std::size_t j = 0; j < largeur_; ++j)
+      miseAJour(ligne[j], p, f, pivot[j], dAvant, diviser, t);
+  }
+  if (p.sign() < 0) {
+    for (int i = 0; i < n_; ++i)
+      if (bloc_[i] == b)
+        for (std::size_t j = 0; j < largeur_; ++j) {
+          Entier& x = a_[static_cast<std::size_t>(i) * largeur_ + j];
+#if LEMKE_GMP
+          mpz_neg(z(x), z(x));
+#else
+          x = -x;
+#endif
+        }
+    d_[b] = -p;
+  } else {
+    d_[b] = p;
+  }
+  base_[r] = c;
+  dernierBloc_ = b;
+  ligne_ = r;
+  toutChange_ = false;
+}
+
+Entier TableauEntier::diviseurCommun(int i, int j) const {
+  const Entier& x = a(i, j);
+  const Entier& d = d_[bloc_[i]];
+  if (d == 1) return Entier(1);
+  if (toutChange_ || bloc_[i] != dernierBloc_) return boost::multiprecision::gcd(x, d);
+  if (i == ligne_) return parColonne_[colonne(j)];
+  // A prime of the common divisor divides the previous denominator, or
+  // A[i][c] or A[r][j] before the pivot: it divides S.
+  const Entier S = parLigne_[i] * parColonne_[colonne(j)] * communAvant_;
+  if (S == 1) return Entier(1);
+#if LEMKE_GMP
+  if (mpz_fits_ulong_p(z(S))) {
+    unsigned long s = mpz_gcd_ui(nullptr, z(d), mpz_get_ui(z(S)));
+    unsigned long h = s == 1 ? 1 : mpz_gcd_ui(nullptr, z(x), s);
+    if (h == 1) return Entier(1);
+    // The part of gcd(x, d) made of the primes of h, by small divisors.
+    Entier g(1), xx(x), dd(d);
+    while (h != 1) {
+      mpz_mul_ui(z(g), z(g), h);
+      mpz_divexact_ui(z(xx), z(xx), h);
+      mpz_divexact_ui(z(dd), z(dd), h);
+      s = mpz_gcd_ui(nullptr, z(dd), h);
+      h = s == 1 ? 1 : mpz_gcd_ui(nullptr, z(xx), s);
+    }
+    return g;
+  }
+#endif
+  return boost::multiprecision::gcd(x, d);
+}
+
+Rationnel TableauEntier::valeur(int i, int j) const {
+  const Entier& x = a(i, j);
+  if (x == 0) return Rationnel(0);
+  const Entier& d = d_[bloc_[i]];
+#if LEMKE_GMP
+  Entier num, den;
+  const Entier g = diviseurCommun(i, j);
+  if (g == 1) {
+    num = x;
+    den = d;
+  } else {
+    mpz_divexact(z(num), z(x), z(g));
+    mpz_divexact(z(den), z(d), z(g));
+  }
+  if (echelles_) {
+    // (u / v) * (e / f) with u / v and e / f in lowest terms.
+    Entier e = c_[colonne(base_[i])], f = c_[colonne(j)];
+    if (e != f) {
+      const Entier h = boost::multiprecision::gcd(e, f);
+      e /= h;
+      f /= h;
+      const Entier g1 = boost::multiprecision::gcd(num, f), g2 = boost::multiprecision::gcd(e, den);
+      num = (num / g1) * (e / g2);
+      den = (den / g2) * (f / g1);
+    }
+  }
+  Rationnel v;
+  mpz_swap(mpq_numref(v.backend().data()), z(num));
+  mpz_swap(mpq_denref(v.backend().data()), z(den));
+  return v;
+#else
+  return Rationnel(c_[colonne(base_[i])] * x, c_[colonne(j)] * d);
+#endif
+}
+
+void TableauEntier::ecrireLigne(SystemeDe<Rationnel>& s, int i) const {
+  VecteurExact& ligne = s.T[i];
+  for (int j = 0; j < 2 * n_ + 1; ++j) ligne[j] = valeur(i, j);
+}
+
+void TableauEntier::ecrireQ(SystemeDe<Rationnel>& s, bool toutes) const {
+  for (int i = 0; i < n_; ++i)
+    if (toutes || changee(i)) s.q[i] = valeur(i, -1);
+}
+
+SystemeDe<Rationnel> TableauEntier::systeme() const {
+  SystemeDe<Rationnel> s;
+  s.T.assign(static_cast<std::size_t>(n_), VecteurExact(2 * static_cast<std::size_t>(n_) + 1));
+  s.q.resize(static_cast<std::size_t>(n_));
+  s.base.assign(base_.begin(), base_.end());
+  for (int i = 0; i < n_; ++i) {
+    ecrireLigne(s, i);
+    s.q[i] = valeur(i, -1);
+  }
+  return s;
+}
+
+}  // namespace lemke
