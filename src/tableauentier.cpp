@@ -1,5 +1,6 @@
 #include "tableauentier.h"
 
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -26,6 +27,11 @@ class Partition {
  private:
   std::vector<int> parent_;
 };
+
+// x when it fits in a word, else 0.
+unsigned long petit(const Entier& x) {
+  return x <= std::numeric_limits<unsigned long>::max() ? x.convert_to<unsigned long>() : 0;
+}
 
 #if LEMKE_GMP
 mpz_ptr z(Entier& x) { return x.backend().data(); }
@@ -111,8 +117,9 @@ void TableauEntier::construire(const SystemeDe<Rationnel>& s, int colonnesLiees)
   toutChange_ = true;
   dernierBloc_ = -1;
   ligne_ = -1;
-  parLigne_.assign(static_cast<std::size_t>(n_), Entier(1));
+  parLigne_.assign(static_cast<std::size_t>(n_), 1);
   parColonne_.assign(largeur_, Entier(1));
+  petitesColonnes_.assign(largeur_, 1);
 }
 
 int TableauEntier::signe(int i, int j) const { return a(i, j).sign(); }
@@ -143,16 +150,18 @@ void TableauEntier::pivoter(int r, int c, int lo, int hi) {
   const Entier dAvant = d_[b];
   const bool diviser = dAvant != 1;
   // What the new entries' reduction will know.
-  communAvant_ = boost::multiprecision::gcd(boost::multiprecision::abs(p), dAvant);
-  for (std::size_t j = 0; j < largeur_; ++j)
+  communAvant_ = petit(boost::multiprecision::gcd(boost::multiprecision::abs(p), dAvant));
+  for (std::size_t j = 0; j < largeur_; ++j) {
     parColonne_[j] = boost::multiprecision::gcd(a_[r * largeur_ + j], p);
+    petitesColonnes_[j] = petit(parColonne_[j]);
+  }
   Entier t, f;
   for (int i = 0; i < n_; ++i) {
     if (bloc_[i] != b || i == r) continue;
     Entier* ligne = &a_[static_cast<std::size_t>(i) * largeur_];
     const Entier* pivot = &a_[static_cast<std::size_t>(r) * largeur_];
     f = ligne[c];
-    parLigne_[i] = boost::multiprecision::gcd(f, p);
+    parLigne_[i] = f == 0 ? 0 : petit(boost::multiprecision::gcd(f, p));
     if (f == 0) {
       if (p != dAvant)
         for (std::size_t j = 0; j < largeur_; ++j)
@@ -189,13 +198,15 @@ Entier TableauEntier::diviseurCommun(int i, int j) const {
   if (d == 1) return Entier(1);
   if (toutChange_ || bloc_[i] != dernierBloc_) return boost::multiprecision::gcd(x, d);
   if (i == ligne_) return parColonne_[colonne(j)];
-  // A prime of the common divisor divides the previous denominator, or
-  // A[i][c] or A[r][j] before the pivot: it divides S.
-  const Entier S = parLigne_[i] * parColonne_[colonne(j)] * communAvant_;
-  if (S == 1) return Entier(1);
 #if LEMKE_GMP
-  if (mpz_fits_ulong_p(z(S))) {
-    unsigned long s = mpz_gcd_ui(nullptr, z(d), mpz_get_ui(z(S)));
+  // A prime of the common divisor divides the previous denominator, or
+  // A[i][c] or A[r][j] before the pivot: it divides S, when S is small.
+  unsigned long S = 0;
+  const unsigned long u = parLigne_[i], v = petitesColonnes_[colonne(j)];
+  if (u != 0 && v != 0 && communAvant_ != 0 && !__builtin_mul_overflow(u, v, &S) &&
+      !__builtin_mul_overflow(S, communAvant_, &S)) {
+    if (S == 1) return Entier(1);
+    unsigned long s = mpz_gcd_ui(nullptr, z(d), S);
     unsigned long h = s == 1 ? 1 : mpz_gcd_ui(nullptr, z(x), s);
     if (h == 1) return Entier(1);
     // The part of gcd(x, d) made of the primes of h, by small divisors.
@@ -214,48 +225,58 @@ Entier TableauEntier::diviseurCommun(int i, int j) const {
 }
 
 Rationnel TableauEntier::valeur(int i, int j) const {
+  Rationnel v;
+  ecrireValeur(v, i, j);
+  return v;
+}
+
+void TableauEntier::ecrireValeur(Rationnel& v, int i, int j) const {
   const Entier& x = a(i, j);
-  if (x == 0) return Rationnel(0);
+  if (x == 0) {
+    v = 0;
+    return;
+  }
   const Entier& d = d_[bloc_[i]];
 #if LEMKE_GMP
-  Entier num, den;
+  mpz_ptr num = mpq_numref(v.backend().data()), den = mpq_denref(v.backend().data());
   const Entier g = diviseurCommun(i, j);
   if (g == 1) {
-    num = x;
-    den = d;
+    mpz_set(num, z(x));
+    mpz_set(den, z(d));
   } else {
-    mpz_divexact(z(num), z(x), z(g));
-    mpz_divexact(z(den), z(d), z(g));
+    mpz_divexact(num, z(x), z(g));
+    mpz_divexact(den, z(d), z(g));
   }
   if (echelles_) {
     // (u / v) * (e / f) with u / v and e / f in lowest terms.
     Entier e = c_[colonne(base_[i])], f = c_[colonne(j)];
     if (e != f) {
-      const Entier h = boost::multiprecision::gcd(e, f);
+      Entier h = boost::multiprecision::gcd(e, f);
       e /= h;
       f /= h;
-      const Entier g1 = boost::multiprecision::gcd(num, f), g2 = boost::multiprecision::gcd(e, den);
-      num = (num / g1) * (e / g2);
-      den = (den / g2) * (f / g1);
+      mpz_gcd(z(h), num, z(f));
+      mpz_divexact(num, num, z(h));
+      mpz_divexact(z(f), z(f), z(h));
+      mpz_gcd(z(h), z(e), den);
+      mpz_divexact(den, den, z(h));
+      mpz_divexact(z(e), z(e), z(h));
+      mpz_mul(num, num, z(e));
+      mpz_mul(den, den, z(f));
     }
   }
-  Rationnel v;
-  mpz_swap(mpq_numref(v.backend().data()), z(num));
-  mpz_swap(mpq_denref(v.backend().data()), z(den));
-  return v;
 #else
-  return Rationnel(c_[colonne(base_[i])] * x, c_[colonne(j)] * d);
+  v = Rationnel(c_[colonne(base_[i])] * x, c_[colonne(j)] * d);
 #endif
 }
 
 void TableauEntier::ecrireLigne(SystemeDe<Rationnel>& s, int i) const {
   VecteurExact& ligne = s.T[i];
-  for (int j = 0; j < 2 * n_ + 1; ++j) ligne[j] = valeur(i, j);
+  for (int j = 0; j < 2 * n_ + 1; ++j) ecrireValeur(ligne[j], i, j);
 }
 
 void TableauEntier::ecrireQ(SystemeDe<Rationnel>& s, bool toutes) const {
   for (int i = 0; i < n_; ++i)
-    if (toutes || changee(i)) s.q[i] = valeur(i, -1);
+    if (toutes || changee(i)) ecrireValeur(s.q[i], i, -1);
 }
 
 SystemeDe<Rationnel> TableauEntier::systeme() const {

@@ -59,6 +59,8 @@ class TableauEntier {
   // one divides A[i][c] * A[r][j] (old values), so a few small greatest
   // common divisors settle most entries; a full one otherwise.
   Rationnel valeur(int i, int j) const;
+  // The same, into v.
+  void ecrireValeur(Rationnel& v, int i, int j) const;
   // Row i of T, and q (its rows that the last pivot changed, or all of
   // them), written into `s` (of n rows) as valeur gives them.
   void ecrireLigne(SystemeDe<Rationnel>& s, int i) const;
@@ -87,15 +89,16 @@ class TableauEntier {
   std::vector<int> base_;    // the column basic in each row
   std::vector<int> bloc_;    // each row's block
   std::vector<Entier> d_;    // each block's denominator (> 0)
-  // What the last pivot knows of its block's new entries: its row, its
-  // column, gcd(|p|, previous d), and gcd(A[i][c], p), gcd(A[r][j], p) of
-  // the old values.
+  // What the last pivot knows of its block's new entries: its row,
+  // gcd(|p|, previous d), gcd(A[i][c], p) and gcd(A[r][j], p) of the old
+  // values; the word-sized ones as words (0 when larger).
   int dernierBloc_ = -1;
   bool toutChange_ = true;
   int ligne_ = -1;
-  Entier communAvant_;
-  std::vector<Entier> parLigne_;
+  unsigned long communAvant_ = 1;
+  std::vector<unsigned long> parLigne_;
   std::vector<Entier> parColonne_;
+  std::vector<unsigned long> petitesColonnes_;
 };
 
 }  // namespace lemke
