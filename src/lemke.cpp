@@ -26,8 +26,8 @@ class Travail;
 template <>
 class Travail<double> {
  public:
-  Travail(Systeme&& s, int /*colonnesLiees*/, const Temoin& /*temoin*/,
-          const TableauEntier* /*entier*/ = nullptr)
+  Travail(Systeme&& s, int /*colonnesLiees*/, const Conduite& /*conduite*/,
+          const Temoin& /*temoin*/, const TableauEntier* /*entier*/ = nullptr)
       : s_(std::move(s)) {}
   const Systeme& vue() const { return s_; }
   Base& base() { return s_.base; }
@@ -52,9 +52,10 @@ class Travail<Rationnel> {
  public:
   // The tableau of s (its base set), or a copy of `entier`, the tableau of
   // s already built.
-  Travail(SystemeDe<Rationnel>&& s, int colonnesLiees, const TemoinDe<Rationnel>& temoin,
-          const TableauEntier* entier = nullptr)
+  Travail(SystemeDe<Rationnel>&& s, int colonnesLiees, const Conduite& conduite,
+          const TemoinDe<Rationnel>& temoin, const TableauEntier* entier = nullptr)
       : besoin_(temoin.besoin()),
+        fils_(conduite.fils),
         vue_(std::move(s)),
         t_(entier ? *entier : TableauEntier(vue_, colonnesLiees)) {
     const std::size_t n = static_cast<std::size_t>(vue_.n());
@@ -70,7 +71,7 @@ class Travail<Rationnel> {
   Base& base() { return vue_.base; }
   int n() const { return vue_.n(); }
   void pivoter(int r, int c, int lo, int hi) {
-    t_.pivoter(r, c, lo, hi);
+    t_.pivoter(r, c, lo, hi, fils_);
     if (besoin_ == Besoin::Rien) return;
     t_.ecrireQ(vue_, false);
     if (besoin_ == Besoin::LigneEtValeurs) {
@@ -98,6 +99,7 @@ class Travail<Rationnel> {
 
  private:
   Besoin besoin_;
+  int fils_;
   SystemeDe<Rationnel> vue_;
   TableauEntier t_;
 };
@@ -134,7 +136,7 @@ ResultatDe<Nombre> methodeLemke(SystemeDe<Nombre> s, const Conduite& conduite,
   }
   const int z0 = 2 * n;
   baseIdentite(s);
-  Travail<Nombre> t(std::move(s), 2 * n + 1, temoin);
+  Travail<Nombre> t(std::move(s), 2 * n + 1, conduite, temoin);
   // z0 enters in the row of the most negative q_i, which makes q >= 0.
   int r = t.premiereLigne(conduite.regle);
   temoin.departLemke(t.vue(), r);
@@ -244,7 +246,7 @@ ResultatDe<Nombre> methodeLemkeHowson(SystemeDe<Nombre> s, int m, const Conduite
   const int N = s.n();
   baseIdentite(s);
   // z0's column, which the method never brings in, links no rows.
-  Travail<Nombre> t(std::move(s), 2 * N, temoin);
+  Travail<Nombre> t(std::move(s), 2 * N, conduite, temoin);
   // Player 2's second strategy starts unless told otherwise, or its only one.
   const int k = conduite.etiquette >= 0 ? conduite.etiquette : etiquetteParDefaut(m, N - m);
   const Rangees joueur1{0, m}, joueur2{m, N};
@@ -272,7 +274,7 @@ ResultatDe<Nombre> methodeLemkeHowsonDepuis(SystemeDe<Nombre> s, int etiquette,
   TemoinDe<Nombre> personne;  // stands in when no one watches
   TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
   const int N = s.n();
-  Travail<Nombre> t(std::move(s), 2 * N, temoin, entier);
+  Travail<Nombre> t(std::move(s), 2 * N, conduite, temoin, entier);
   // The member of the pair that is not basic enters.
   bool wBasique = false;
   for (int r = 0; r < N; ++r) wBasique = wBasique || t.base()[r] == etiquette;

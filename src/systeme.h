@@ -42,10 +42,13 @@ enum class RegleDePivot {
 // How to run a method: its row rule, the label a Lemke-Howson path drops
 // (-1: the usual one) and the most pivots of its complementary loop (0:
 // limitePivots of the rule).
+// `fils` threads share the row updates of one exact pivot (on the exact
+// road, where the build has threads and the tableau is large).
 struct Conduite {
   RegleDePivot regle = RegleDePivot::PlusBasse;
   int etiquette = -1;
   int limite = 0;
+  int fils = 1;
 };
 
 // How a method ended.

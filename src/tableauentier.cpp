@@ -1,13 +1,22 @@
 #include "tableauentier.h"
 
+#include <algorithm>
+#include <exception>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
+#if LEMKE_FILS
+#include <thread>
+#endif
 
 namespace lemke {
 
 namespace {
+
+// The fewest entries a thread of a pivot updates: below, starting it costs
+// more than it saves.
+constexpr std::size_t kEntreesParFil = 4096;
 
 using boost::multiprecision::denominator;
 using boost::multiprecision::numerator;
@@ -138,28 +147,14 @@ int TableauEntier::comparerValeurs(int x, int y, int j) const {
   return gauche < droite ? -1 : gauche > droite ? 1 : 0;
 }
 
-void TableauEntier::pivoter(int r, int c, int lo, int hi) {
-  const int b = bloc_[r];
-  for (int i = 0; i < n_; ++i) {
-    if (i == r || a(i, c) == 0) continue;
-    const bool eliminee = i >= lo && i < hi;
-    if (eliminee != (bloc_[i] == b))
-      throw std::logic_error("TableauEntier: a pivot that is not one of Gauss-Jordan");
-  }
-  const Entier p = a(r, c);
-  const Entier dAvant = d_[b];
+void TableauEntier::eliminer(const std::vector<int>& lignes, std::size_t debut, std::size_t fin,
+                             int r, int c, const Entier& p, const Entier& dAvant) {
   const bool diviser = dAvant != 1;
-  // What the new entries' reduction will know.
-  communAvant_ = petit(boost::multiprecision::gcd(boost::multiprecision::abs(p), dAvant));
-  for (std::size_t j = 0; j < largeur_; ++j) {
-    parColonne_[j] = boost::multiprecision::gcd(a_[r * largeur_ + j], p);
-    petitesColonnes_[j] = petit(parColonne_[j]);
-  }
+  const Entier* pivot = &a_[static_cast<std::size_t>(r) * largeur_];
   Entier t, f;
-  for (int i = 0; i < n_; ++i) {
-    if (bloc_[i] != b || i == r) continue;
+  for (std::size_t k = debut; k < fin; ++k) {
+    const int i = lignes[k];
     Entier* ligne = &a_[static_cast<std::size_t>(i) * largeur_];
-    const Entier* pivot = &a_[static_cast<std::size_t>(r) * largeur_];
     f = ligne[c];
     parLigne_[i] = f == 0 ? 0 : petit(boost::multiprecision::gcd(f, p));
     if (f == 0) {
@@ -171,6 +166,59 @@ void TableauEntier::pivoter(int r, int c, int lo, int hi) {
     for (std::size_t j = 0; j < largeur_; ++j)
       miseAJour(ligne[j], p, f, pivot[j], dAvant, diviser, t);
   }
+}
+
+void TableauEntier::pivoter(int r, int c, int lo, int hi, int fils) {
+  const int b = bloc_[r];
+  for (int i = 0; i < n_; ++i) {
+    if (i == r || a(i, c) == 0) continue;
+    const bool eliminee = i >= lo && i < hi;
+    if (eliminee != (bloc_[i] == b))
+      throw std::logic_error("TableauEntier: a pivot that is not one of Gauss-Jordan");
+  }
+  const Entier p = a(r, c);
+  const Entier dAvant = d_[b];
+  // What the new entries' reduction will know.
+  communAvant_ = petit(boost::multiprecision::gcd(boost::multiprecision::abs(p), dAvant));
+  for (std::size_t j = 0; j < largeur_; ++j) {
+    parColonne_[j] = boost::multiprecision::gcd(a_[r * largeur_ + j], p);
+    petitesColonnes_[j] = petit(parColonne_[j]);
+  }
+  std::vector<int> lignes;
+  for (int i = 0; i < n_; ++i)
+    if (bloc_[i] == b && i != r) lignes.push_back(i);
+  // Threads only where each has enough entries to update.
+  const std::size_t parts =
+      std::max<std::size_t>(1, std::min<std::size_t>(static_cast<std::size_t>(std::max(fils, 1)),
+                                                     lignes.size() * largeur_ / kEntreesParFil));
+#if LEMKE_FILS
+  if (parts > 1) {
+    std::vector<std::thread> autres;
+    std::vector<std::exception_ptr> erreurs(parts);
+    const std::size_t tranche = (lignes.size() + parts - 1) / parts;
+    for (std::size_t k = 1; k < parts; ++k)
+      autres.emplace_back([&, k] {
+        try {
+          eliminer(lignes, std::min(k * tranche, lignes.size()),
+                   std::min((k + 1) * tranche, lignes.size()), r, c, p, dAvant);
+        } catch (...) {
+          erreurs[k] = std::current_exception();
+        }
+      });
+    try {
+      eliminer(lignes, 0, std::min(tranche, lignes.size()), r, c, p, dAvant);
+    } catch (...) {
+      erreurs[0] = std::current_exception();
+    }
+    for (std::thread& f : autres) f.join();
+    for (const std::exception_ptr& e : erreurs)
+      if (e) std::rethrow_exception(e);
+  } else {
+    eliminer(lignes, 0, lignes.size(), r, c, p, dAvant);
+  }
+#else
+  eliminer(lignes, 0, lignes.size(), r, c, p, dAvant);
+#endif
   if (p.sign() < 0) {
     for (int i = 0; i < n_; ++i)
       if (bloc_[i] == b)

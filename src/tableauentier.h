@@ -48,8 +48,9 @@ class TableauEntier {
   // rows lo … hi-1: the fraction-free rule in r's block. A row of the block
   // outside lo … hi-1 with a non-zero entry in column c (a pivot that is
   // not one of Gauss-Jordan) makes it pivot in rationals and build the
-  // tableau again from them.
-  void pivoter(int r, int c, int lo, int hi);
+  // Up to `fils` threads share the rows when the block is large enough
+  // to pay for them (and the build has threads): the same integers.
+  void pivoter(int r, int c, int lo, int hi, int fils = 1);
   // Whether row i changed in the last pivot.
   bool changee(int i) const { return toutChange_ || bloc_[i] == dernierBloc_; }
 
@@ -80,6 +81,10 @@ class TableauEntier {
   // The common divisor of A[i][j] and d of i's block, from the last pivot's
   // knowledge when it has some.
   Entier diviseurCommun(int i, int j) const;
+  // The rows lignes[debut … fin-1] of the pivot at (r, c) with p, the
+  // block's denominator before it being dAvant.
+  void eliminer(const std::vector<int>& lignes, std::size_t debut, std::size_t fin, int r, int c,
+                const Entier& p, const Entier& dAvant);
 
   int n_ = 0;
   std::size_t largeur_ = 1;  // 2n + 2: T's columns, then q

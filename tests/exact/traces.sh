@@ -20,9 +20,11 @@ lemke=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 travail=$(mktemp -d /tmp/lemke-traces-XXXXXX)
 trap 'rm -rf "$travail"' EXIT
 
-# The option sets: "name:options"; the games' sets after the common ones.
+# The option sets: "name:options"; the games' sets after the common ones. A
+# set "X_fils" after X must write the same bytes as X (and has no files).
 communs=("exact:--exact" "lexico:--exact --lexico" "explain:--exact --explain"
-  "json:--exact --json sortie.jsonl" "latex:--exact --latex sortie.tex")
+  "json:--exact --json sortie.jsonl" "latex:--exact --latex sortie.tex"
+  "exact_fils:--exact --threads 3")
 jeux=("all:--exact --all" "all_lexico:--exact --all --lexico" "label1:--exact --label 1"
   "label0_lexico:--exact --label 0 --lexico" "svg:--exact --svg sortie.svg")
 
@@ -59,7 +61,17 @@ verifier() {
   local probleme=$1 nom=$2 garder=$3 ensemble options attendu
   while IFS=: read -r ensemble options; do
     attendu=$ici/attendus/$nom/$ensemble.txt
+    # A set named "X_fils" writes what the set X wrote, in threads.
+    if [ "${ensemble%_fils}" != "$ensemble" ]; then
+      [ "$mode" = enregistrer ] && continue
+      executer "$probleme" "$options" >"$travail/obtenu"
+      if ! cmp -s "$travail/obtenu" "$travail/par_${ensemble%_fils}"; then
+        echo "DIFFERENT in threads: $nom $options" && echecs=$((echecs + 1))
+      fi
+      continue
+    fi
     executer "$probleme" "$options" >"$travail/obtenu"
+    cp "$travail/obtenu" "$travail/par_$ensemble"
     if [ "$mode" = enregistrer ] && [ "$garder" = entier ] && [ "$(stat -c %s "$travail/obtenu")" -le 65536 ]; then
       mkdir -p "$(dirname "$attendu")" && cp "$travail/obtenu" "$attendu"
     elif [ -f "$attendu" ]; then
