@@ -135,9 +135,20 @@ int TableauEntier::signe(int i, int j) const { return a(i, j).sign(); }
 
 int TableauEntier::comparerRapports(int x, int y, int j, int k) const {
   // a/b - c/e has the sign of (a e - c b) times that of b e.
-  const Entier gauche = a(x, j) * a(y, k), droite = a(y, j) * a(x, k);
-  const int s = gauche < droite ? -1 : gauche > droite ? 1 : 0;
-  return s * a(x, k).sign() * a(y, k).sign();
+  const int signes = a(x, k).sign() * a(y, k).sign();
+  const int sx = a(x, j).sign() * a(x, k).sign(), sy = a(y, j).sign() * a(y, k).sign();
+  if (sx != sy) return sx < sy ? -1 : 1;  // the ratios' signs differ
+  if (sx == 0) return 0;
+#if LEMKE_GMP
+  mpz_mul(z(gauche_), z(a(x, j)), z(a(y, k)));
+  mpz_mul(z(droite_), z(a(y, j)), z(a(x, k)));
+  const int s = mpz_cmp(z(gauche_), z(droite_));
+#else
+  gauche_ = a(x, j) * a(y, k);
+  droite_ = a(y, j) * a(x, k);
+  const int s = gauche_.compare(droite_);
+#endif
+  return (s < 0 ? -1 : s > 0 ? 1 : 0) * signes;
 }
 
 int TableauEntier::comparerValeurs(int x, int y, int j) const {
@@ -151,12 +162,17 @@ void TableauEntier::eliminer(const std::vector<int>& lignes, std::size_t debut, 
                              int r, int c, const Entier& p, const Entier& dAvant) {
   const bool diviser = dAvant != 1;
   const Entier* pivot = &a_[static_cast<std::size_t>(r) * largeur_];
-  Entier t, f;
+  Entier t, f, g;
   for (std::size_t k = debut; k < fin; ++k) {
     const int i = lignes[k];
     Entier* ligne = &a_[static_cast<std::size_t>(i) * largeur_];
     f = ligne[c];
-    parLigne_[i] = f == 0 ? 0 : petit(boost::multiprecision::gcd(f, p));
+#if LEMKE_GMP
+    if (f != 0) mpz_gcd(z(g), z(f), z(p));
+#else
+    if (f != 0) g = boost::multiprecision::gcd(f, p);
+#endif
+    parLigne_[i] = f == 0 ? 0 : petit(g);
     if (f == 0) {
       if (p != dAvant)
         for (std::size_t j = 0; j < largeur_; ++j)
@@ -181,7 +197,11 @@ void TableauEntier::pivoter(int r, int c, int lo, int hi, int fils) {
   // What the new entries' reduction will know.
   communAvant_ = petit(boost::multiprecision::gcd(boost::multiprecision::abs(p), dAvant));
   for (std::size_t j = 0; j < largeur_; ++j) {
+#if LEMKE_GMP
+    mpz_gcd(z(parColonne_[j]), z(a_[r * largeur_ + j]), z(p));
+#else
     parColonne_[j] = boost::multiprecision::gcd(a_[r * largeur_ + j], p);
+#endif
     petitesColonnes_[j] = petit(parColonne_[j]);
   }
   std::vector<int> lignes;
@@ -240,36 +260,46 @@ void TableauEntier::pivoter(int r, int c, int lo, int hi, int fils) {
   toutChange_ = false;
 }
 
-Entier TableauEntier::diviseurCommun(int i, int j) const {
+bool TableauEntier::diviseurCommun(int i, int j, Entier& g) const {
   const Entier& x = a(i, j);
   const Entier& d = d_[bloc_[i]];
-  if (d == 1) return Entier(1);
-  if (toutChange_ || bloc_[i] != dernierBloc_) return boost::multiprecision::gcd(x, d);
-  if (i == ligne_) return parColonne_[colonne(j)];
+  if (d == 1) return false;
 #if LEMKE_GMP
-  // A prime of the common divisor divides the previous denominator, or
-  // A[i][c] or A[r][j] before the pivot: it divides S, when S is small.
-  unsigned long S = 0;
-  const unsigned long u = parLigne_[i], v = petitesColonnes_[colonne(j)];
-  if (u != 0 && v != 0 && communAvant_ != 0 && !__builtin_mul_overflow(u, v, &S) &&
-      !__builtin_mul_overflow(S, communAvant_, &S)) {
-    if (S == 1) return Entier(1);
-    unsigned long s = mpz_gcd_ui(nullptr, z(d), S);
-    unsigned long h = s == 1 ? 1 : mpz_gcd_ui(nullptr, z(x), s);
-    if (h == 1) return Entier(1);
-    // The part of gcd(x, d) made of the primes of h, by small divisors.
-    Entier g(1), xx(x), dd(d);
-    while (h != 1) {
-      mpz_mul_ui(z(g), z(g), h);
-      mpz_divexact_ui(z(xx), z(xx), h);
-      mpz_divexact_ui(z(dd), z(dd), h);
-      s = mpz_gcd_ui(nullptr, z(dd), h);
-      h = s == 1 ? 1 : mpz_gcd_ui(nullptr, z(xx), s);
+  if (!toutChange_ && bloc_[i] == dernierBloc_) {
+    if (i == ligne_) {
+      const Entier& v = parColonne_[colonne(j)];
+      if (v == 1) return false;
+      g = v;
+      return true;
     }
-    return g;
+    // A prime of the common divisor divides the previous denominator, or
+    // A[i][c] or A[r][j] before the pivot: it divides S, when S is small.
+    unsigned long S = 0;
+    const unsigned long u = parLigne_[i], v = petitesColonnes_[colonne(j)];
+    if (u != 0 && v != 0 && communAvant_ != 0 && !__builtin_mul_overflow(u, v, &S) &&
+        !__builtin_mul_overflow(S, communAvant_, &S)) {
+      if (S == 1) return false;
+      unsigned long s = mpz_gcd_ui(nullptr, z(d), S);
+      unsigned long h = s == 1 ? 1 : mpz_gcd_ui(nullptr, z(x), s);
+      if (h == 1) return false;
+      // The part of gcd(x, d) made of the primes of h, by small divisors.
+      Entier xx(x), dd(d);
+      g = 1;
+      while (h != 1) {
+        mpz_mul_ui(z(g), z(g), h);
+        mpz_divexact_ui(z(xx), z(xx), h);
+        mpz_divexact_ui(z(dd), z(dd), h);
+        s = mpz_gcd_ui(nullptr, z(dd), h);
+        h = s == 1 ? 1 : mpz_gcd_ui(nullptr, z(xx), s);
+      }
+      return true;
+    }
   }
+  mpz_gcd(z(g), z(x), z(d));
+#else
+  g = boost::multiprecision::gcd(x, d);
 #endif
-  return boost::multiprecision::gcd(x, d);
+  return g != 1;
 }
 
 Rationnel TableauEntier::valeur(int i, int j) const {
@@ -287,13 +317,12 @@ void TableauEntier::ecrireValeur(Rationnel& v, int i, int j) const {
   const Entier& d = d_[bloc_[i]];
 #if LEMKE_GMP
   mpz_ptr num = mpq_numref(v.backend().data()), den = mpq_denref(v.backend().data());
-  const Entier g = diviseurCommun(i, j);
-  if (g == 1) {
+  if (!diviseurCommun(i, j, commun_)) {
     mpz_set(num, z(x));
     mpz_set(den, z(d));
   } else {
-    mpz_divexact(num, z(x), z(g));
-    mpz_divexact(den, z(d), z(g));
+    mpz_divexact(num, z(x), z(commun_));
+    mpz_divexact(den, z(d), z(commun_));
   }
   if (echelles_) {
     // (u / v) * (e / f) with u / v and e / f in lowest terms.
@@ -319,6 +348,7 @@ void TableauEntier::ecrireValeur(Rationnel& v, int i, int j) const {
 
 void TableauEntier::ecrireLigne(SystemeDe<Rationnel>& s, int i) const {
   VecteurExact& ligne = s.T[i];
+  ligne.resize(2 * static_cast<std::size_t>(n_) + 1);
   for (int j = 0; j < 2 * n_ + 1; ++j) ecrireValeur(ligne[j], i, j);
 }
 

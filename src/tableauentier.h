@@ -78,9 +78,9 @@ class TableauEntier {
     return static_cast<std::size_t>(j < 0 ? largeur_ - 1 : static_cast<std::size_t>(j));
   }
   void construire(const SystemeDe<Rationnel>& s, int colonnesLiees);
-  // The common divisor of A[i][j] and d of i's block, from the last pivot's
-  // knowledge when it has some.
-  Entier diviseurCommun(int i, int j) const;
+  // Whether A[i][j] and d of i's block have a common divisor, then in g,
+  // from the last pivot's knowledge when it has some.
+  bool diviseurCommun(int i, int j, Entier& g) const;
   // The rows lignes[debut … fin-1] of the pivot at (r, c) with p, the
   // block's denominator before it being dAvant.
   void eliminer(const std::vector<int>& lignes, std::size_t debut, std::size_t fin, int r, int c,
@@ -104,6 +104,10 @@ class TableauEntier {
   std::vector<unsigned long> parLigne_;
   std::vector<Entier> parColonne_;
   std::vector<unsigned long> petitesColonnes_;
+  // Scratch room for the comparisons and the reductions, which keeps its
+  // allocation from one to the next (not shared between threads: those
+  // run only inside a pivot).
+  mutable Entier gauche_, droite_, commun_;
 };
 
 }  // namespace lemke
