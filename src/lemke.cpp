@@ -71,7 +71,7 @@ class Travail<Rationnel> {
   Base& base() { return vue_.base; }
   int n() const { return vue_.n(); }
   void pivoter(int r, int c, int lo, int hi) {
-    t_.pivoter(r, c, lo, hi, fils_);
+    t_.pivoter(r, c, lo, hi, fils_, besoin_ != Besoin::Rien);
     if (besoin_ == Besoin::Rien) return;
     t_.ecrireQ(vue_, false);
     if (besoin_ == Besoin::LigneEtValeurs) {

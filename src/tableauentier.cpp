@@ -158,21 +158,34 @@ int TableauEntier::comparerValeurs(int x, int y, int j) const {
   return gauche < droite ? -1 : gauche > droite ? 1 : 0;
 }
 
-void TableauEntier::eliminer(const std::vector<int>& lignes, std::size_t debut, std::size_t fin,
+void TableauEntier::eliminer(const std::vector<int>& lignes, std::size_t part, std::size_t parts,
                              int r, int c, const Entier& p, const Entier& dAvant) {
+  Entier t, f, g;
+  // Its share of the columns' divisors (row r does not change).
+  if (savoir_)
+    for (std::size_t j = part * largeur_ / parts; j < (part + 1) * largeur_ / parts; ++j) {
+#if LEMKE_GMP
+      mpz_gcd(z(parColonne_[j]), z(a_[static_cast<std::size_t>(r) * largeur_ + j]), z(p));
+#else
+      parColonne_[j] =
+          boost::multiprecision::gcd(a_[static_cast<std::size_t>(r) * largeur_ + j], p);
+#endif
+      petitesColonnes_[j] = petit(parColonne_[j]);
+    }
   const bool diviser = dAvant != 1;
   const Entier* pivot = &a_[static_cast<std::size_t>(r) * largeur_];
-  Entier t, f, g;
-  for (std::size_t k = debut; k < fin; ++k) {
+  for (std::size_t k = part * lignes.size() / parts; k < (part + 1) * lignes.size() / parts; ++k) {
     const int i = lignes[k];
     Entier* ligne = &a_[static_cast<std::size_t>(i) * largeur_];
     f = ligne[c];
+    if (savoir_) {
 #if LEMKE_GMP
-    if (f != 0) mpz_gcd(z(g), z(f), z(p));
+      if (f != 0) mpz_gcd(z(g), z(f), z(p));
 #else
-    if (f != 0) g = boost::multiprecision::gcd(f, p);
+      if (f != 0) g = boost::multiprecision::gcd(f, p);
 #endif
-    parLigne_[i] = f == 0 ? 0 : petit(g);
+      parLigne_[i] = f == 0 ? 0 : petit(g);
+    }
     if (f == 0) {
       if (p != dAvant)
         for (std::size_t j = 0; j < largeur_; ++j)
@@ -184,7 +197,7 @@ void TableauEntier::eliminer(const std::vector<int>& lignes, std::size_t debut, 
   }
 }
 
-void TableauEntier::pivoter(int r, int c, int lo, int hi, int fils) {
+void TableauEntier::pivoter(int r, int c, int lo, int hi, int fils, bool savoir) {
   const int b = bloc_[r];
   for (int i = 0; i < n_; ++i) {
     if (i == r || a(i, c) == 0) continue;
@@ -194,16 +207,10 @@ void TableauEntier::pivoter(int r, int c, int lo, int hi, int fils) {
   }
   const Entier p = a(r, c);
   const Entier dAvant = d_[b];
-  // What the new entries' reduction will know.
-  communAvant_ = petit(boost::multiprecision::gcd(boost::multiprecision::abs(p), dAvant));
-  for (std::size_t j = 0; j < largeur_; ++j) {
-#if LEMKE_GMP
-    mpz_gcd(z(parColonne_[j]), z(a_[r * largeur_ + j]), z(p));
-#else
-    parColonne_[j] = boost::multiprecision::gcd(a_[r * largeur_ + j], p);
-#endif
-    petitesColonnes_[j] = petit(parColonne_[j]);
-  }
+  // What the new entries' reduction will know (the rest in eliminer).
+  savoir_ = savoir;
+  if (savoir)
+    communAvant_ = petit(boost::multiprecision::gcd(boost::multiprecision::abs(p), dAvant));
   std::vector<int> lignes;
   for (int i = 0; i < n_; ++i)
     if (bloc_[i] == b && i != r) lignes.push_back(i);
@@ -215,18 +222,16 @@ void TableauEntier::pivoter(int r, int c, int lo, int hi, int fils) {
   if (parts > 1) {
     std::vector<std::thread> autres;
     std::vector<std::exception_ptr> erreurs(parts);
-    const std::size_t tranche = (lignes.size() + parts - 1) / parts;
     for (std::size_t k = 1; k < parts; ++k)
       autres.emplace_back([&, k] {
         try {
-          eliminer(lignes, std::min(k * tranche, lignes.size()),
-                   std::min((k + 1) * tranche, lignes.size()), r, c, p, dAvant);
+          eliminer(lignes, k, parts, r, c, p, dAvant);
         } catch (...) {
           erreurs[k] = std::current_exception();
         }
       });
     try {
-      eliminer(lignes, 0, std::min(tranche, lignes.size()), r, c, p, dAvant);
+      eliminer(lignes, 0, parts, r, c, p, dAvant);
     } catch (...) {
       erreurs[0] = std::current_exception();
     }
@@ -234,10 +239,10 @@ void TableauEntier::pivoter(int r, int c, int lo, int hi, int fils) {
     for (const std::exception_ptr& e : erreurs)
       if (e) std::rethrow_exception(e);
   } else {
-    eliminer(lignes, 0, lignes.size(), r, c, p, dAvant);
+    eliminer(lignes, 0, 1, r, c, p, dAvant);
   }
 #else
-  eliminer(lignes, 0, lignes.size(), r, c, p, dAvant);
+  eliminer(lignes, 0, 1, r, c, p, dAvant);
 #endif
   if (p.sign() < 0) {
     for (int i = 0; i < n_; ++i)
@@ -265,7 +270,7 @@ bool TableauEntier::diviseurCommun(int i, int j, Entier& g) const {
   const Entier& d = d_[bloc_[i]];
   if (d == 1) return false;
 #if LEMKE_GMP
-  if (!toutChange_ && bloc_[i] == dernierBloc_) {
+  if (!toutChange_ && savoir_ && bloc_[i] == dernierBloc_) {
     if (i == ligne_) {
       const Entier& v = parColonne_[colonne(j)];
       if (v == 1) return false;

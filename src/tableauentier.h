@@ -50,7 +50,10 @@ class TableauEntier {
   // not one of Gauss-Jordan) makes it pivot in rationals and build the
   // Up to `fils` threads share the rows when the block is large enough
   // to pay for them (and the build has threads): the same integers.
-  void pivoter(int r, int c, int lo, int hi, int fils = 1);
+  // `savoir`: the pivot keeps what the reduction of its new entries can
+  // use (a few greatest common divisors per row and column); without it
+  // valeur takes one full greatest common divisor per entry.
+  void pivoter(int r, int c, int lo, int hi, int fils = 1, bool savoir = true);
   // Whether row i changed in the last pivot.
   bool changee(int i) const { return toutChange_ || bloc_[i] == dernierBloc_; }
 
@@ -81,9 +84,10 @@ class TableauEntier {
   // Whether A[i][j] and d of i's block have a common divisor, then in g,
   // from the last pivot's knowledge when it has some.
   bool diviseurCommun(int i, int j, Entier& g) const;
-  // The rows lignes[debut … fin-1] of the pivot at (r, c) with p, the
-  // block's denominator before it being dAvant.
-  void eliminer(const std::vector<int>& lignes, std::size_t debut, std::size_t fin, int r, int c,
+  // Share `part` of `parts` of the rows `lignes` of the pivot at (r, c)
+  // with p, the block's denominator before it being dAvant, and as much of
+  // the columns' divisors the reduction will know.
+  void eliminer(const std::vector<int>& lignes, std::size_t part, std::size_t parts, int r, int c,
                 const Entier& p, const Entier& dAvant);
 
   int n_ = 0;
@@ -99,6 +103,7 @@ class TableauEntier {
   // values; the word-sized ones as words (0 when larger).
   int dernierBloc_ = -1;
   bool toutChange_ = true;
+  bool savoir_ = false;
   int ligne_ = -1;
   unsigned long communAvant_ = 1;
   std::vector<unsigned long> parLigne_;
