@@ -27,13 +27,16 @@ differences=0
 for p in "${problemes[@]}"; do
   mkdir -p "$travail/$p"
   generer "$p" >"$travail/$p/inputs.dat"
-  ensembles=("--exact" "--exact --lexico" "--exact --quiet")
+  ensembles=("--exact" "--exact --lexico" "--exact --quiet" "--exact --threads 3")
   case $p in bim*) ensembles+=("--exact --all --quiet" "--exact --label 3") ;; esac
   for options in "${ensembles[@]}"; do
     for programme in reference nouveau; do
       statut=0
+      # The reference may know no --threads: it writes what one thread writes.
+      lancees=$options
+      [ "$programme" = reference ] && lancees=${options/ --threads 3/}
       # shellcheck disable=SC2086
-      (cd "$travail/$p" && "${!programme}" --no-pause --no-meter --max-seconds 0 $options \
+      (cd "$travail/$p" && "${!programme}" --no-pause --no-meter --max-seconds 0 $lancees \
         </dev/null >"$travail/$programme.txt" 2>&1) || statut=$?
       echo "== statut $statut" >>"$travail/$programme.txt"
     done
