@@ -59,13 +59,12 @@ class Travail<Rationnel> {
         vue_(std::move(s)),
         t_(entier ? *entier : TableauEntier(vue_, colonnesLiees)) {
     const std::size_t n = static_cast<std::size_t>(vue_.n());
-    // Without the tableau, the rows are made when first written.
-    if (vue_.T.size() != n) {
-      if (besoin_ == Besoin::Tout)
-        vue_.T = t_.systeme().T;
-      else
-        vue_.T.assign(n, VecteurExact());
-    }
+    // Without the tableau, the rows are made when first written (and the
+    // first ones let go: the integers hold them).
+    if (besoin_ != Besoin::Tout)
+      vue_.T.assign(n, VecteurExact());
+    else if (vue_.T.size() != n)
+      vue_.T = t_.systeme().T;
   }
   const SystemeDe<Rationnel>& vue() const { return vue_; }
   Base& base() { return vue_.base; }

@@ -19,8 +19,8 @@ namespace lemke {
 // What of the system a witness reads at the method's events (the pivots,
 // the starts, the end): nothing but the base; also q and the pivot's row
 // of T (after the pivot); or everything. The exact road writes only that
-// into the system its witnesses see: there, the rest of T may hold older
-// values, and q too when nothing is asked.
+// into the system its witnesses see: there, the other rows of T may be
+// empty or hold older values, and q too when nothing is asked.
 enum class Besoin { Rien, LigneEtValeurs, Tout };
 
 // A witness of a run: every hook does nothing unless overridden.
