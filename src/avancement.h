@@ -36,6 +36,8 @@ class AvancementDe : public TemoinDe<Nombre> {
   void reponseLCP(const ReponseLCPDe<Nombre>&) override { effacer(); }
   void reponseJeu(const ReponseJeuDe<Nombre>&) override { effacer(); }
   void reponseTous(const EquilibresDe<Nombre>&) override { effacer(); }
+  // It counts pivots and reads nothing of the system.
+  Besoin besoin() const override { return Besoin::Rien; }
 
  private:
   // One event more: every `pas_` of them, the line if it is time.

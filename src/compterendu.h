@@ -33,6 +33,8 @@ class CompteRenduDe : public TemoinDe<Nombre> {
   // the lists then said to be maybe incomplete. A method that a limit
   // stopped is told by one warning line.
   void reponseTous(const EquilibresDe<Nombre>& e) override;
+  // It reads the answer only.
+  Besoin besoin() const override { return Besoin::Rien; }
   // Each extreme solution of the LCP (w and z, and whether Lemke's method
   // found it), the directions of its unbounded parts, its maximal convex
   // sets when some holds more than one, the number found, whether M is a

@@ -6,6 +6,7 @@
 
 #include "exact.h"
 #include "lemke.h"
+#include "tableauentier.h"
 
 namespace lemke {
 
@@ -16,6 +17,7 @@ namespace {
 template <class Nombre>
 struct Sommet {
   SystemeDe<Nombre> s;
+  std::shared_ptr<const TableauEntier> entier;  // the exact road's integer tableau
   int equilibre;
 };
 
@@ -41,7 +43,9 @@ class Recherche {
         if (arret()) return std::move(resultat_);
         const int depart = sommets_[i].equilibre;
         debut(depart, k);
-        noter(depart, k, methodeLemkeHowsonDepuis(sommets_[i].s, k, conduite_, &temoin_));
+        noter(depart, k,
+              methodeLemkeHowsonDepuis(sommets_[i].s, k, conduite_, &temoin_,
+                                       sommets_[i].entier.get()));
       }
     return std::move(resultat_);
   }
@@ -75,7 +79,7 @@ class Recherche {
         c.arrivee = equilibreDe(r.systeme);
         c.baseNouvelle = true;
         vus_.emplace(cle, c.arrivee);
-        sommets_.push_back({std::move(r.systeme), c.arrivee});
+        sommets_.push_back({std::move(r.systeme), std::move(r.entier), c.arrivee});
       }
       resultat_.equilibres[c.arrivee].atteintPar.push_back(indice);
     }

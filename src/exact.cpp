@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace lemke {
@@ -94,28 +95,36 @@ Rationnel rationnelDuTexte(std::string_view texte, double approche) {
   return negatif ? -r : r;
 }
 
-std::string texteExact(const Rationnel& r) {
-  const Entier num = boost::multiprecision::numerator(r);
-  const Entier den = boost::multiprecision::denominator(r);
-  if (den == 1) return num.str();
-  return num.str() + "/" + den.str();
-}
-
-void verifVd(Sortie& out, const VecteurExact& v, int n) {
-  for (int i = 0; i < n; ++i) {
-    out.entier(i);
-    out.texte("  ");
-    out.texte(texteExact(v[i]));
-    out.texte("\n");
-  }
-}
-
 namespace {
 
+// The written form of r into `tampon` (its room kept from one number to the
+// next); the text returned lives there.
+std::string_view ecrireExact(const Rationnel& r, std::string& tampon) {
+#if LEMKE_GMP
+  mpz_srcptr num = mpq_numref(r.backend().data()), den = mpq_denref(r.backend().data());
+  const bool entier = mpz_cmp_ui(den, 1) == 0;
+  tampon.resize(mpz_sizeinbase(num, 10) + (entier ? 0 : mpz_sizeinbase(den, 10)) + 3);
+  mpz_get_str(tampon.data(), 10, num);
+  std::size_t longueur = std::strlen(tampon.data());
+  if (!entier) {
+    tampon[longueur++] = '/';
+    mpz_get_str(tampon.data() + longueur, 10, den);
+    longueur += std::strlen(tampon.data() + longueur);
+  }
+  return std::string_view(tampon.data(), longueur);
+#else
+  const Entier num = boost::multiprecision::numerator(r);
+  const Entier den = boost::multiprecision::denominator(r);
+  tampon = den == 1 ? num.str() : num.str() + "/" + den.str();
+  return tampon;
+#endif
+}
+
 void ecrireLignes(Sortie& out, const MatriceExact& M, int r, int c, std::string_view finLigne) {
+  std::string tampon;
   for (int i = 0; i < r; ++i) {
     for (int j = 0; j < c; ++j) {
-      out.texte(texteExact(M[i][j]));
+      out.texte(ecrireExact(M[i][j], tampon));
       out.texte("   ");
     }
     out.texte(finLigne);
@@ -123,6 +132,21 @@ void ecrireLignes(Sortie& out, const MatriceExact& M, int r, int c, std::string_
 }
 
 }  // namespace
+
+std::string texteExact(const Rationnel& r) {
+  std::string tampon;
+  return std::string(ecrireExact(r, tampon));
+}
+
+void verifVd(Sortie& out, const VecteurExact& v, int n) {
+  std::string tampon;
+  for (int i = 0; i < n; ++i) {
+    out.entier(i);
+    out.texte("  ");
+    out.texte(ecrireExact(v[i], tampon));
+    out.texte("\n");
+  }
+}
 
 void verifMat(Sortie& out, const MatriceExact& M, int n) { ecrireLignes(out, M, n, n, "\n\n"); }
 

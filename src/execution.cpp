@@ -80,7 +80,7 @@ std::optional<std::string> avecSoupcon(std::optional<std::string> echec,
   return echec;
 }
 
-Conduite conduiteDe(const Reglages& r) { return Conduite{r.regle, r.etiquette, 0}; }
+Conduite conduiteDe(const Reglages& r) { return Conduite{r.regle, r.etiquette, 0, r.fils}; }
 
 // The exact values of a block's numbers, from the characters the file gives.
 MatriceExact exacte(const Mat& M, const MatriceDe<std::string>& textes) {

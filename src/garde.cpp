@@ -16,9 +16,15 @@ namespace {
 // r, told from their bits (to within one).
 long long chiffresDe(const Rationnel& r) {
   if (r == 0) return 1;
+#if LEMKE_GMP
+  // The same bits, read without a copy of either.
+  const auto bits = std::max(mpz_sizeinbase(mpq_numref(r.backend().data()), 2),
+                             mpz_sizeinbase(mpq_denref(r.backend().data()), 2));
+#else
   using boost::multiprecision::msb;
   const auto bits = std::max(msb(boost::multiprecision::abs(numerator(r))), msb(denominator(r))) +
                     1;
+#endif
   return static_cast<long long>(static_cast<double>(bits) * 0.30102999566398120) + 1;
 }
 

@@ -38,6 +38,11 @@ class GardeDe : public TemoinDe<Nombre> {
   void rechercheDeSolutions() override { controlerTempsEtMemoire(); }
   void etapeEnumeration(long long equilibres) override;
   bool arretDemande() const override { return interruption_.has_value(); }
+  // The pivot's row and q, for the digits of exact numbers; else nothing.
+  Besoin besoin() const override {
+    return !std::is_same_v<Nombre, double> && limites_.chiffres > 0 ? Besoin::LigneEtValeurs
+                                                                    : Besoin::Rien;
+  }
 
   // The bound that asked the run to stop, if one did.
   const std::optional<Interruption>& interruption() const { return interruption_; }

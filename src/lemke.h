@@ -41,11 +41,14 @@ ResultatDe<Nombre> methodeLemkeHowson(SystemeDe<Nombre> s, int m, const Conduite
 // equilibrium) by dropping `etiquette` (0 … N-1): the member of that pair
 // that is not basic enters, then the complementary loop. Resolu on another
 // complementary base (or the same one), Rayon when the path runs to the
-// artificial start, LimitePivots, Interrompu.
+// artificial start, LimitePivots, Interrompu. On the exact road `entier`,
+// when given, is the integer tableau of s (a result's), which spares
+// building it again (and s.T may then be empty).
 template <class Nombre>
 ResultatDe<Nombre> methodeLemkeHowsonDepuis(SystemeDe<Nombre> s, int etiquette,
                                             const Conduite& conduite = {},
-                                            TemoinDe<Nombre>* temoin = nullptr);
+                                            TemoinDe<Nombre>* temoin = nullptr,
+                                            const TableauEntier* entier = nullptr);
 
 // methodeLemke on T, q (n rows) and base, changed in place, writing its
 // trace to `out`. Returns 0 when no pivot is needed, 2n when z0 left the

@@ -98,6 +98,49 @@ int testDuRapportLexico(const SystemeDe<Nombre>& s, int col) {
   return r;
 }
 
+namespace {
+
+// comparerLexico on the integer tableau: row a divided by its entry in
+// column k against row b divided by its own, times `sens` (-1 when the
+// divisors are the entries' opposites).
+int comparerLexicoEntier(const TableauEntier& t, int a, int b, int k, int sens) {
+  for (int j = -1; j < t.n(); ++j) {
+    const int s = t.comparerRapports(a, b, j, k);
+    if (s != 0) return sens * s;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int premiereLigneLexico(const TableauEntier& t) {
+  const int z0 = 2 * t.n();
+  int r = -1;
+  for (int i = 0; i < t.n(); ++i) {
+    if (t.signe(i, -1) >= 0 || t.signe(i, z0) >= 0) continue;
+    if (r == -1 || comparerLexicoEntier(t, i, r, z0, -1) < 0) r = i;
+  }
+  return r;
+}
+
+int departLexico(const TableauEntier& t, int col, int lo, int hi) {
+  int r = -1;
+  for (int i = lo; i < hi; ++i) {
+    if (t.signe(i, col) >= 0) continue;
+    if (r == -1 || comparerLexicoEntier(t, i, r, col, 1) > 0) r = i;
+  }
+  return r;
+}
+
+int testDuRapportLexico(const TableauEntier& t, int col) {
+  int r = -1;
+  for (int k = 0; k < t.n(); ++k) {
+    if (t.signe(k, col) <= 0) continue;
+    if (r == -1 || comparerLexicoEntier(t, k, r, col, 1) < 0) r = k;
+  }
+  return r;
+}
+
 template int comparerLexico(const Systeme&, int, const double&, int, const double&, int*);
 template int premiereLigneLexico(const Systeme&);
 template int departLexico(const Systeme&, int, int, int);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "systeme.h"
+#include "tableauentier.h"
 
 namespace lemke {
 
@@ -51,5 +52,11 @@ int departLexico(const SystemeDe<Nombre>& s, int col, int lo, int hi);
 // when no entry is positive.
 template <class Nombre>
 int testDuRapportLexico(const SystemeDe<Nombre>& s, int col);
+
+// The same three choices on the exact road's integer tableau, whose rows
+// are compared by cross-multiplication; the same rows as on its rationals.
+int premiereLigneLexico(const TableauEntier& t);
+int departLexico(const TableauEntier& t, int col, int lo, int hi);
+int testDuRapportLexico(const TableauEntier& t, int col);
 
 }  // namespace lemke

@@ -36,6 +36,7 @@ enum OptionLongue : int {
   kLatex,
   kLatexAutonome,
   kGains,
+  kThreads,
 };
 
 // Every option: getopt_long's table, then its line of the usage text.
@@ -104,6 +105,9 @@ const Option kOptions[] = {
      "                    la meme chose en document complet (article, booktabs, amsmath)\n"},
     {"gains", no_argument, kGains,
      "      --gains       jeu : les matrices sont des gains a maximiser, changes en pertes\n"},
+    {"threads", required_argument, kThreads,
+     "      --threads N   avec --exact : les lignes d'un grand pivot partagees entre N fils\n"
+     "                    (defaut 1 ; la meme sortie)\n"},
 };
 
 // The value of option `nom`: a whole number from 0 to `plus`, written in
@@ -262,6 +266,15 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
           return erreur(faute);
         break;
       case kNoMeter: r.progres = false; break;
+      case kThreads: {
+        long long fils = 1;
+        if (const std::string faute = lireEntier("--threads", optarg, kFilsMaximum, fils);
+            !faute.empty())
+          return erreur(faute);
+        if (fils < 1) return erreur("--threads attend au moins 1 fil");
+        r.fils = static_cast<int>(fils);
+        break;
+      }
       case ':': return erreur(std::string("il manque la valeur de ") + argv[optind - 1]);
       default: {
         // A long option given a value it does not take has its own code in

@@ -49,7 +49,12 @@ struct Reglages {
   // A line of progress on standard error, when it is a terminal and the run
   // lasts.
   bool progres = true;
+  // The threads that share the rows of one exact pivot (1: none).
+  int fils = 1;
 };
+
+// The most threads --threads takes.
+inline constexpr long long kFilsMaximum = 256;
 
 // The beginning of every line that --explain adds.
 inline constexpr const char* kPrefixeExplication = "-- ";

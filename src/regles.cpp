@@ -128,6 +128,38 @@ int rapportSelon(RegleDePivot regle, const SystemeDe<Nombre>& s, int col, int pr
                                                 : testDuRapport(s, col, preferee);
 }
 
+int premiereLigneSelon(RegleDePivot regle, const TableauEntier& t) {
+  if (regle == RegleDePivot::Lexicographique) return premiereLigneLexico(t);
+  int r = -1;
+  for (int i = 0; i < t.n(); ++i)
+    if (t.signe(i, -1) < 0 && (r == -1 || t.comparerValeurs(i, r, -1) < 0)) r = i;
+  return r;
+}
+
+int departSelon(RegleDePivot regle, const TableauEntier& t, int col, int lo, int hi) {
+  if (regle == RegleDePivot::Lexicographique) return departLexico(t, col, lo, hi);
+  int r = -1;
+  for (int i = lo; i < hi; ++i)
+    if (r == -1 || t.comparerValeurs(i, r, col) > 0) r = i;
+  return r;
+}
+
+int rapportSelon(RegleDePivot regle, const TableauEntier& t, int col, int preferee) {
+  if (regle == RegleDePivot::Lexicographique) return testDuRapportLexico(t, col);
+  // q[k] / T[k][col] = b[k] / A[k][col] times a factor common to every row.
+  int r = -1;
+  for (int k = 0; k < t.n(); ++k) {
+    if (t.signe(k, col) <= 0) continue;
+    if (r == -1) {
+      r = k;
+      continue;
+    }
+    const int s = t.comparerRapports(k, r, -1, col);
+    if (s < 0 || (s == 0 && k == preferee)) r = k;
+  }
+  return r;
+}
+
 #define LEMKE_REGLES(Nombre)                                                       \
   template int ligneLaPlusNegative(const SystemeDe<Nombre>&);                      \
   template int plusGrandeEntree(const SystemeDe<Nombre>&, int, int, int);          \

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "systeme.h"
+#include "tableauentier.h"
 
 namespace lemke {
 
@@ -44,6 +45,12 @@ template <class Nombre>
 int departSelon(RegleDePivot regle, const SystemeDe<Nombre>& s, int col, int lo, int hi);
 template <class Nombre>
 int rapportSelon(RegleDePivot regle, const SystemeDe<Nombre>& s, int col, int preferee = -1);
+
+// The same choices on the exact road's integer tableau: the same rows as on
+// its rationals, found by cross-multiplication.
+int premiereLigneSelon(RegleDePivot regle, const TableauEntier& t);
+int departSelon(RegleDePivot regle, const TableauEntier& t, int col, int lo, int hi);
+int rapportSelon(RegleDePivot regle, const TableauEntier& t, int col, int preferee = -1);
 
 // The most pivots a method's complementary loop makes on n rows before it
 // gives up, cycling being possible on degenerate problems: 2n + 11. Under the

@@ -2,6 +2,7 @@
 // to run a method, a pivot, a start, and how a method ended.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,13 @@ enum class RegleDePivot {
 // How to run a method: its row rule, the label a Lemke-Howson path drops
 // (-1: the usual one) and the most pivots of its complementary loop (0:
 // limitePivots of the rule).
+// `fils` threads share the row updates of one exact pivot (on the exact
+// road, where the build has threads and the tableau is large).
 struct Conduite {
   RegleDePivot regle = RegleDePivot::PlusBasse;
   int etiquette = -1;
   int limite = 0;
+  int fils = 1;
 };
 
 // How a method ended.
@@ -103,11 +107,17 @@ struct Issue {
   int sortant = -1;
 };
 
-// A method's result: how it ended and the system in its final base.
+class TableauEntier;
+
+// A method's result: how it ended and the system in its final base. An
+// exact run also gives its integer tableau, from which a method can leave
+// that base again; there, when its witnesses did not read the whole
+// tableau, systeme.T is empty (q and the base are always given).
 template <class Nombre>
 struct ResultatDe {
   Issue issue;
   SystemeDe<Nombre> systeme;
+  std::shared_ptr<const TableauEntier> entier;
 };
 
 // The complement of variable k among N pairs: k + N for a w, k - N otherwise

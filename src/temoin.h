@@ -9,12 +9,20 @@
 // LCP's answer is followed by the list of all its solutions.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "reponse.h"
 #include "systeme.h"
 
 namespace lemke {
+
+// What of the system a witness reads at the method's events (the pivots,
+// the starts, the end): nothing but the base; also q and the pivot's row
+// of T (after the pivot); or everything. The exact road writes only that
+// into the system its witnesses see: there, the other rows of T may be
+// empty or hold older values, and q too when nothing is asked.
+enum class Besoin { Rien, LigneEtValeurs, Tout };
 
 // A witness of a run: every hook does nothing unless overridden.
 template <class Nombre>
@@ -81,6 +89,9 @@ class TemoinDe {
   // search for every solution of an LCP every so often, the enumeration
   // after each vertex.
   virtual bool arretDemande() const { return false; }
+
+  // What the witness reads of the system (everything unless it says less).
+  virtual Besoin besoin() const { return Besoin::Tout; }
 };
 using Temoin = TemoinDe<double>;
 
@@ -130,6 +141,12 @@ class TemoinsDe : public TemoinDe<Nombre> {
     for (const T* t : temoins_)
       if (t->arretDemande()) return true;
     return false;
+  }
+  // The most that one of them reads (nothing when there are none).
+  Besoin besoin() const override {
+    Besoin b = Besoin::Rien;
+    for (const T* t : temoins_) b = std::max(b, t->besoin());
+    return b;
   }
 
  private:
