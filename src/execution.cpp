@@ -45,7 +45,8 @@ class Lecteurs {
     temoins_.ajouter(&compteRendu_);
     if (r.expliquer) temoins_.ajouter(&explication_.emplace(out, r.regle, !r.silencieux));
     if (!r.image.empty()) temoins_.ajouter(&image_.emplace(out, r.image, r.fichier));
-    if (!r.json.empty()) temoins_.ajouter(&json_.emplace(out, r.json, r.fichier, r.jsonTableaux));
+    if (!r.json.empty())
+      temoins_.ajouter(&json_.emplace(out, r.json, r.fichier, r.jsonTableaux, r.tous));
     if (!r.latex.empty())
       temoins_.ajouter(&latex_.emplace(out, r.latex, r.fichier, r.latexAutonome));
     temoins_.ajouter(autre);

@@ -168,7 +168,7 @@ void JsonDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
   if (r.doute) texte_ += ",\"doubt\":" + chaine(*r.doute);
   if (r.rayonSansPreuve) texte_ += ",\"ray_proves_nothing\":true";
   texte_ += limite(r.interruption) + "}\n";
-  enregistrer();
+  if (!solutionsSuivent_) enregistrer();
 }
 
 template <class Nombre>

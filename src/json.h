@@ -27,12 +27,16 @@ class JsonDe : public TemoinDe<Nombre> {
   // The events go to the file `chemin`, never over `fichierProbleme`; the
   // line that says it could not be written goes to `out`. With `tableaux`,
   // each pivot also carries the system it worked on ("before") and its
-  // tableau after ("tableau").
-  JsonDe(Sortie& out, std::string chemin, std::string fichierProbleme, bool tableaux = false)
+  // tableau after ("tableau"). With `solutionsSuivent` (an LCP under
+  // --all) every solution follows the LCP's end, and the file is written
+  // once, after them.
+  JsonDe(Sortie& out, std::string chemin, std::string fichierProbleme, bool tableaux = false,
+         bool solutionsSuivent = false)
       : out_(out),
         chemin_(std::move(chemin)),
         fichierProbleme_(std::move(fichierProbleme)),
-        tableaux_(tableaux) {}
+        tableaux_(tableaux),
+        solutionsSuivent_(solutionsSuivent) {}
 
   void problemeLCP(const Matrice& M, const Vecteur& q) override;
   void problemeJeu(const Matrice& A, const Matrice& B) override;
@@ -58,6 +62,7 @@ class JsonDe : public TemoinDe<Nombre> {
   std::string chemin_, fichierProbleme_;
   std::string texte_;
   bool tableaux_ = false;
+  bool solutionsSuivent_ = false;
   std::string rapports_;     // the ratio test of the pivot under way
   std::string avant_;        // the system before the pivot under way (with tableaux_)
   int chemin_en_cours_ = 0;  // the path of a search for every equilibrium, or 0

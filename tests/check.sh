@@ -70,7 +70,7 @@ journal() {
     local ligne
     ligne=$(grep -n -i -m 1 'error' "$log" | cut -d: -f1)
     if [ -n "$ligne" ]; then
-      tail -n +"$((ligne > 5 ? ligne - 5 : 1))" "$log" | grep -v '^\[ *[0-9]*%\]' | head -n 100
+      tail -n +"$((ligne > 5 ? ligne - 5 : 1))" "$log" | grep -v '^\[ *[0-9]*%\]' | head -n 100 || true
     else
       tail -n 100 "$log"
     fi
@@ -179,7 +179,8 @@ if command -v emcc >/dev/null && command -v node >/dev/null; then
   if timeout 240 node tests/web/comparer-node.mjs build/lemke build-web/site >build-web/node.log 2>&1; then
     sed -n 's/^\(web-node: .*\)/   \1/p' build-web/node.log
   else
-    grep -v '^web-node' build-web/node.log | head -n 50
+    # Fifty lines at most (head ends the pipe early: not a failure).
+    grep -v '^web-node' build-web/node.log | head -n 50 || true
     tail -n 1 build-web/node.log
     echec=1
   fi
