@@ -420,8 +420,11 @@ class PolytopeEnDoubles {
   static constexpr double tolerance = 1e-9;
   static constexpr int pivotsEntreRefactorisations = 32;
 
-  double& case_(int i, int j) { return T_[static_cast<std::size_t>(i) * (d_ + 1) + j]; }
-  double case_(int i, int j) const { return T_[static_cast<std::size_t>(i) * (d_ + 1) + j]; }
+  // The tableau by columns, each k_ long: a ratio test reads one.
+  double& case_(int i, int j) { return T_[static_cast<std::size_t>(j) * k_ + i]; }
+  double case_(int i, int j) const { return T_[static_cast<std::size_t>(j) * k_ + i]; }
+  const double* colonne(int j) const { return &T_[static_cast<std::size_t>(j) * k_]; }
+  double* colonne(int j) { return &T_[static_cast<std::size_t>(j) * k_]; }
 
   // The entry of column v of [C | I] in row i.
   double colonneInitiale(int i, int v) const {
@@ -466,15 +469,15 @@ class PolytopeEnDoubles {
   // The leaving row when column c enters (the smallest ratio right-hand
   // side / entry over the entries > 0); `doute` set when it is not clear.
   int ligneSortante(int c, bool& doute) const {
+    const double* a = colonne(c);
+    const double* droite = colonne(d_);
     int meilleure = -1;
     double rapport = 0, second = -1;
     double grande = 0;  // the largest entry of the column, the scale of its errors
-    for (int i = 0; i < k_; ++i) grande = std::max(grande, std::fabs(case_(i, c)));
     for (int i = 0; i < k_; ++i) {
-      const double a = case_(i, c);
-      if (std::fabs(a) <= tolerance * grande) continue;
-      if (a <= 0) continue;
-      const double q = case_(i, d_) / a;
+      grande = std::max(grande, std::fabs(a[i]));
+      if (a[i] <= 0) continue;
+      const double q = droite[i] / a[i];
       if (meilleure < 0 || q < rapport) {
         second = meilleure < 0 ? second : rapport;
         meilleure = i;
@@ -488,9 +491,10 @@ class PolytopeEnDoubles {
       return -1;
     }
     // An entry too small for its sign: could it, positive, win the test?
+    // (The winner itself, if it is one.)
     for (int i = 0; i < k_; ++i) {
-      const double a = std::fabs(case_(i, c));
-      if (a <= tolerance * grande && case_(i, d_) <= a * rapport * (1 + tolerance)) {
+      const double e = std::fabs(a[i]);
+      if (e <= tolerance * grande && droite[i] <= e * rapport * (1 + tolerance)) {
         doute = true;
         return -1;
       }
@@ -500,18 +504,18 @@ class PolytopeEnDoubles {
 
   // The pivot on row r and column c, as Polytope::pivoter's, in doubles.
   void pivoter(int r, int c) {
-    const double pivot = case_(r, c);
-    for (int j = 0; j <= d_; ++j)
-      if (j != c) case_(r, j) /= pivot;
-    for (int i = 0; i < k_; ++i) {
-      if (i == r) continue;
-      const double f = case_(i, c);
-      if (f == 0) continue;
-      for (int j = 0; j <= d_; ++j)
-        if (j != c) case_(i, j) -= f * case_(r, j);
-      case_(i, c) = -f / pivot;
+    double* pivotee = colonne(c);
+    const double pivot = pivotee[r];
+    for (int j = 0; j <= d_; ++j) {
+      if (j == c) continue;
+      double* v = colonne(j);
+      const double f = v[r] / pivot;
+      if (f != 0)
+        for (int i = 0; i < k_; ++i) v[i] -= f * pivotee[i];
+      v[r] = f;
     }
-    case_(r, c) = 1 / pivot;
+    for (int i = 0; i < k_; ++i) pivotee[i] = -pivotee[i] / pivot;
+    pivotee[r] = 1 / pivot;
     const int entre = horsBase_[c], sort = enBase_[r];
     base_.basculer(entre);
     base_.basculer(sort);
@@ -597,15 +601,25 @@ VecteurExact normalise(VecteurExact u) {
 // solved exactly.
 enum class Partenaire { aucun, trouve, singulier };
 
+// The room of those solves, kept from one vertex to the next.
+struct AtelierPartenaire {
+  std::vector<int> lignes, colonnes, autres;
+  std::vector<double> M, T, X, y;
+  std::vector<const double*> lignesAutres;
+};
+
 // Whether the verified double solve of M y = 1 (s × s, M exact integers in
 // doubles) proves that y or the slacks 1 - G_i y of the rows `autres` have a
 // negative entry.
 bool horsDuPolytope(const std::vector<double>& M, int s, const std::vector<const double*>& autres,
-                    const std::vector<int>& colonnes) {
+                    const std::vector<int>& colonnes, AtelierPartenaire& atelier) {
   constexpr double u = 0x1p-53;
   const double gamma = (s + 2) * u / (1 - (s + 2) * u);
   // X, the inverse by Gauss-Jordan with partial pivoting.
-  std::vector<double> T(M), X(static_cast<std::size_t>(s) * s, 0.0);
+  std::vector<double>& T = atelier.T;
+  std::vector<double>& X = atelier.X;
+  T.assign(M.begin(), M.end());
+  X.assign(static_cast<std::size_t>(s) * s, 0.0);
   for (int i = 0; i < s; ++i) X[i * s + i] = 1;
   for (int p = 0; p < s; ++p) {
     int l = p;
@@ -648,7 +662,8 @@ bool horsDuPolytope(const std::vector<double>& M, int s, const std::vector<const
   }
   if (!(e < 0.5)) return false;
   // y = X 1, its residual and the bound of its error.
-  std::vector<double> y(s, 0.0);
+  std::vector<double>& y = atelier.y;
+  y.assign(s, 0.0);
   for (int i = 0; i < s; ++i)
     for (int k = 0; k < s; ++k) y[i] += X[i * s + k];
   double residu = 0;
@@ -682,20 +697,27 @@ bool horsDuPolytope(const std::vector<double>& M, int s, const std::vector<const
 // (m × n), Gd the same in doubles (empty: no double filter).
 Partenaire partenaire(const std::vector<std::vector<Entier>>& G,
                       const std::vector<std::vector<double>>& Gd, const Bits& etiquettes, int m,
-                      int n, VecteurExact& y) {
-  std::vector<int> lignes, colonnes, autres;
+                      int n, VecteurExact& y, AtelierPartenaire& atelier) {
+  std::vector<int>& lignes = atelier.lignes;
+  std::vector<int>& colonnes = atelier.colonnes;
+  std::vector<int>& autres = atelier.autres;
+  lignes.clear();
+  colonnes.clear();
+  autres.clear();
   for (int i = 0; i < m; ++i) (etiquettes.contient(i) ? autres : lignes).push_back(i);
   for (int j = 0; j < n; ++j)
     if (etiquettes.contient(m + j)) colonnes.push_back(j);
   const int s = static_cast<int>(lignes.size());
   if (s != static_cast<int>(colonnes.size()) || s == 0) return Partenaire::singulier;
   if (!Gd.empty()) {
-    std::vector<double> M(static_cast<std::size_t>(s) * s);
+    std::vector<double>& M = atelier.M;
+    M.resize(static_cast<std::size_t>(s) * s);
     for (int a = 0; a < s; ++a)
       for (int b = 0; b < s; ++b) M[a * s + b] = Gd[lignes[a]][colonnes[b]];
-    std::vector<const double*> lignesAutres;
+    std::vector<const double*>& lignesAutres = atelier.lignesAutres;
+    lignesAutres.clear();
     for (int i : autres) lignesAutres.push_back(Gd[i].data());
-    if (horsDuPolytope(M, s, lignesAutres, colonnes)) return Partenaire::aucun;
+    if (horsDuPolytope(M, s, lignesAutres, colonnes, atelier)) return Partenaire::aucun;
   }
   // Fraction-free Gauss-Jordan on [M | 1]: every entry the true one times det.
   std::vector<std::vector<Entier>> T(s, std::vector<Entier>(s + 1));
@@ -836,6 +858,7 @@ EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact&
   // an equilibrium checked exactly; when it is in doubt (a degenerate
   // polytope, or one too close to it), it starts again in integers.
   std::vector<std::pair<Bits, Bits>> aRevoir;  // labels and base of those vertices
+  AtelierPartenaire atelier;
   bool dementi = false;                        // a vertex found in doubles is not one
   const auto visiteUn = [&](const Bits& etiquettes, const Bits& base, bool origine, bool verifier) {
     ++r.sommets1;
@@ -843,7 +866,7 @@ EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact&
     int compte = 0;
     for (int l = 0; l < m + n; ++l) compte += etiquettes.contient(l);
     VecteurExact y;
-    const Partenaire p = compte == m ? partenaire(gainsA, doubles, etiquettes, m, n, y)
+    const Partenaire p = compte == m ? partenaire(gainsA, doubles, etiquettes, m, n, y, atelier)
                                      : Partenaire::singulier;
     if (p == Partenaire::singulier) aRevoir.emplace_back(etiquettes, base);
     if (p == Partenaire::trouve) {
