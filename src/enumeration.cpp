@@ -70,7 +70,7 @@ struct HachageBits {
 };
 
 // The bases met by a search: each one word when the polytope has at most
-// 64 variables, in a table of open addressing kept at most half full (8 to
+// 64 variables, in a table of open addressing kept at most half full (16 to
 // 32 bytes a base); a string otherwise.
 class BasesVues {
  public:
@@ -396,6 +396,8 @@ class PolytopeEnDoubles {
     while (!pile.empty()) {
       if (pile.back().suivante < d_) {
         const int c = pile.back().suivante++;
+        // The column of the variable that left last leads back, the pivot undone.
+        if (c == pile.back().colonne) continue;
         bool doute = false;
         const int r = ligneSortante(c, doute);
         if (doute) return Issue::douteuse;
@@ -404,7 +406,7 @@ class PolytopeEnDoubles {
         voisine.basculer(horsBase_[c]);
         if (!bases.inserer(voisine)) continue;
         pivoter(r, c);
-        if (douteux()) return Issue::douteuse;
+        if (malConditionne_ || douteux()) return Issue::douteuse;
         if (!visite(etiquettesDuSommet(), base_, origine())) return Issue::arretee;
         pile.push_back({0, r, c});
       } else {
@@ -413,7 +415,7 @@ class PolytopeEnDoubles {
         if (retour.ligne >= 0) pivoter(retour.ligne, retour.colonne);
       }
     }
-    return Issue::finie;
+    return malConditionne_ ? Issue::douteuse : Issue::finie;
   }
 
  private:
@@ -458,11 +460,25 @@ class PolytopeEnDoubles {
         for (int j = p; j < largeur; ++j) ligne[j] -= f * pivot[j];
       }
     }
-    // Row p of the elimination is the base's variable of position p.
+    // Row p of the elimination is the base's variable of position p. The
+    // tableau the pivots left should be the same within some 1e-11 of each
+    // column's largest entry; more means a base too ill-conditioned to trust
+    // the doubles' ratio tests.
+    const std::vector<double> pivote = T_;
     for (int p = 0; p < k_; ++p) {
       const double* ligne = &S[static_cast<std::size_t>(ordre[p]) * largeur];
       for (int c = 0; c <= d_; ++c) case_(p, c) = ligne[k_ + c] / ligne[p];
     }
+    if (pivotsDepuis_ > 0)
+      for (int c = 0; c <= d_ && !malConditionne_; ++c) {
+        double grande = 0, ecart = 0;
+        for (int i = 0; i < k_; ++i) {
+          grande = std::max(grande, std::fabs(case_(i, c)));
+          ecart = std::max(ecart,
+                           std::fabs(case_(i, c) - pivote[static_cast<std::size_t>(c) * k_ + i]));
+        }
+        malConditionne_ = !(ecart <= 1e-11 * grande);
+      }
     pivotsDepuis_ = 0;
   }
 
@@ -473,9 +489,11 @@ class PolytopeEnDoubles {
     const double* droite = colonne(d_);
     int meilleure = -1;
     double rapport = 0, second = -1;
-    double grande = 0;  // the largest entry of the column, the scale of its errors
+    double grande = 0;         // the largest entry of the column, the scale of its errors
+    double petite = HUGE_VAL;  // the smallest in absolute value
     for (int i = 0; i < k_; ++i) {
       grande = std::max(grande, std::fabs(a[i]));
+      petite = std::min(petite, std::fabs(a[i]));
       if (a[i] <= 0) continue;
       const double q = droite[i] / a[i];
       if (meilleure < 0 || q < rapport) {
@@ -492,6 +510,7 @@ class PolytopeEnDoubles {
     }
     // An entry too small for its sign: could it, positive, win the test?
     // (The winner itself, if it is one.)
+    if (petite > tolerance * grande) return meilleure;
     for (int i = 0; i < k_; ++i) {
       const double e = std::fabs(a[i]);
       if (e <= tolerance * grande && droite[i] <= e * rapport * (1 + tolerance)) {
@@ -558,6 +577,7 @@ class PolytopeEnDoubles {
   Bits base_;
   std::vector<int> enBase_, horsBase_;
   int pivotsDepuis_ = 0;
+  bool malConditionne_ = false;  // a refactorisation found the pivots' errors too large
 };
 
 // The losses of a matrix made positive integer payoffs of the same best
@@ -859,7 +879,7 @@ EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact&
   // polytope, or one too close to it), it starts again in integers.
   std::vector<std::pair<Bits, Bits>> aRevoir;  // labels and base of those vertices
   AtelierPartenaire atelier;
-  bool dementi = false;                        // a vertex found in doubles is not one
+  bool dementi = false;  // a vertex found in doubles is not one
   const auto visiteUn = [&](const Bits& etiquettes, const Bits& base, bool origine, bool verifier) {
     ++r.sommets1;
     if (origine) return !stop();
