@@ -68,23 +68,45 @@ struct HachageBits {
     return h;
   }
 };
-struct HachageMot {
-  std::size_t operator()(std::uint64_t m) const { return melange(m); }
-};
 
 // The bases met by a search: each one word when the polytope has at most
-// 64 variables (some 40 bytes a base), a string otherwise.
+// 64 variables, in a table of open addressing kept at most half full (16 to
+// 32 bytes a base); a string otherwise.
 class BasesVues {
  public:
-  explicit BasesVues(int variables) : courtes_(variables <= 64) {}
+  explicit BasesVues(int variables) : courtes_(variables <= 64), mots_(1024, 0) {}
   // Adds b; whether it was new.
   bool inserer(const Bits& b) {
-    return courtes_ ? mots_.insert(b.mot()).second : ensembles_.insert(b).second;
+    if (!courtes_) return ensembles_.insert(b).second;
+    const std::uint64_t mot = b.mot();  // never 0: a base has members
+    if (2 * (nombre_ + 1) > mots_.size()) agrandir();
+    if (!placer(mots_, mot)) return false;
+    ++nombre_;
+    return true;
   }
 
  private:
+  // Puts mot in table t (a power of two long, not full); whether it was not there.
+  static bool placer(std::vector<std::uint64_t>& t, std::uint64_t mot) {
+    const std::size_t masque = t.size() - 1;
+    for (std::size_t i = melange(mot) & masque;; i = (i + 1) & masque) {
+      if (t[i] == mot) return false;
+      if (t[i] == 0) {
+        t[i] = mot;
+        return true;
+      }
+    }
+  }
+  void agrandir() {
+    std::vector<std::uint64_t> t(2 * mots_.size(), 0);
+    for (std::uint64_t mot : mots_)
+      if (mot != 0) placer(t, mot);
+    mots_.swap(t);
+  }
+
   bool courtes_;
-  std::unordered_set<std::uint64_t, HachageMot> mots_;
+  std::vector<std::uint64_t> mots_;
+  std::size_t nombre_ = 0;
   std::unordered_set<Bits, HachageBits> ensembles_;
 };
 
@@ -221,6 +243,23 @@ class Polytope {
     return u;
   }
 
+  // Whether u, the vertex of `base` as coordonnees gives it, is one of the
+  // polytope and simple: the u in the base > 0, and the rows whose slack is
+  // in it < 1.
+  bool sommetSimple(const std::vector<std::vector<Entier>>& C, const Bits& base,
+                    const VecteurExact& u) const {
+    for (int j = 0; j < d_; ++j)
+      if (base.contient(j) && !(u[j] > 0)) return false;
+    for (int i = 0; i < k_; ++i) {
+      if (!base.contient(d_ + i)) continue;
+      Rationnel v(0);
+      for (int j = 0; j < d_; ++j)
+        if (u[j] != 0) v += Rationnel(C[i][j]) * u[j];
+      if (!(v < 1)) return false;
+    }
+    return true;
+  }
+
  private:
   Entier& case_(int i, int j) { return T_[static_cast<std::size_t>(i) * (d_ + 1) + j]; }
   const Entier& case_(int i, int j) const { return T_[static_cast<std::size_t>(i) * (d_ + 1) + j]; }
@@ -310,6 +349,237 @@ class Polytope {
   Entier zero_{0}, t1_, t2_;
 };
 
+// The same polytope searched in doubles, while it stays clearly
+// nondegenerate: the tableau B⁻¹ [N | 1] of the current base in doubles,
+// computed again from C by a Gauss solve every few pivots, and the bases
+// (the combinatorial state) as in `Polytope`, so that the search makes the
+// same moves in the same order. It gives up (`Issue::douteuse`) as soon as
+// a step is not clear-cut: two ratios of a ratio test within a relative
+// 1e-9, or an entry too small to know its sign that could win it, or a
+// right-hand side near zero (a degenerate vertex, or too close to one).
+class PolytopeEnDoubles {
+ public:
+  enum class Issue { finie, arretee, douteuse };
+
+  // C (k × d) of positive integers, each exact in a double.
+  PolytopeEnDoubles(const std::vector<std::vector<double>>& C, std::vector<int> etiquettes,
+                    int nombreEtiquettes)
+      : C_(C),
+        k_(static_cast<int>(C.size())),
+        d_(static_cast<int>(C[0].size())),
+        etiquettes_(std::move(etiquettes)),
+        nombreEtiquettes_(nombreEtiquettes),
+        T_(static_cast<std::size_t>(k_) * (d_ + 1)),
+        base_(d_ + k_) {
+    for (int i = 0; i < k_; ++i) {
+      enBase_.push_back(d_ + i);
+      base_.mettre(d_ + i);
+    }
+    for (int j = 0; j < d_; ++j) horsBase_.push_back(j);
+    refaire();
+  }
+
+  // As Polytope::parcourir, on a polytope every vertex of which is simple:
+  // `visite(etiquettes, base, origine)` answers whether to go on. Gives
+  // how the search ended; when it is in doubt, what it visited is the
+  // beginning of what Polytope::parcourir visits, but no more.
+  template <class Visite>
+  Issue parcourir(Visite&& visite) {
+    BasesVues bases(d_ + k_);
+    bases.inserer(base_);
+    if (douteux()) return Issue::douteuse;
+    if (!visite(etiquettesDuSommet(), base_, origine())) return Issue::arretee;
+    struct Cadre {
+      int suivante, ligne, colonne;
+    };
+    std::vector<Cadre> pile{{0, -1, -1}};
+    while (!pile.empty()) {
+      if (pile.back().suivante < d_) {
+        const int c = pile.back().suivante++;
+        // The column of the variable that left last leads back, the pivot undone.
+        if (c == pile.back().colonne) continue;
+        bool doute = false;
+        const int r = ligneSortante(c, doute);
+        if (doute) return Issue::douteuse;
+        Bits voisine = base_;
+        voisine.basculer(enBase_[r]);
+        voisine.basculer(horsBase_[c]);
+        if (!bases.inserer(voisine)) continue;
+        pivoter(r, c);
+        if (malConditionne_ || douteux()) return Issue::douteuse;
+        if (!visite(etiquettesDuSommet(), base_, origine())) return Issue::arretee;
+        pile.push_back({0, r, c});
+      } else {
+        const Cadre retour = pile.back();
+        pile.pop_back();
+        if (retour.ligne >= 0) pivoter(retour.ligne, retour.colonne);
+      }
+    }
+    return malConditionne_ ? Issue::douteuse : Issue::finie;
+  }
+
+ private:
+  static constexpr double tolerance = 1e-9;
+  static constexpr int pivotsEntreRefactorisations = 32;
+
+  // The tableau by columns, each k_ long: a ratio test reads one.
+  double& case_(int i, int j) { return T_[static_cast<std::size_t>(j) * k_ + i]; }
+  double case_(int i, int j) const { return T_[static_cast<std::size_t>(j) * k_ + i]; }
+  const double* colonne(int j) const { return &T_[static_cast<std::size_t>(j) * k_]; }
+  double* colonne(int j) { return &T_[static_cast<std::size_t>(j) * k_]; }
+
+  // The entry of column v of [C | I] in row i.
+  double colonneInitiale(int i, int v) const {
+    return v < d_ ? C_[i][v] : (v - d_ == i ? 1.0 : 0.0);
+  }
+
+  // The tableau of the base computed again from C: B⁻¹ [N | 1] by Gauss
+  // elimination with partial pivoting on [B | N | 1].
+  void refaire() {
+    const int largeur = k_ + d_ + 1;
+    std::vector<double> S(static_cast<std::size_t>(k_) * largeur);
+    for (int i = 0; i < k_; ++i) {
+      double* ligne = &S[static_cast<std::size_t>(i) * largeur];
+      for (int b = 0; b < k_; ++b) ligne[b] = colonneInitiale(i, enBase_[b]);
+      for (int c = 0; c < d_; ++c) ligne[k_ + c] = colonneInitiale(i, horsBase_[c]);
+      ligne[k_ + d_] = 1;
+    }
+    std::vector<int> ordre(k_);
+    for (int i = 0; i < k_; ++i) ordre[i] = i;
+    for (int p = 0; p < k_; ++p) {
+      int l = p;
+      for (int i = p + 1; i < k_; ++i)
+        if (std::fabs(S[ordre[i] * largeur + p]) > std::fabs(S[ordre[l] * largeur + p])) l = i;
+      std::swap(ordre[l], ordre[p]);
+      const double* pivot = &S[static_cast<std::size_t>(ordre[p]) * largeur];
+      for (int i = 0; i < k_; ++i) {
+        if (i == p) continue;
+        double* ligne = &S[static_cast<std::size_t>(ordre[i]) * largeur];
+        if (ligne[p] == 0) continue;
+        const double f = ligne[p] / pivot[p];
+        for (int j = p; j < largeur; ++j) ligne[j] -= f * pivot[j];
+      }
+    }
+    // Row p of the elimination is the base's variable of position p. The
+    // tableau the pivots left should be the same within some 1e-11 of each
+    // column's largest entry; more means a base too ill-conditioned to trust
+    // the doubles' ratio tests.
+    const std::vector<double> pivote = T_;
+    for (int p = 0; p < k_; ++p) {
+      const double* ligne = &S[static_cast<std::size_t>(ordre[p]) * largeur];
+      for (int c = 0; c <= d_; ++c) case_(p, c) = ligne[k_ + c] / ligne[p];
+    }
+    if (pivotsDepuis_ > 0)
+      for (int c = 0; c <= d_ && !malConditionne_; ++c) {
+        double grande = 0, ecart = 0;
+        for (int i = 0; i < k_; ++i) {
+          grande = std::max(grande, std::fabs(case_(i, c)));
+          ecart = std::max(ecart,
+                           std::fabs(case_(i, c) - pivote[static_cast<std::size_t>(c) * k_ + i]));
+        }
+        malConditionne_ = !(ecart <= 1e-11 * grande);
+      }
+    pivotsDepuis_ = 0;
+  }
+
+  // The leaving row when column c enters (the smallest ratio right-hand
+  // side / entry over the entries > 0); `doute` set when it is not clear.
+  int ligneSortante(int c, bool& doute) const {
+    const double* a = colonne(c);
+    const double* droite = colonne(d_);
+    int meilleure = -1;
+    double rapport = 0, second = -1;
+    double grande = 0;         // the largest entry of the column, the scale of its errors
+    double petite = HUGE_VAL;  // the smallest in absolute value
+    for (int i = 0; i < k_; ++i) {
+      grande = std::max(grande, std::fabs(a[i]));
+      petite = std::min(petite, std::fabs(a[i]));
+      if (a[i] <= 0) continue;
+      const double q = droite[i] / a[i];
+      if (meilleure < 0 || q < rapport) {
+        second = meilleure < 0 ? second : rapport;
+        meilleure = i;
+        rapport = q;
+      } else if (second < 0 || q < second) {
+        second = q;
+      }
+    }
+    if (meilleure < 0 || (second >= 0 && second - rapport <= tolerance * second)) {
+      doute = true;
+      return -1;
+    }
+    // An entry too small for its sign: could it, positive, win the test?
+    // (The winner itself, if it is one.)
+    if (petite > tolerance * grande) return meilleure;
+    for (int i = 0; i < k_; ++i) {
+      const double e = std::fabs(a[i]);
+      if (e <= tolerance * grande && droite[i] <= e * rapport * (1 + tolerance)) {
+        doute = true;
+        return -1;
+      }
+    }
+    return meilleure;
+  }
+
+  // The pivot on row r and column c, as Polytope::pivoter's, in doubles.
+  void pivoter(int r, int c) {
+    double* pivotee = colonne(c);
+    const double pivot = pivotee[r];
+    for (int j = 0; j <= d_; ++j) {
+      if (j == c) continue;
+      double* v = colonne(j);
+      const double f = v[r] / pivot;
+      if (f != 0)
+        for (int i = 0; i < k_; ++i) v[i] -= f * pivotee[i];
+      v[r] = f;
+    }
+    for (int i = 0; i < k_; ++i) pivotee[i] = -pivotee[i] / pivot;
+    pivotee[r] = 1 / pivot;
+    const int entre = horsBase_[c], sort = enBase_[r];
+    base_.basculer(entre);
+    base_.basculer(sort);
+    enBase_[r] = entre;
+    horsBase_[c] = sort;
+    if (++pivotsDepuis_ == pivotsEntreRefactorisations) refaire();
+  }
+
+  // Whether a right-hand side is near zero for its row: against the sum
+  // of the row's entries in the base's inverse, of which it is the sum (the
+  // columns of the slacks out of the base, and 1 for a slack in it).
+  bool douteux() const {
+    for (int i = 0; i < k_; ++i) {
+      double somme = enBase_[i] >= d_ ? 1.0 : 0.0;
+      for (int j = 0; j < d_; ++j)
+        if (horsBase_[j] >= d_) somme += std::fabs(case_(i, j));
+      if (case_(i, d_) <= tolerance * somme) return true;
+    }
+    return false;
+  }
+
+  // The labels of the (simple) vertex: its variables out of the base.
+  Bits etiquettesDuSommet() const {
+    Bits e(nombreEtiquettes_);
+    for (int v : horsBase_) e.mettre(etiquettes_[v]);
+    return e;
+  }
+
+  bool origine() const {
+    for (int v : enBase_)
+      if (v < d_) return false;
+    return true;
+  }
+
+  const std::vector<std::vector<double>>& C_;
+  int k_, d_;
+  std::vector<int> etiquettes_;
+  int nombreEtiquettes_;
+  std::vector<double> T_;
+  Bits base_;
+  std::vector<int> enBase_, horsBase_;
+  int pivotsDepuis_ = 0;
+  bool malConditionne_ = false;  // a refactorisation found the pivots' errors too large
+};
+
 // The losses of a matrix made positive integer payoffs of the same best
 // responses: times the common denominator, negated, shifted above 0.
 std::vector<std::vector<Entier>> gainsEntiers(const MatriceExact& pertes) {
@@ -351,15 +621,25 @@ VecteurExact normalise(VecteurExact u) {
 // solved exactly.
 enum class Partenaire { aucun, trouve, singulier };
 
+// The room of those solves, kept from one vertex to the next.
+struct AtelierPartenaire {
+  std::vector<int> lignes, colonnes, autres;
+  std::vector<double> M, T, X, y;
+  std::vector<const double*> lignesAutres;
+};
+
 // Whether the verified double solve of M y = 1 (s × s, M exact integers in
 // doubles) proves that y or the slacks 1 - G_i y of the rows `autres` have a
 // negative entry.
 bool horsDuPolytope(const std::vector<double>& M, int s, const std::vector<const double*>& autres,
-                    const std::vector<int>& colonnes) {
+                    const std::vector<int>& colonnes, AtelierPartenaire& atelier) {
   constexpr double u = 0x1p-53;
   const double gamma = (s + 2) * u / (1 - (s + 2) * u);
   // X, the inverse by Gauss-Jordan with partial pivoting.
-  std::vector<double> T(M), X(static_cast<std::size_t>(s) * s, 0.0);
+  std::vector<double>& T = atelier.T;
+  std::vector<double>& X = atelier.X;
+  T.assign(M.begin(), M.end());
+  X.assign(static_cast<std::size_t>(s) * s, 0.0);
   for (int i = 0; i < s; ++i) X[i * s + i] = 1;
   for (int p = 0; p < s; ++p) {
     int l = p;
@@ -402,7 +682,8 @@ bool horsDuPolytope(const std::vector<double>& M, int s, const std::vector<const
   }
   if (!(e < 0.5)) return false;
   // y = X 1, its residual and the bound of its error.
-  std::vector<double> y(s, 0.0);
+  std::vector<double>& y = atelier.y;
+  y.assign(s, 0.0);
   for (int i = 0; i < s; ++i)
     for (int k = 0; k < s; ++k) y[i] += X[i * s + k];
   double residu = 0;
@@ -436,20 +717,27 @@ bool horsDuPolytope(const std::vector<double>& M, int s, const std::vector<const
 // (m × n), Gd the same in doubles (empty: no double filter).
 Partenaire partenaire(const std::vector<std::vector<Entier>>& G,
                       const std::vector<std::vector<double>>& Gd, const Bits& etiquettes, int m,
-                      int n, VecteurExact& y) {
-  std::vector<int> lignes, colonnes, autres;
+                      int n, VecteurExact& y, AtelierPartenaire& atelier) {
+  std::vector<int>& lignes = atelier.lignes;
+  std::vector<int>& colonnes = atelier.colonnes;
+  std::vector<int>& autres = atelier.autres;
+  lignes.clear();
+  colonnes.clear();
+  autres.clear();
   for (int i = 0; i < m; ++i) (etiquettes.contient(i) ? autres : lignes).push_back(i);
   for (int j = 0; j < n; ++j)
     if (etiquettes.contient(m + j)) colonnes.push_back(j);
   const int s = static_cast<int>(lignes.size());
   if (s != static_cast<int>(colonnes.size()) || s == 0) return Partenaire::singulier;
   if (!Gd.empty()) {
-    std::vector<double> M(static_cast<std::size_t>(s) * s);
+    std::vector<double>& M = atelier.M;
+    M.resize(static_cast<std::size_t>(s) * s);
     for (int a = 0; a < s; ++a)
       for (int b = 0; b < s; ++b) M[a * s + b] = Gd[lignes[a]][colonnes[b]];
-    std::vector<const double*> lignesAutres;
+    std::vector<const double*>& lignesAutres = atelier.lignesAutres;
+    lignesAutres.clear();
     for (int i : autres) lignesAutres.push_back(Gd[i].data());
-    if (horsDuPolytope(M, s, lignesAutres, colonnes)) return Partenaire::aucun;
+    if (horsDuPolytope(M, s, lignesAutres, colonnes, atelier)) return Partenaire::aucun;
   }
   // Fraction-free Gauss-Jordan on [M | 1]: every entry the true one times det.
   std::vector<std::vector<Entier>> T(s, std::vector<Entier>(s + 1));
@@ -585,23 +873,59 @@ EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact&
 
   // Player 1's vertices: a simple one finds its partner by a square system
   // filtered in doubles; the others, degenerate or of a singular system,
-  // are matched after with every vertex of player 2, enumerated then.
+  // are matched after with every vertex of player 2, enumerated then. The
+  // search runs first on a tableau of doubles, each vertex that stands in
+  // an equilibrium checked exactly; when it is in doubt (a degenerate
+  // polytope, or one too close to it), it starts again in integers.
   std::vector<std::pair<Bits, Bits>> aRevoir;  // labels and base of those vertices
-  r.complete = un.parcourir([&](const Bits& etiquettes, const Bits& base, bool origine) {
+  AtelierPartenaire atelier;
+  bool dementi = false;  // a vertex found in doubles is not one
+  const auto visiteUn = [&](const Bits& etiquettes, const Bits& base, bool origine, bool verifier) {
     ++r.sommets1;
     if (origine) return !stop();
     int compte = 0;
     for (int l = 0; l < m + n; ++l) compte += etiquettes.contient(l);
     VecteurExact y;
-    const Partenaire p = compte == m ? partenaire(gainsA, doubles, etiquettes, m, n, y)
+    const Partenaire p = compte == m ? partenaire(gainsA, doubles, etiquettes, m, n, y, atelier)
                                      : Partenaire::singulier;
     if (p == Partenaire::singulier) aRevoir.emplace_back(etiquettes, base);
     if (p == Partenaire::trouve) {
-      r.strategies1.push_back(normalise(un.coordonnees(C1, base)));
+      VecteurExact x = un.coordonnees(C1, base);
+      if (verifier && !un.sommetSimple(C1, base, x)) {
+        dementi = true;
+        return false;
+      }
+      r.strategies1.push_back(normalise(std::move(x)));
       ajouter(static_cast<int>(r.strategies1.size()) - 1, normalise(std::move(y)));
     }
     return !stop();
-  });
+  };
+  std::vector<std::vector<double>> C1d;
+  bool enDoubles = !doubles.empty();
+  for (const std::vector<Entier>& ligne : C1) {
+    C1d.emplace_back();
+    for (const Entier& a : ligne) {
+      enDoubles = enDoubles && a < (Entier(1) << 52);
+      C1d.back().push_back(enDoubles ? a.convert_to<double>() : 0.0);
+    }
+  }
+  PolytopeEnDoubles::Issue issue = PolytopeEnDoubles::Issue::douteuse;
+  if (enDoubles) {
+    PolytopeEnDoubles unEnDoubles(C1d, etiquettes1, m + n);
+    issue = unEnDoubles.parcourir([&](const Bits& etiquettes, const Bits& base, bool origine) {
+      return visiteUn(etiquettes, base, origine, true);
+    });
+  }
+  if (issue == PolytopeEnDoubles::Issue::douteuse || dementi) {
+    r = EquilibresExtremes();
+    indices2.clear();
+    aRevoir.clear();
+    r.complete = un.parcourir([&](const Bits& etiquettes, const Bits& base, bool origine) {
+      return visiteUn(etiquettes, base, origine, false);
+    });
+  } else {
+    r.complete = issue == PolytopeEnDoubles::Issue::finie;
+  }
   if (!r.complete || aRevoir.empty()) return r;
   if (!enumererDeux()) {
     r.complete = false;

@@ -3,7 +3,8 @@
 // (von Stengel, "Computing equilibria for two-person games", Handbook of
 // Game Theory 3, 2002, section 3), each enumerated by a depth-first search
 // on the lexicographically feasible bases of its perturbed polytope, in
-// integer tableaux; then the pairs of vertices whose labels are
+// integer tableaux (or doubles while the polytope is clearly
+// nondegenerate); then the pairs of vertices whose labels are
 // complementary (Avis, Rosenberg, Savani, von Stengel, "Enumeration of Nash
 // equilibria for two-player games", Economic Theory 42, 2010, section 3).
 #pragma once
@@ -37,11 +38,15 @@ struct EquilibresExtremes {
 // Without `filtreEnDoubles` both polytopes are enumerated and their vertices
 // matched by labels: time, two pivots of an integer tableau per vertex of
 // each; memory, one base and one label set per vertex (a few dozen bytes
-// each). With it, only player 1's polytope is, and each of its simple
-// vertices solves the square system of its partner: first in doubles, with
-// a bound of the error that proves most partners infeasible, then exactly
-// for the others. Player 2's polytope is enumerated only when player 1's
-// has a degenerate vertex (or a singular system). The answer is the same.
+// each). With it, only player 1's polytope is, first on a tableau of
+// doubles (the same bases in the same order, some two pivots of k × d
+// doubles a vertex; in integers again from the start at the first near tie
+// or near degenerate vertex; each vertex of an equilibrium checked
+// exactly), and each of its simple vertices solves the square system of
+// its partner: first in doubles, with a bound of the error that proves most
+// partners infeasible, then exactly for the others. Player 2's polytope is
+// enumerated only when player 1's has a degenerate vertex (or a singular
+// system). The answer is the same, in the same order.
 EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact& B,
                                       const std::function<bool(long long)>& arreter = {},
                                       bool filtreEnDoubles = false);

@@ -234,11 +234,43 @@ TEST(EnumerationDesEquilibres, EnsemblesConnus) {
   }
 }
 
-// A stop asked at the first vertex ends the enumeration with what stands.
+// Games close to degenerate: payoffs of some 10⁹ that differ by units, so
+// that the ratio tests of the road of doubles nearly tie, and one small
+// entry. That road, in doubles or in integers again, gives the set of the
+// road of integers.
+TEST(EnumerationDesEquilibres, PresqueDegeneresCommeEnEntiers) {
+  std::mt19937 hasard(2207);
+  for (int essai = 0; essai < 12; ++essai) {
+    const int m = 3 + essai % 3, n = 3 + (essai / 3) % 3;
+    MatriceExact A(m, VecteurExact(n)), B(m, VecteurExact(n));
+    for (MatriceExact* L : {&A, &B})
+      for (VecteurExact& ligne : *L)
+        for (Rationnel& v : ligne) v = -Rationnel(1000000000 + static_cast<int>(hasard() % 10));
+    A[hasard() % m][hasard() % n] = 0;
+    B[hasard() % m][hasard() % n] = 0;
+    SCOPED_TRACE("game " + std::to_string(essai));
+    std::set<Profil> ensembles[2];
+    for (const bool enDoubles : {false, true}) {
+      const EquilibresExtremes e = enumererEquilibres(A, B, {}, enDoubles);
+      EXPECT_TRUE(e.complete);
+      for (const auto& [x, y] : e.paires)
+        EXPECT_TRUE(ensembles[enDoubles].insert({e.strategies1[x], e.strategies2[y]}).second);
+    }
+    EXPECT_FALSE(ensembles[0].empty());
+    EXPECT_TRUE(ensembles[0] == ensembles[1]) << "the road of doubles changes the set";
+  }
+}
+
+// A stop asked at the first vertex ends the enumeration with what stands,
+// on both roads.
 TEST(EnumerationDesEquilibres, ArretDemande) {
   const MatriceExact A{{Rationnel(0), Rationnel(1)}, {Rationnel(1), Rationnel(0)}};
-  const EquilibresExtremes e = enumererEquilibres(A, A, [](long long) { return true; });
-  EXPECT_FALSE(e.complete);
+  for (const bool enDoubles : {false, true}) {
+    const EquilibresExtremes e = enumererEquilibres(
+        A, A, [](long long) { return true; }, enDoubles);
+    EXPECT_FALSE(e.complete);
+    EXPECT_EQ(e.sommets1 + e.sommets2, 1);
+  }
   EXPECT_TRUE(ensemblesConvexes({{0, 0}, {1, 1}}, [] { return true; }).empty());
 }
 
