@@ -214,11 +214,11 @@ void TableauEntier::pivoter(int r, int c, int lo, int hi, int fils, bool savoir)
   std::vector<int> lignes;
   for (int i = 0; i < n_; ++i)
     if (bloc_[i] == b && i != r) lignes.push_back(i);
+#if LEMKE_FILS
   // Threads only where each has enough entries to update.
   const std::size_t parts =
       std::max<std::size_t>(1, std::min<std::size_t>(static_cast<std::size_t>(std::max(fils, 1)),
                                                      lignes.size() * largeur_ / kEntreesParFil));
-#if LEMKE_FILS
   if (parts > 1) {
     std::vector<std::thread> autres;
     std::vector<std::exception_ptr> erreurs(parts);
@@ -242,6 +242,7 @@ void TableauEntier::pivoter(int r, int c, int lo, int hi, int fils, bool savoir)
     eliminer(lignes, 0, 1, r, c, p, dAvant);
   }
 #else
+  static_cast<void>(fils);  // one thread in a build without them
   eliminer(lignes, 0, 1, r, c, p, dAvant);
 #endif
   if (p.sign() < 0) {
