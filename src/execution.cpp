@@ -44,7 +44,7 @@ class Lecteurs {
       temoins_.ajouter(&avancement_.emplace(stderr));
     temoins_.ajouter(&compteRendu_);
     if (r.expliquer) temoins_.ajouter(&explication_.emplace(out, r.regle, !r.silencieux));
-    if (!r.image.empty()) temoins_.ajouter(&image_.emplace(out, r.image, r.fichier));
+    if (!r.image.empty()) temoins_.ajouter(&image_.emplace(out, r.image, r.fichier, r.tous));
     if (!r.json.empty())
       temoins_.ajouter(&json_.emplace(out, r.json, r.fichier, r.jsonTableaux, r.tous));
     if (!r.latex.empty())

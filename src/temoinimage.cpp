@@ -58,6 +58,16 @@ void ImageDe<Nombre>::fin(const Systeme& s, const Issue& issue) {
 
 template <class Nombre>
 void ImageDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& /*r*/) {
+  if (!solutionsSuivent_) dessinerLCP();
+}
+
+template <class Nombre>
+void ImageDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& /*s*/) {
+  dessinerLCP();
+}
+
+template <class Nombre>
+void ImageDe<Nombre>::dessinerLCP() {
   if (!possible_) {
     signalerSansImage(
         out_, "un LCP d'ordre " + std::to_string(n_) + " (l'image est celle d'un LCP d'ordre 2)");

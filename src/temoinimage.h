@@ -18,9 +18,15 @@ class ImageDe : public TemoinDe<Nombre> {
   using typename TemoinDe<Nombre>::Matrice;
   using typename TemoinDe<Nombre>::Vecteur;
   // The picture goes to the file `chemin`, never over `fichierProbleme`;
-  // its lines to `out`.
-  ImageDe(Sortie& out, std::string chemin, std::string fichierProbleme)
-      : out_(out), chemin_(std::move(chemin)), fichierProbleme_(std::move(fichierProbleme)) {}
+  // its lines to `out`. With `solutionsSuivent` (an LCP under --all) every
+  // solution follows the LCP's answer, and the picture (or its line) comes
+  // after them, at the end of the run.
+  ImageDe(Sortie& out, std::string chemin, std::string fichierProbleme,
+          bool solutionsSuivent = false)
+      : out_(out),
+        chemin_(std::move(chemin)),
+        fichierProbleme_(std::move(fichierProbleme)),
+        solutionsSuivent_(solutionsSuivent) {}
 
   void problemeLCP(const Matrice& M, const Vecteur& q) override;
   void problemeJeu(const Matrice& A, const Matrice& B) override;
@@ -34,9 +40,12 @@ class ImageDe : public TemoinDe<Nombre> {
   void reponseLCP(const ReponseLCPDe<Nombre>& r) override;
   void reponseJeu(const ReponseJeuDe<Nombre>& r) override;
   void reponseTous(const EquilibresDe<Nombre>& e) override;
+  void reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) override;
 
  private:
   bool enregistre() const { return possible_ && suivi_; }
+  // The LCP's picture: its path of Lemke's method.
+  void dessinerLCP();
   // The game's picture, of the search `tous` when there is one.
   void dessinerJeu(const EquilibresDessines* tous = nullptr);
   Sortie& out_;
@@ -47,6 +56,7 @@ class ImageDe : public TemoinDe<Nombre> {
   int m_ = 0, n_ = 0;
   bool possible_ = false;  // the problem has a picture
   bool suivi_ = true;      // the path is recorded (a single run's)
+  bool solutionsSuivent_ = false;
   TemoinImage trajet_;
 };
 

@@ -70,6 +70,9 @@ const Cas kCas[] = {
     {.nom = "flcp_tous_aucune", .statut = 0, .options = {"--all", "-q"}},
     // A segment and a ray of solutions: the convex set and its direction.
     {.nom = "flcp_tous_continu", .statut = 0, .options = {"--all", "-q", "--exact"}},
+    // An LCP of order 3 under --all and --svg: the line that there is no
+    // picture after the list, at the end of the run.
+    {.nom = "flcp_tous_image", .statut = 0, .options = {"--all", "-q", "--svg", "x.svg"}},
     // Beyond the largest order, refused once read.
     {.nom = "flcp_tous_trop_grand", .statut = kStatutLigneDeCommande, .options = {"--all"}},
 };
