@@ -155,12 +155,11 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
     out_.texte(
         "des chemins se sont arretes a la limite de pivots : la liste peut manquer des "
         "equilibres ; --lexico termine les jeux degeneres\n");
-  }
-  if (!limites.empty())
     out_.texte(
         "\nChemins arretes par la limite de pivots (jeu degenere, ou chemin trop long : essayer "
         "--lexico) :\n" +
         limites);
+  }
   if (e.complet) {
     out_.texte("\n*******Ensembles convexes maximaux d'equilibres*******\n");
     for (std::size_t i = 0; i < e.ensembles.size(); ++i) {
@@ -173,10 +172,9 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
     }
   }
   const std::size_t k = e.equilibres.size();
-  std::size_t atteints = 0;
-  for (const EquilibreDe<Nombre>& q : e.equilibres) atteints += !q.atteintPar.empty();
   out_.texte("\nNombre d'equilibres extremes : " + std::to_string(k) + incomplete + "\n");
-  out_.texte("Nombre d'equilibres atteints par les chemins : " + std::to_string(atteints) + "\n");
+  out_.texte("Nombre d'equilibres atteints par les chemins : " + std::to_string(e.atteints()) +
+             "\n");
   if (e.complet)
     out_.texte("Nombre d'ensembles convexes maximaux : " + std::to_string(e.ensembles.size()) +
                "\n");

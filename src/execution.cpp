@@ -327,12 +327,14 @@ void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExac
 }
 
 // The exact values of doubles.
+VecteurExact exacteDesDoubles(const Vd& v) {
+  VecteurExact e;
+  for (double a : v) e.push_back(rationnelDuDouble(a));
+  return e;
+}
 MatriceExact exacteDesDoubles(const Mat& M) {
   MatriceExact E;
-  for (const Vd& ligne : M) {
-    E.emplace_back();
-    for (double a : ligne) E.back().push_back(rationnelDuDouble(a));
-  }
+  for (const Vd& ligne : M) E.push_back(exacteDesDoubles(ligne));
   return E;
 }
 
@@ -378,14 +380,7 @@ SolutionsLCPDe<Nombre> solutionsDe(const ProblemeLCPDe<Nombre>& p,
   } else if (ecrit) {
     exactes = toutesLesSolutions(ecrit->M, ecrit->q, arret);
   } else {
-    VecteurExact q;
-    for (double v : p.q) q.push_back(rationnelDuDouble(v));
-    MatriceExact M;
-    for (const Vd& ligne : p.M) {
-      M.emplace_back();
-      for (double v : ligne) M.back().push_back(rationnelDuDouble(v));
-    }
-    exactes = toutesLesSolutions(M, q, arret);
+    exactes = toutesLesSolutions(exacteDesDoubles(p.M), exacteDesDoubles(p.q), arret);
   }
   SolutionsLCPDe<Nombre> s;
   if (lemke.resolu() && !lemke.doute)

@@ -199,8 +199,6 @@ void JsonDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
     texte_ += "{\"event\":\"convex-set\",\"number\":" + std::to_string(i + 1) +
               ",\"equilibria\":" + tableau(membres) + "}\n";
   }
-  std::size_t atteints = 0;
-  for (const EquilibreDe<Nombre>& q : e.equilibres) atteints += !q.atteintPar.empty();
   const Fin fin = e.interrompue                             ? Fin::Interrompu
                   : !e.equilibres.empty()                   ? Fin::Resolu
                   : e.limiteAtteinte() || e.chemins.empty() ? Fin::LimitePivots
@@ -208,7 +206,7 @@ void JsonDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
   texte_ += "{\"event\":\"end\",\"ending\":\"" + std::string(nomDeLaFin(fin)) +
             "\",\"equilibria\":" + std::to_string(e.equilibres.size()) +
             ",\"paths\":" + std::to_string(e.chemins.size()) +
-            ",\"reached\":" + std::to_string(atteints) +
+            ",\"reached\":" + std::to_string(e.atteints()) +
             ",\"complete\":" + (e.complet ? "true" : "false") +
             (e.complet ? ",\"convex_sets\":" + std::to_string(e.ensembles.size()) : std::string()) +
             limite(e.interruption) + "}\n";

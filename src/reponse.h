@@ -3,6 +3,7 @@
 // them, and every solution of a small LCP.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +90,12 @@ struct EquilibresDe {
   // indices of its extreme equilibria in `equilibres`.
   bool complet = false;
   std::vector<std::vector<int>> ensembles;
+  // How many of the equilibria some path reaches.
+  std::size_t atteints() const {
+    std::size_t n = 0;
+    for (const EquilibreDe<Nombre>& q : equilibres) n += !q.atteintPar.empty();
+    return n;
+  }
   // Whether a path ended on the pivot limit (a degenerate game without the
   // lexicographic rule): the list may then miss equilibria.
   bool limiteAtteinte() const {
