@@ -8,6 +8,7 @@
 
 #include "chiffres.h"
 #include "controle.h"
+#include "pasentiers.h"
 
 namespace lemke {
 
@@ -35,7 +36,7 @@ std::optional<MatriceExact> resoudre(const MatriceExact& B, const MatriceExact& 
       a[i][j] = numerator(v) * (multiple / denominator(v));
     }
   }
-  Entier precedent = 1;
+  Entier precedent = 1, t;
   for (int c = 0; c < n; ++c) {
     int p = c;
     while (p < n && a[p][c] == 0) ++p;
@@ -43,7 +44,7 @@ std::optional<MatriceExact> resoudre(const MatriceExact& B, const MatriceExact& 
     std::swap(a[p], a[c]);
     for (int i = c + 1; i < n; ++i) {
       for (int j = c + 1; j < n + k; ++j)
-        a[i][j] = (a[c][c] * a[i][j] - a[i][c] * a[c][j]) / precedent;
+        combiner(a[i][j], a[c][c], a[i][j], a[i][c], a[c][j], precedent, t);
       a[i][c] = 0;
     }
     precedent = a[c][c];

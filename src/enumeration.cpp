@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "pasentiers.h"
+
 namespace lemke {
 
 namespace {
@@ -110,37 +112,8 @@ class BasesVues {
   std::unordered_set<Bits, HachageBits> ensembles_;
 };
 
-// The integer arithmetic of the tableau: r = (a b - c e) / d exactly, in
-// place on GMP's integers where the build has them.
-#if LEMKE_GMP
-void combiner(Entier& r, const Entier& a, const Entier& b, const Entier& c, const Entier& e,
-              const Entier& d, Entier& temporaire) {
-  mpz_mul(temporaire.backend().data(), a.backend().data(), b.backend().data());
-  mpz_submul(temporaire.backend().data(), c.backend().data(), e.backend().data());
-  mpz_divexact(r.backend().data(), temporaire.backend().data(), d.backend().data());
-}
-int signe(const Entier& a) { return mpz_sgn(a.backend().data()); }
-// The sign of a b - c e.
-int comparerProduits(const Entier& a, const Entier& b, const Entier& c, const Entier& e, Entier& t1,
-                     Entier& t2) {
-  mpz_mul(t1.backend().data(), a.backend().data(), b.backend().data());
-  mpz_mul(t2.backend().data(), c.backend().data(), e.backend().data());
-  return mpz_cmp(t1.backend().data(), t2.backend().data());
-}
-#else
-void combiner(Entier& r, const Entier& a, const Entier& b, const Entier& c, const Entier& e,
-              const Entier& d, Entier& temporaire) {
-  temporaire = a * b - c * e;
-  r = temporaire / d;
-}
+// The sign of an integer.
 int signe(const Entier& a) { return a.sign(); }
-int comparerProduits(const Entier& a, const Entier& b, const Entier& c, const Entier& e, Entier& t1,
-                     Entier& t2) {
-  t1 = a * b;
-  t2 = c * e;
-  return t1 < t2 ? -1 : t1 > t2 ? 1 : 0;
-}
-#endif
 
 // A player's best-response polytope { u >= 0 : C u <= 1 }, C (k × d) of
 // positive integers, so bounded; its variables are u_0 … u_{d-1} and the

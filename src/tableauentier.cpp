@@ -10,6 +10,8 @@
 #include <thread>
 #endif
 
+#include "pasentiers.h"
+
 namespace lemke {
 
 namespace {
@@ -47,31 +49,14 @@ mpz_ptr z(Entier& x) { return x.backend().data(); }
 mpz_srcptr z(const Entier& x) { return x.backend().data(); }
 #endif
 
-// x <- (x * p - f * y) / d, exactly; t is scratch space.
+// x <- (x p - f y) / d exactly, or x p - f y when the division is not due;
+// t is scratch space.
 inline void miseAJour(Entier& x, const Entier& p, const Entier& f, const Entier& y, const Entier& d,
                       bool diviser, Entier& t) {
-#if LEMKE_GMP
-  mpz_mul(z(t), z(x), z(p));
-  mpz_submul(z(t), z(f), z(y));
   if (diviser)
-    mpz_divexact(z(x), z(t), z(d));
+    combiner(x, x, p, f, y, d, t);
   else
-    mpz_swap(z(x), z(t));
-#else
-  t = x * p - f * y;
-  x = diviser ? Entier(t / d) : t;
-#endif
-}
-
-// x <- x * p / d, exactly.
-inline void multiplierDiviser(Entier& x, const Entier& p, const Entier& d, Entier& t) {
-#if LEMKE_GMP
-  mpz_mul(z(t), z(x), z(p));
-  mpz_divexact(z(x), z(t), z(d));
-#else
-  t = x * p;
-  x = t / d;
-#endif
+    combinerSansDiviser(x, x, p, f, y, t);
 }
 
 }  // namespace
@@ -139,16 +124,7 @@ int TableauEntier::comparerRapports(int x, int y, int j, int k) const {
   const int sx = a(x, j).sign() * a(x, k).sign(), sy = a(y, j).sign() * a(y, k).sign();
   if (sx != sy) return sx < sy ? -1 : 1;  // the ratios' signs differ
   if (sx == 0) return 0;
-#if LEMKE_GMP
-  mpz_mul(z(gauche_), z(a(x, j)), z(a(y, k)));
-  mpz_mul(z(droite_), z(a(y, j)), z(a(x, k)));
-  const int s = mpz_cmp(z(gauche_), z(droite_));
-#else
-  gauche_ = a(x, j) * a(y, k);
-  droite_ = a(y, j) * a(x, k);
-  const int s = gauche_.compare(droite_);
-#endif
-  return (s < 0 ? -1 : s > 0 ? 1 : 0) * signes;
+  return comparerProduits(a(x, j), a(y, k), a(y, j), a(x, k), gauche_, droite_) * signes;
 }
 
 int TableauEntier::comparerValeurs(int x, int y, int j) const {
