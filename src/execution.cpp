@@ -243,8 +243,19 @@ VecteurDe<Nombre> depuisExact(const VecteurExact& v) {
   return r;
 }
 
+// Whether the doubles a stand for the exact values e, as the certification
+// allows.
+bool prochesDe(const Vd& a, const VecteurExact& e) {
+  const Vd d = enDouble(e);
+  double plus = 1;
+  for (double v : d) plus = std::max(plus, std::abs(v));
+  for (std::size_t i = 0; i < d.size(); ++i)
+    if (!(std::abs(a[i] - d[i]) <= kEcartCertifie * plus)) return false;
+  return true;
+}
+
 // Whether an equilibrium of the paths has the strategies x and y: equal to
-// its exact ones when known, else to its doubles within kEcartCertifie.
+// its exact ones when known, else close to its doubles.
 template <class Nombre>
 bool memesStrategies(const EquilibreDe<Nombre>& e, const StrategiesExactes* exacts,
                      const VecteurExact& x, const VecteurExact& y) {
@@ -252,12 +263,7 @@ bool memesStrategies(const EquilibreDe<Nombre>& e, const StrategiesExactes* exac
     return e.x == x && e.y == y;
   } else {
     if (exacts) return exacts->first == x && exacts->second == y;
-    const auto proche = [](const Vd& a, const VecteurExact& b) {
-      for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::abs(a[i] - enDouble(b[i])) > kEcartCertifie) return false;
-      return true;
-    };
-    return proche(e.x, x) && proche(e.y, y);
+    return prochesDe(e.x, x) && prochesDe(e.y, y);
   }
 }
 
@@ -348,17 +354,6 @@ std::vector<SolutionLCPDe<Nombre>> enNombresDuRun(std::vector<SolutionLCPDe<Rati
     for (const SolutionLCPDe<Rationnel>& x : v) d.push_back({enDouble(x.w), enDouble(x.z)});
     return d;
   }
-}
-
-// Whether the doubles a stand for the exact values e, as the certification
-// allows.
-bool prochesDe(const Vd& a, const VecteurExact& e) {
-  const Vd d = enDouble(e);
-  double plus = 1;
-  for (double v : d) plus = std::max(plus, std::abs(v));
-  for (std::size_t i = 0; i < d.size(); ++i)
-    if (!(std::abs(a[i] - d[i]) <= kEcartCertifie * plus)) return false;
-  return true;
 }
 
 // Every solution of the LCP p, enumerated exactly from the numbers as
