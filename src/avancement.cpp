@@ -32,6 +32,20 @@ void AvancementDe<Nombre>::finChemin(const Chemin& c) {
 }
 
 template <class Nombre>
+void AvancementDe<Nombre>::etapeEnumeration(long long equilibres) {
+  enumeration_ = true;
+  ++sommets_;
+  extremes_ = equilibres;
+  compter();
+}
+
+template <class Nombre>
+void AvancementDe<Nombre>::rechercheDeSolutions() {
+  solutions_ = true;
+  compter();
+}
+
+template <class Nombre>
 void AvancementDe<Nombre>::compter() {
   if (++evenements_ % pas_ != 0) return;
   const double maintenant = horloge();
@@ -45,6 +59,11 @@ void AvancementDe<Nombre>::compter() {
     ligne += ", chemins " + std::to_string(chemins_) + " / " + std::to_string(aFaire) + ", " +
              std::to_string(equilibres_) + (equilibres_ == 1 ? " equilibre" : " equilibres");
   }
+  if (enumeration_)
+    ligne += " ; enumeration : " + std::to_string(sommets_) +
+             (sommets_ == 1 ? " sommet, " : " sommets, ") + std::to_string(extremes_) +
+             (extremes_ == 1 ? " equilibre" : " equilibres");
+  if (solutions_) ligne += " ; recherche de toutes les solutions";
   const std::size_t largeur = ligne.size();
   if (largeur < largeur_) ligne.append(largeur_ - largeur, ' ');  // over the longer line before
   largeur_ = largeur;

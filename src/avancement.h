@@ -1,6 +1,7 @@
 // The line of progress of a long run: the pivots made, the paths of the
-// search done and known to do, the equilibria found, rewritten in place on
-// one line of a terminal and erased at the end.
+// search done and known to do, the equilibria found, then the vertices and
+// equilibria of the enumeration, or the search for every solution of an
+// LCP; rewritten in place on one line of a terminal and erased at the end.
 #pragma once
 
 #include <cstdio>
@@ -32,10 +33,13 @@ class AvancementDe : public TemoinDe<Nombre> {
 
   void apresPivot(const Systeme& s, const Pivot& p) override;
   void finChemin(const Chemin& c) override;
+  void etapeEnumeration(long long equilibres) override;
+  void rechercheDeSolutions() override;
   // The answer erases the line, before the report writes it.
   void reponseLCP(const ReponseLCPDe<Nombre>&) override { effacer(); }
   void reponseJeu(const ReponseJeuDe<Nombre>&) override { effacer(); }
   void reponseTous(const EquilibresDe<Nombre>&) override { effacer(); }
+  void reponseSolutionsLCP(const SolutionsLCPDe<Nombre>&) override { effacer(); }
   // It counts pivots and reads nothing of the system.
   Besoin besoin() const override { return Besoin::Rien; }
 
@@ -54,6 +58,9 @@ class AvancementDe : public TemoinDe<Nombre> {
   int paires_ = 0;
   long long chemins_ = 0, bases_ = 0;
   int equilibres_ = 0;
+  bool enumeration_ = false;  // of every extreme equilibrium, after the paths
+  long long sommets_ = 0, extremes_ = 0;
+  bool solutions_ = false;  // the search for every solution of an LCP
   std::size_t largeur_ = 0;  // of the line on the terminal, 0 when none is there
 };
 

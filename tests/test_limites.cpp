@@ -394,6 +394,36 @@ TEST(Avancement, RecritSaLigneEtLEfface) {
             "\rlemke : 1 pivot\r" + ligne + "\r" + std::string(ligne.size(), ' ') + "\r");
 }
 
+// After the paths, the enumeration's vertices and equilibria; after an LCP's
+// answer, the search for its every solution, erased by the list.
+TEST(Avancement, DitLEnumerationEtLaRechercheDesSolutions) {
+  const Systeme s = systemeDeQuatre();
+  {
+    Ecran ecran;
+    AvancementDe<double> a(ecran.flux(), 0, 0, 1);
+    a.apresPivot(s, Pivot{});
+    a.etapeEnumeration(0);
+    a.etapeEnumeration(1);
+    a.reponseTous(EquilibresDe<double>{});
+    const std::string un = "lemke : 1 pivot ; enumeration : 1 sommet, 0 equilibres";
+    const std::string deux = "lemke : 1 pivot ; enumeration : 2 sommets, 1 equilibre";
+    EXPECT_EQ(ecran.contenu(), "\rlemke : 1 pivot\r" + un + "\r" + deux + "\r" +
+                                   std::string(deux.size(), ' ') + "\r");
+  }
+  {
+    Ecran ecran;
+    AvancementDe<double> a(ecran.flux(), 0, 0, 1);
+    a.apresPivot(s, Pivot{});
+    a.reponseLCP(ReponseLCPDe<double>{});
+    a.rechercheDeSolutions();
+    a.reponseSolutionsLCP(SolutionsLCPDe<double>{});
+    const std::string ligne = "lemke : 1 pivot ; recherche de toutes les solutions";
+    const std::string pivot = "lemke : 1 pivot";
+    EXPECT_EQ(ecran.contenu(), "\r" + pivot + "\r" + std::string(pivot.size(), ' ') + "\r\r" +
+                                   ligne + "\r" + std::string(ligne.size(), ' ') + "\r");
+  }
+}
+
 // Before its delay, or between its clock readings, it writes nothing.
 TEST(Avancement, SeTaitAvantSonDelai) {
   Ecran ecran;
