@@ -48,7 +48,7 @@ class Lecteurs {
     if (!r.json.empty())
       temoins_.ajouter(&json_.emplace(out, r.json, r.fichier, r.jsonTableaux, r.tous));
     if (!r.latex.empty())
-      temoins_.ajouter(&latex_.emplace(out, r.latex, r.fichier, r.latexAutonome));
+      temoins_.ajouter(&latex_.emplace(out, r.latex, r.fichier, r.latexAutonome, r.tous));
     temoins_.ajouter(autre);
   }
   Lecteurs(const Lecteurs&) = delete;

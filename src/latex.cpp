@@ -108,11 +108,12 @@ void signalerSansLatex(Sortie& out, const std::string& raison) {
 
 template <class Nombre>
 LatexDe<Nombre>::LatexDe(Sortie& out, std::string chemin, std::string fichierProbleme,
-                         bool autonome)
+                         bool autonome, bool solutionsSuivent)
     : out_(out),
       chemin_(std::move(chemin)),
       fichierProbleme_(std::move(fichierProbleme)),
-      autonome_(autonome) {
+      autonome_(autonome),
+      solutionsSuivent_(solutionsSuivent) {
   texte_ = "% lemke --latex : la resolution pas a pas (paquet booktabs)\n";
   if (autonome_) texte_ += kDebutDocument;
 }
@@ -307,7 +308,7 @@ void LatexDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
   else
     texte_ += "Pas de solution trouvee : la limite de pivots est atteinte.\n";
   if (r.doute) texte_ += "\n\\emph{Attention :} " + echappe(*r.doute) + "\n";
-  enregistrer();
+  if (!solutionsSuivent_) enregistrer();
 }
 
 template <class Nombre>
@@ -359,6 +360,52 @@ void LatexDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
     }
     texte_ += "\\end{enumerate}\n";
   }
+  enregistrer();
+}
+
+template <class Nombre>
+void LatexDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) {
+  const auto numeros = [](const std::vector<int>& v) {
+    std::string t;
+    for (std::size_t i = 0; i < v.size(); ++i) t += (i ? ", " : "") + std::to_string(v[i] + 1);
+    return t;
+  };
+  texte_ += std::string("\\subsection*{Toutes les solutions du LCP}\n") +
+            (s.interrompue ? "La liste peut etre incomplete : la recherche a ete arretee.\n" : "");
+  if (!s.solutions.empty()) texte_ += "\\begin{enumerate}\n";
+  for (std::size_t i = 0; i < s.solutions.size(); ++i)
+    texte_ += "\\item $w = " + nUplet(s.solutions[i].w) + "$, $z = " + nUplet(s.solutions[i].z) +
+              "$" +
+              (static_cast<int>(i) == s.trouveeParLemke ? " (trouvee par la methode de Lemke)"
+                                                          : "") +
+              ".\n";
+  if (!s.solutions.empty()) texte_ += "\\end{enumerate}\n";
+  if (!s.directions.empty()) {
+    texte_ += "Directions ($dw = M\\,dz$, somme des $dz$ egale a 1) :\n\\begin{enumerate}\n";
+    for (const SolutionLCPDe<Nombre>& d : s.directions)
+      texte_ += "\\item $dw = " + nUplet(d.w) + "$, $dz = " + nUplet(d.z) + "$.\n";
+    texte_ += "\\end{enumerate}\n";
+  }
+  bool continu = false;
+  for (const EnsembleDeSolutions& e : s.ensembles)
+    continu = continu || e.solutions.size() > 1 || !e.directions.empty();
+  if (continu) {
+    texte_ += "\\subsection*{Ensembles convexes maximaux de solutions}\n\\begin{enumerate}\n";
+    for (const EnsembleDeSolutions& e : s.ensembles) {
+      texte_ += std::string("\\item solution") + (e.solutions.size() > 1 ? "s " : " ") +
+                numeros(e.solutions);
+      if (!e.directions.empty())
+        texte_ += std::string(", direction") + (e.directions.size() > 1 ? "s " : " ") +
+                  numeros(e.directions);
+      texte_ += "\n";
+    }
+    texte_ += "\\end{enumerate}\n";
+  }
+  texte_ += "Nombre de solutions extremes : " + std::to_string(s.solutions.size()) + ".\n";
+  if (s.pMatrice == PMatrice::Oui)
+    texte_ += "$M$ est une P-matrice : la solution est unique, pour tout $q$.\n";
+  if (s.solutions.empty() && !s.interrompue)
+    texte_ += "Aucune solution : $q$ n'est dans aucun des cones complementaires.\n";
   enregistrer();
 }
 

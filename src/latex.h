@@ -29,8 +29,10 @@ class LatexDe : public TemoinDe<Nombre> {
   using typename TemoinDe<Nombre>::Vecteur;
   // The LaTeX goes to the file `chemin`, never over `fichierProbleme`; a
   // whole document when `autonome`, a fragment otherwise. The line that says
-  // it could not be written goes to `out`.
-  LatexDe(Sortie& out, std::string chemin, std::string fichierProbleme, bool autonome);
+  // it could not be written goes to `out`. With `solutionsSuivent` (an LCP
+  // under --all) the file is written once, after every solution.
+  LatexDe(Sortie& out, std::string chemin, std::string fichierProbleme, bool autonome,
+          bool solutionsSuivent = false);
 
   void problemeLCP(const Matrice& M, const Vecteur& q) override;
   void problemeJeu(const Matrice& A, const Matrice& B) override;
@@ -46,6 +48,7 @@ class LatexDe : public TemoinDe<Nombre> {
   void reponseLCP(const ReponseLCPDe<Nombre>& r) override;
   void reponseJeu(const ReponseJeuDe<Nombre>& r) override;
   void reponseTous(const EquilibresDe<Nombre>& e) override;
+  void reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) override;
 
   // The text written so far (the whole file once the answer is told).
   const std::string& texte() const { return texte_; }
@@ -58,6 +61,7 @@ class LatexDe : public TemoinDe<Nombre> {
   Sortie& out_;
   std::string chemin_, fichierProbleme_;
   bool autonome_;
+  bool solutionsSuivent_;
   std::string texte_;
   bool pivots_ = false;   // a pivot was made on this path
   int numeroChemin_ = 0;  // the path of a search for every equilibrium, or 0

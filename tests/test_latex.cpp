@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -213,10 +214,9 @@ std::string nomDuCas(const ::testing::TestParamInfo<Cas>& i) {
 std::vector<Cas> lesCas() {
   std::vector<Cas> cas;
   for (const std::string& e : nomsDesExemples()) {
-    const bool jeu = !e.starts_with("flcp");
     for (const bool exact : {false, true}) {
       cas.push_back({e, exact, false});
-      if (jeu) cas.push_back({e, exact, true});
+      cas.push_back({e, exact, true});
     }
   }
   return cas;
@@ -339,12 +339,22 @@ TEST_P(Latex, LesTableauxSontCeuxDeLaTrace) {
   }
   EXPECT_EQ(etat, etats.size()) << "states of the trace without a tableau";
   EXPECT_EQ(pivot, pivots.size()) << "pivots without a tableau";
-  EXPECT_EQ(chemins, c.tous ? compter(e.sortie, "=========== Chemin ") : 1u);
+  const bool jeu = !c.exemple.starts_with("flcp");
+  EXPECT_EQ(chemins, c.tous && jeu ? compter(e.sortie, "=========== Chemin ") : 1u);
 
-  // The answer.
-  if (c.tous) {
+  // The answer; under --all, the list of equilibria, or of the LCP's
+  // solutions after Lemke's.
+  if (c.tous && jeu) {
     EXPECT_EQ(compter(latex, "\\item $x = "), compter(e.sortie, "\nEquilibre "));
     return;
+  }
+  if (c.tous) {
+    std::size_t solutions = 0;
+    for (const std::string& l : lignes(e.sortie))
+      solutions += l.starts_with("Solution ") && l.size() > 9 && std::isdigit(l[9]);
+    EXPECT_EQ(compter(latex, "\\item $w = "), solutions);
+    EXPECT_EQ(compter(latex, "(trouvee par la methode de Lemke)"),
+              compter(e.sortie, "(trouvee par la methode de Lemke)"));
   }
   for (const char* v : {"w", "z", "x", "y"}) {
     const std::vector<std::string> trace = valeursAffichees(e.sortie, std::string("Solution ") + v);
@@ -376,14 +386,13 @@ TEST(Pdflatex, LaGalerieCompile) {
   std::vector<std::string> documents;
   std::string fragments = "\\documentclass{article}\n\\usepackage{booktabs}\n\\begin{document}\n";
   for (const std::string& exemple : nomsDesExemples()) {
-    const bool jeu = !exemple.starts_with("flcp");
     struct Variante {
       std::string suffixe;
       bool exact, tous, autonome;
     };
     std::vector<Variante> variantes = {{"", false, false, true},
                                        {"-fragment", false, false, false}};
-    if (jeu) variantes.push_back({"-tous-exact", true, true, true});
+    variantes.push_back({"-tous-exact", true, true, true});
     for (const Variante& v : variantes) {
       Reglages r;
       r.fichier = cheminExemple(exemple).string();
