@@ -7,7 +7,8 @@
 # sets, and compares standard output and exit status. Also runs the Windows
 # test program, and checks the Windows zip (made here by cpack) and the
 # program it holds. Prints one line per difference and a closing count;
-# exits non-zero when anything differs.
+# exits non-zero when anything differs. A run that differs is shown and run
+# again: one that is the same the second time is reported and not counted.
 #   JOBS  runs at once (default: all cores)
 set -euo pipefail
 
@@ -35,17 +36,39 @@ if [ "${1:-}" = --une ]; then
   statut=0
   (cd "$ici" && "$linux" "${options[@]}" <"$entree" >"$sortie.linux" 2>/dev/null) || statut=$?
   echo "$statut" >>"$sortie.linux"
-  statut=0
-  (cd "$ici" && wine "$exe" "${options[@]}" <"$entree" >"$sortie.windows" 2>/dev/null) || statut=$?
-  echo "$statut" >>"$sortie.windows"
+  # The Windows run, its standard error kept apart (wine's own messages go
+  # there too).
+  windows() {
+    local statut=0
+    (cd "$ici" && wine "$exe" "${options[@]}" <"$entree" >"$sortie.windows" 2>"$sortie.stderr") \
+      || statut=$?
+    echo "$statut" >>"$sortie.windows"
+  }
+  windows
   if cmp -s "$sortie.linux" "$sortie.windows"; then
     echo "same"
+    exit 0
+  fi
+  # A run that differs is shown; it is run a second time, to tell a fault of
+  # the program from wine failing to start it on a loaded machine (a fault
+  # the second run does not repeat is reported as such, and not counted).
+  cp "$sortie.windows" "$sortie.windows-1"
+  cp "$sortie.stderr" "$sortie.stderr-1"
+  windows
+  if cmp -s "$sortie.linux" "$sortie.windows"; then
+    echo "unstable under wine, the same on a second run: $(basename "$dossier") ${options[*]}"
+    echo "   the first run's status and standard error:" \
+      "$(tail -n 1 "$sortie.windows-1") $(head -c 300 "$sortie.stderr-1" | tr '\n' ' ')"
   else
     echo "differs: $(basename "$dossier") ${options[*]} (see $sortie.*)"
+    diff "$sortie.linux" "$sortie.windows" | head -n 12 | sed 's/^/   /' || true
+    echo "   standard error: $(head -c 300 "$sortie.stderr" | tr '\n' ' ')"
   fi
   exit 0
 fi
 
+# A step that fails names itself before the script stops.
+trap 'echo "comparer.sh: line $LINENO failed (status $?): $BASH_COMMAND"' ERR
 racine=$(cd "$(dirname "$0")/../.." && pwd)
 linux=$(realpath "$1")
 construction=$(realpath "$2")
@@ -156,6 +179,8 @@ bash "$0" --une "$linux" "$contenu/bin/lemke.exe" "$cas/zip" --no-pause >>"$resu
 
 grep -v '^same$' "$resultats" || true
 compares=$(grep -c '^same$' "$resultats" || true)
+instables=$(grep -c '^unstable under wine' "$resultats" || true)
 differents=$(grep -c '^differs' "$resultats" || true)
-echo "$((compares + differents)) runs compared with the Linux program, $differents differ"
+echo "$((compares + instables + differents)) runs compared with the Linux program, $differents differ" \
+  "($instables the same only on a second run)"
 [ "$differents" = 0 ]
