@@ -160,7 +160,7 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/n
   construire windows
   echo "== the Windows program under wine against the Linux one"
   journal build-windows/comparaison.log bash tests/windows/comparer.sh build/lemke build-windows
-  sed -n 's/^\(.*runs compared.*\|.*test program.*\|unstable under wine.*\)/   \1/p' \
+  sed -n 's/^\(.*runs compared.*\|.*test program.*\|unstable under wine.*\|.*comparison skipped\)/   \1/p' \
     build-windows/comparaison.log
 else
   echo "== MinGW-w64 or wine is missing: the Windows build skipped"

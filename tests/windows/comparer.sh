@@ -81,7 +81,16 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$travail"' EXIT
 # One wine server for every run, stopped (it alone) at the end.
 mkdir -p "$WINEPREFIX"
 wineserver -p
-wine cmd /c exit >/dev/null 2>&1 || true  # makes the prefix once
+# Makes the prefix once; a wine that runs no Windows program at all (not
+# even its own cmd, twice) is a machine's fault, not the program's: the
+# comparison is then skipped with one line.
+if [ "$(wine cmd /c echo ok 2>/dev/null | tr -d '\r')" != ok ]; then
+  sleep 5
+  if [ "$(wine cmd /c echo ok 2>/dev/null | tr -d '\r')" != ok ]; then
+    echo "wine runs no Windows program here (its cmd printed nothing): the comparison skipped"
+    exit 0
+  fi
+fi
 
 cas=$travail/cas
 mkdir -p "$cas/sorties"
