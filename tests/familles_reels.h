@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <ostream>
@@ -65,6 +66,18 @@ inline const Famille kFamilles[] = {
        const double k = static_cast<double>(h() % 100000000000ULL) + ((h() & 1) ? 0.5 : 0.0);
        const double v = (h() & 1) ? k / 1e5 : k / 1e10;
        return signeAuHasard(h, voisin(h, v));
+     }},
+    // Decimals of 1 to 17 significant digits and exponents from -30 to 30, as
+    // read, or a unit in the last place away: the shortest text of most has
+    // as many digits.
+    {"decimales_courtes",
+     [](std::mt19937_64& h) {
+       const int chiffres = 1 + static_cast<int>(h() % 17);
+       std::string texte = std::to_string(1 + h() % 9);
+       for (int i = 1; i < chiffres; ++i) texte += static_cast<char>('0' + h() % 10);
+       texte += "e" + std::to_string(static_cast<int>(h() % 61) - 30);
+       const double v = std::strtod(texte.c_str(), nullptr);
+       return signeAuHasard(h, (h() & 3) ? v : voisin(h, v));
      }},
     // Powers of ten and of two, from the subnormals to past 2^64, and their neighbours.
     {"puissances",
