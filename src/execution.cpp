@@ -44,9 +44,11 @@ class Lecteurs {
       temoins_.ajouter(&avancement_.emplace(stderr));
     temoins_.ajouter(&compteRendu_);
     if (r.expliquer) temoins_.ajouter(&explication_.emplace(out, r.regle, !r.silencieux));
-    if (!r.image.empty()) temoins_.ajouter(&image_.emplace(out, r.image, r.fichier, r.tous));
+    Sortie& fichiers = r.fichiersSansLigne ? muette_ : out;
+    if (!r.image.empty())
+      temoins_.ajouter(&image_.emplace(fichiers, r.image, r.fichier, r.tous));
     if (!r.json.empty())
-      temoins_.ajouter(&json_.emplace(out, r.json, r.fichier, r.jsonTableaux, r.tous));
+      temoins_.ajouter(&json_.emplace(fichiers, r.json, r.fichier, r.jsonTableaux, r.tous));
     if (!r.latex.empty())
       temoins_.ajouter(&latex_.emplace(out, r.latex, r.fichier, r.latexAutonome, r.tous));
     temoins_.ajouter(autre);
@@ -67,6 +69,7 @@ class Lecteurs {
   std::optional<AvancementDe<Nombre>> avancement_;
   CompteRenduDe<Nombre> compteRendu_;
   std::optional<ExplicationDe<Nombre>> explication_;
+  Sortie muette_;  // where the file readers' lines go when they say nothing
   std::optional<ImageDe<Nombre>> image_;
   std::optional<JsonDe<Nombre>> json_;
   std::optional<LatexDe<Nombre>> latex_;
@@ -404,6 +407,7 @@ bool ecritDesFichiers(const Reglages& r) {
 }
 
 void signalerSansFichiers(Sortie& out, const Reglages& r, const std::string& raison) {
+  if (r.fichiersSansLigne) return;
   if (!r.image.empty()) signalerSansImage(out, raison);
   if (!r.json.empty()) signalerSansJson(out, raison);
   if (!r.latex.empty()) signalerSansLatex(out, raison);

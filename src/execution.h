@@ -38,7 +38,8 @@ using ProblemeLu = std::variant<ProblemeLCP, ProblemeJeu>;
 // JSON events, the LaTeX tableaux).
 bool ecritDesFichiers(const Reglages& reglages);
 // The lines of a run that stops before its answer: for each file the
-// settings ask for, that none is written, `raison` saying why.
+// settings ask for, that none is written, `raison` saying why (none when
+// the settings' files go without a line).
 void signalerSansFichiers(Sortie& out, const Reglages& reglages, const std::string& raison);
 
 // Solves `probleme` as `reglages` say (in exact rationals from the texts

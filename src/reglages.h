@@ -35,6 +35,10 @@ struct Reglages {
   // The JSON events' pivots also carry the tableau before and after, for a
   // step by step view (the web page's); no option of the command line sets it.
   bool jsonTableaux = false;
+  // The readers that write files (--svg, --json) say nothing on standard
+  // output, not even that there is no picture: for the web page's one run,
+  // whose trace must be the console's; no option of the command line sets it.
+  bool fichiersSansLigne = false;
   // How the methods choose their rows: the plain rules, or the lexicographic
   // ones that end on degenerate problems.
   RegleDePivot regle = RegleDePivot::PlusBasse;

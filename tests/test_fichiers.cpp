@@ -159,4 +159,51 @@ TEST(FichiersEcrits, UnNomVideEstRefuse) {
   }
 }
 
+// The web page's one run: the picture and the events written beside the
+// output of the options alone, which says nothing of them, whether the run
+// draws its picture, has none to draw, refuses an option or reads no
+// problem.
+TEST(FichiersEcrits, SansLigneLaSortieEstCelleDuRunSansFichiers) {
+  struct Cas {
+    const char* nom;
+    std::string probleme;
+    bool tous;
+    bool image;  // the picture is drawn
+  };
+  const std::string lcp2 = "#type: flcp\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n";
+  const std::string lcp3 = "#type: flcp\n3\n\nM\n2 1 0\n1 2 1\n0 1 2\n\nq\n-1 -1 -1\n";
+  std::string lcp17 = "#type: flcp\n17\n\nM\n";
+  for (int i = 0; i < 17; ++i)
+    for (int j = 0; j < 17; ++j) lcp17 += (i == j ? "1" : "0") + std::string(j < 16 ? " " : "\n");
+  lcp17 += "\nq\n";
+  for (int j = 0; j < 17; ++j) lcp17 += std::string("-1") + (j < 16 ? " " : "\n");
+  const Cas cas[] = {{"lcp2", lcp2, false, true},
+                     {"lcp2_tous", lcp2, true, true},
+                     {"lcp3", lcp3, false, false},
+                     {"lcp17_tous", lcp17, true, false},
+                     {"jeu4", jeuIdentite(4), false, false},
+                     {"jeu2_tous", jeuIdentite(2), true, true},
+                     {"illisible", "#type: flcp\n2\n\nM\n2 x\n", false, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    DossierTemporaire dossier;
+    Reglages seul;
+    seul.tous = c.tous;
+    Reglages page = seul;
+    page.image = (dossier.chemin() / "run.svg").string();
+    page.json = (dossier.chemin() / "run.json").string();
+    page.jsonTableaux = page.fichiersSansLigne = true;
+    const Execution attendue = executer(c.probleme, seul);
+    const Execution lue = executer(c.probleme, page);
+    EXPECT_EQ(lue.sortie, attendue.sortie);
+    EXPECT_EQ(lue.statut, attendue.statut);
+    EXPECT_EQ(fs::exists(page.image), c.image);
+    // With their lines, the same settings say something of the files.
+    page.fichiersSansLigne = false;
+    if (!c.image) {
+      EXPECT_NE(executer(c.probleme, page).sortie, attendue.sortie);
+    }
+  }
+}
+
 }  // namespace

@@ -24,11 +24,13 @@ val octets(const std::string& texte) {
 }
 
 // Runs the command line `arguments` (an array of strings, the program's name
-// left out) as the console program does, never pausing; with `tableaux`, the
-// --json file's pivots also carry their tableaux. Returns
+// left out) as the console program does, never pausing; with `pasAPas` (the
+// page's run), the --json file's pivots also carry their tableaux and the
+// --svg and --json files are written without a line of their own, so that
+// the output stays the console's for the options the user chose. Returns
 // {sortie, erreur, statut}: standard output and standard error as bytes, and
 // the exit status (0 … 255).
-val lancer(val arguments, bool tableaux) {
+val lancer(val arguments, bool pasAPas) {
   std::vector<std::string> mots = emscripten::vecFromJSArray<std::string>(arguments);
   mots.insert(mots.begin(), "lemke");
   std::vector<char*> argv;
@@ -47,7 +49,8 @@ val lancer(val arguments, bool tableaux) {
       break;
     case lemke::Demande::Executer: {
       ligne.reglages.pause = false;
-      ligne.reglages.jsonTableaux = tableaux;
+      ligne.reglages.jsonTableaux = pasAPas;
+      ligne.reglages.fichiersSansLigne = pasAPas;
       lemke::Sortie out(sortie);
       statut = lemke::executerFichier(out, ligne.reglages);
       break;

@@ -10,7 +10,7 @@ const pret = creerLemke({ print() {}, printErr() {} });
 // Runs `options` in a fresh /travail holding the problem as inputs.dat (the
 // program's default file); returns the program's answer and the files
 // `fichiers` read back (null when not written).
-function executer(lemke, octets, options, fichiers, tableaux) {
+function executer(lemke, octets, options, fichiers, pasAPas) {
   const FS = lemke.FS;
   FS.chdir('/');
   try {
@@ -20,7 +20,7 @@ function executer(lemke, octets, options, fichiers, tableaux) {
   }
   FS.chdir('/travail');
   FS.writeFile('/travail/inputs.dat', octets);
-  const r = lemke.lancer(options, tableaux);
+  const r = lemke.lancer(options, pasAPas);
   const lus = {};
   for (const nom of fichiers) {
     try {
@@ -36,21 +36,16 @@ onmessage = async (message) => {
   const lemke = await pret;
   const { probleme, options } = message.data;
   const octets = new TextEncoder().encode(probleme);
-  // The run as the console shows it; then the same run again for its
-  // events and its picture, its output left aside.
-  const console = executer(lemke, octets, ['--no-pause', ...options], [], false);
-  const evenements = executer(
-    lemke,
-    octets,
-    ['--no-pause', ...options, '--quiet', '--json', 'run.json', '--svg', 'run.svg'],
-    ['run.json', 'run.svg'],
-    true,
-  );
-  postMessage({
-    sortie: console.sortie,
-    erreur: console.erreur,
-    statut: console.statut,
-    json: evenements.lus['run.json'],
-    svg: evenements.lus['run.svg'],
-  });
+  // One run: the output as the console shows it for these options, the
+  // events (with their tableaux) and the picture written beside it without a
+  // line of their own.
+  const console = ['--no-pause', ...options];
+  let r = executer(lemke, octets, [...console, '--json', 'run.json', '--svg', 'run.svg'], ['run.json', 'run.svg'], true);
+  const json = r.lus['run.json'];
+  const svg = r.lus['run.svg'];
+  // The events and their tableaux take time and memory of their own: a run
+  // they brought to the bound of either is run again alone, for the output
+  // the console gives.
+  if (json && /"limit":"--max-(seconds|memory)"/.test(json)) r = executer(lemke, octets, console, [], false);
+  postMessage({ sortie: r.sortie, erreur: r.erreur, statut: r.statut, json, svg });
 };

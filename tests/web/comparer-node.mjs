@@ -1,7 +1,8 @@
 // The WebAssembly program under node against the native program, byte for
 // byte: every example and every end-to-end case, each with several option
 // sets, standard output, standard error, exit status and the --json and
-// --svg files.
+// --svg files; and the page's run of the same options (its events and
+// picture beside), whose output must be the console's.
 //   node comparer-node.mjs NATIVE_PROGRAM SITE_FOLDER
 // Prints one line per difference and "web-node: N passed, N failed".
 import { spawnSync } from 'node:child_process';
@@ -87,6 +88,15 @@ for (const { nom, probleme } of cas) {
       const obtenu = w.fichiers[f] ? Buffer.from(w.fichiers[f]) : null;
       if ((attendu === null) !== (obtenu === null) || (attendu && !attendu.equals(obtenu))) {
         difference(`${quoi}: ${f}`);
+        pareil = false;
+      }
+    }
+    // The page's own run: the same options with the step view's events and
+    // picture written beside them, which leave the output the console's.
+    if (!options.some((o) => ['--json', '--svg', '--check'].includes(o))) {
+      const page = executer(lemke, probleme, [...args, '--json', 'run.json', '--svg', 'run.svg'], fichiers, true);
+      if (!n.stdout.equals(page.sortie) || !n.stderr.equals(page.erreur) || n.status !== page.statut) {
+        difference(`${quoi}: the page's run (with its events and picture)`);
         pareil = false;
       }
     }

@@ -21,8 +21,10 @@ export async function chargerLemke(site) {
 // Runs `options` (an array) on the problem bytes `probleme` written as
 // /travail/inputs.dat, the program started in /travail (its default file);
 // `fichiers` names the files of the run to read back (relative to
-// /travail). Returns {sortie, erreur, statut, fichiers: {name: bytes|null}}.
-export function executer(lemke, probleme, options, fichiers = [], tableaux = false) {
+// /travail); `pasAPas` runs it as the page does (the JSON with its tableaux,
+// the files without a line of their own). Returns {sortie, erreur, statut,
+// fichiers: {name: bytes|null}}.
+export function executer(lemke, probleme, options, fichiers = [], pasAPas = false) {
   const FS = lemke.FS;
   FS.chdir('/');
   try {
@@ -32,7 +34,7 @@ export function executer(lemke, probleme, options, fichiers = [], tableaux = fal
   }
   FS.chdir('/travail');
   if (probleme !== null) FS.writeFile('/travail/inputs.dat', probleme);
-  const r = lemke.lancer(options, tableaux);
+  const r = lemke.lancer(options, pasAPas);
   const lus = {};
   for (const nom of fichiers) {
     try {
