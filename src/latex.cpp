@@ -386,10 +386,7 @@ void LatexDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) {
       texte_ += "\\item $dw = " + nUplet(d.w) + "$, $dz = " + nUplet(d.z) + "$.\n";
     texte_ += "\\end{enumerate}\n";
   }
-  bool continu = false;
-  for (const EnsembleDeSolutions& e : s.ensembles)
-    continu = continu || e.solutions.size() > 1 || !e.directions.empty();
-  if (continu) {
+  if (s.infinite()) {
     texte_ += "\\subsection*{Ensembles convexes maximaux de solutions}\n\\begin{enumerate}\n";
     for (const EnsembleDeSolutions& e : s.ensembles) {
       texte_ += std::string("\\item solution") + (e.solutions.size() > 1 ? "s " : " ") +

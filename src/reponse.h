@@ -141,6 +141,14 @@ struct SolutionsLCPDe {
   int ligneSansSolution = -1;
   bool interrompue = false;
   std::optional<Interruption> interruption;
+
+  // Whether a convex set holds more than one point (two extreme solutions,
+  // or a direction): the LCP then has infinitely many solutions.
+  bool infinite() const {
+    for (const EnsembleDeSolutions& e : ensembles)
+      if (e.solutions.size() > 1 || !e.directions.empty()) return true;
+    return false;
+  }
 };
 
 }  // namespace lemke
