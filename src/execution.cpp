@@ -7,6 +7,7 @@
 #include "avancement.h"
 #include "certification.h"
 #include "compterendu.h"
+#include "controle.h"
 #include "doute.h"
 #include "ensembles.h"
 #include "enumeration.h"
@@ -300,14 +301,10 @@ void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExac
       EquilibreDe<Nombre> nouveau;
       nouveau.x = depuisExact<Nombre>(xa);
       nouveau.y = depuisExact<Nombre>(yb);
-      Rationnel perte1(0), perte2(0);
-      for (std::size_t k = 0; k < xa.size(); ++k)
-        for (std::size_t l = 0; l < yb.size(); ++l) {
-          perte1 += xa[k] * A[k][l] * yb[l];
-          perte2 += xa[k] * B[k][l] * yb[l];
-        }
-      nouveau.perte1 = depuisExact<Nombre>(perte1);
-      nouveau.perte2 = depuisExact<Nombre>(perte2);
+      const ControleJeuDe<Rationnel> pertes = controlerJeu(
+          A, B, xa, yb, static_cast<int>(xa.size()), static_cast<int>(yb.size()));
+      nouveau.perte1 = depuisExact<Nombre>(pertes.perte1);
+      nouveau.perte2 = depuisExact<Nombre>(pertes.perte2);
       i = e.equilibres.size();
       e.equilibres.push_back(std::move(nouveau));
     }
@@ -402,12 +399,12 @@ SolutionsLCPDe<Nombre> solutionsDe(const ProblemeLCPDe<Nombre>& p,
 
 }  // namespace
 
-bool ecritDesFichiers(const Reglages& r) {
-  return !r.image.empty() || !r.json.empty() || !r.latex.empty();
+bool ditSesFichiers(const Reglages& r) {
+  return !r.fichiersSansLigne && (!r.image.empty() || !r.json.empty() || !r.latex.empty());
 }
 
 void signalerSansFichiers(Sortie& out, const Reglages& r, const std::string& raison) {
-  if (r.fichiersSansLigne) return;
+  if (!ditSesFichiers(r)) return;
   if (!r.image.empty()) signalerSansImage(out, raison);
   if (!r.json.empty()) signalerSansJson(out, raison);
   if (!r.latex.empty()) signalerSansLatex(out, raison);

@@ -34,12 +34,13 @@ struct ProblemeJeuDe {
 // when they were kept.
 using ProblemeLu = std::variant<ProblemeLCP, ProblemeJeu>;
 
-// Whether the settings ask for a file beside the trace (a picture, the
-// JSON events, the LaTeX tableaux).
-bool ecritDesFichiers(const Reglages& reglages);
+// Whether the run writes lines about files the settings ask for beside the
+// trace (a picture, the JSON events, the LaTeX tableaux): not when none is
+// asked for, nor when they go without a line.
+bool ditSesFichiers(const Reglages& reglages);
 // The lines of a run that stops before its answer: for each file the
 // settings ask for, that none is written, `raison` saying why (none when
-// the settings' files go without a line).
+// the run says nothing of its files).
 void signalerSansFichiers(Sortie& out, const Reglages& reglages, const std::string& raison);
 
 // Solves `probleme` as `reglages` say (in exact rationals from the texts

@@ -77,8 +77,7 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int
   Flux flux(fichier.get());
   std::string motCle;
   if (!lireModele(out, flux, fichier.get(), motCle)) {
-    // That detail ends without a line break, which the files' lines need.
-    if (ecritDesFichiers(reglages) && !reglages.fichiersSansLigne) out.texte("\n");
+    if (ditSesFichiers(reglages)) out.texte("\n");  // that detail ends without a line break
     return sansImage(-1);
   }
   if (motCle == "flcp" && reglages.etiquette >= 0) {
