@@ -47,11 +47,11 @@ class Lecteurs {
     if (r.expliquer) temoins_.ajouter(&explication_.emplace(out, r.regle, !r.silencieux));
     Sortie& fichiers = r.fichiersSansLigne ? muette_ : out;
     if (!r.image.empty())
-      temoins_.ajouter(&image_.emplace(fichiers, r.image, r.fichier, r.tous));
+      temoins_.ajouter(&image_.emplace(fichiers, r.image, r.fichier));
     if (!r.json.empty())
-      temoins_.ajouter(&json_.emplace(fichiers, r.json, r.fichier, r.jsonTableaux, r.tous));
+      temoins_.ajouter(&json_.emplace(fichiers, r.json, r.fichier, r.jsonTableaux));
     if (!r.latex.empty())
-      temoins_.ajouter(&latex_.emplace(out, r.latex, r.fichier, r.latexAutonome, r.tous));
+      temoins_.ajouter(&latex_.emplace(out, r.latex, r.fichier, r.latexAutonome));
     temoins_.ajouter(autre);
   }
   Lecteurs(const Lecteurs&) = delete;
@@ -463,6 +463,7 @@ ReponseLCPDe<Nombre> resoudreLCPLu(Sortie& out, const ProblemeLCPDe<Nombre>& p,
     if (toutes.interrompue) toutes.interruption = lecteurs.interruption();
     temoins.reponseSolutionsLCP(toutes);
   }
+  temoins.finExecution();
   return reponse;
 }
 
@@ -498,6 +499,7 @@ ReponseJeuDe<Nombre> resoudreJeuLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
     reponse.interruption = lecteurs.interruption();
   }
   temoins.reponseJeu(reponse);
+  temoins.finExecution();
   return reponse;
 }
 
@@ -531,6 +533,7 @@ EquilibresDe<Nombre> resoudreTousLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
   }
   if (trouves.interrompue) trouves.interruption = lecteurs.interruption();
   temoins.reponseTous(trouves);
+  temoins.finExecution();
   return trouves;
 }
 

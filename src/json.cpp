@@ -168,7 +168,6 @@ void JsonDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
   if (r.doute) texte_ += ",\"doubt\":" + chaine(*r.doute);
   if (r.rayonSansPreuve) texte_ += ",\"ray_proves_nothing\":true";
   texte_ += limite(r.interruption) + "}\n";
-  if (!solutionsSuivent_) enregistrer();
 }
 
 template <class Nombre>
@@ -178,7 +177,6 @@ void JsonDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& r) {
   if (r.resolu()) texte_ += ",\"x\":" + tableau(r.x) + ",\"y\":" + tableau(r.y);
   if (r.doute) texte_ += ",\"doubt\":" + chaine(*r.doute);
   texte_ += limite(r.interruption) + "}\n";
-  enregistrer();
 }
 
 template <class Nombre>
@@ -210,7 +208,6 @@ void JsonDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
             ",\"complete\":" + (e.complet ? "true" : "false") +
             (e.complet ? ",\"convex_sets\":" + std::to_string(e.ensembles.size()) : std::string()) +
             limite(e.interruption) + "}\n";
-  enregistrer();
 }
 
 template <class Nombre>
@@ -242,11 +239,10 @@ void JsonDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) {
                  ? ",\"row_without_solution\":" + std::to_string(s.ligneSansSolution)
                  : std::string()) +
             (s.interrompue ? ",\"interrupted\":true" : "") + limite(s.interruption) + "}\n";
-  enregistrer();
 }
 
 template <class Nombre>
-void JsonDe<Nombre>::enregistrer() {
+void JsonDe<Nombre>::finExecution() {
   if (const auto echec = ecrireFichierEntier(chemin_, texte_, fichierProbleme_)) {
     out_.texte(kPrefixeJson);
     out_.texte("le fichier " + chemin_ + " ne peut etre ecrit : " + *echec + "\n");

@@ -27,16 +27,13 @@ class JsonDe : public TemoinDe<Nombre> {
   // The events go to the file `chemin`, never over `fichierProbleme`; the
   // line that says it could not be written goes to `out`. With `tableaux`,
   // each pivot also carries the system it worked on ("before") and its
-  // tableau after ("tableau"). With `solutionsSuivent` (an LCP under
-  // --all) every solution follows the LCP's end, and the file is written
-  // once, after them.
-  JsonDe(Sortie& out, std::string chemin, std::string fichierProbleme, bool tableaux = false,
-         bool solutionsSuivent = false)
+  // tableau after ("tableau"). The file is written once, at the end of the
+  // run.
+  JsonDe(Sortie& out, std::string chemin, std::string fichierProbleme, bool tableaux = false)
       : out_(out),
         chemin_(std::move(chemin)),
         fichierProbleme_(std::move(fichierProbleme)),
-        tableaux_(tableaux),
-        solutionsSuivent_(solutionsSuivent) {}
+        tableaux_(tableaux) {}
 
   void problemeLCP(const Matrice& M, const Vecteur& q) override;
   void problemeJeu(const Matrice& A, const Matrice& B) override;
@@ -52,17 +49,16 @@ class JsonDe : public TemoinDe<Nombre> {
   // "direction" per direction, one "solution-set" per maximal convex set,
   // then "solutions" with the counts.
   void reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) override;
+  void finExecution() override;
 
   // The text of the events so far.
   const std::string& texte() const { return texte_; }
 
  private:
-  void enregistrer();
   Sortie& out_;
   std::string chemin_, fichierProbleme_;
   std::string texte_;
   bool tableaux_ = false;
-  bool solutionsSuivent_ = false;
   std::string rapports_;     // the ratio test of the pivot under way
   std::string avant_;        // the system before the pivot under way (with tableaux_)
   int chemin_en_cours_ = 0;  // the path of a search for every equilibrium, or 0

@@ -108,12 +108,11 @@ void signalerSansLatex(Sortie& out, const std::string& raison) {
 
 template <class Nombre>
 LatexDe<Nombre>::LatexDe(Sortie& out, std::string chemin, std::string fichierProbleme,
-                         bool autonome, bool solutionsSuivent)
+                         bool autonome)
     : out_(out),
       chemin_(std::move(chemin)),
       fichierProbleme_(std::move(fichierProbleme)),
-      autonome_(autonome),
-      solutionsSuivent_(solutionsSuivent) {
+      autonome_(autonome) {
   texte_ = "% lemke --latex : la resolution pas a pas (paquet booktabs)\n";
   if (autonome_) texte_ += kDebutDocument;
 }
@@ -308,7 +307,6 @@ void LatexDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
   else
     texte_ += "Pas de solution trouvee : la limite de pivots est atteinte.\n";
   if (r.doute) texte_ += "\n\\emph{Attention :} " + echappe(*r.doute) + "\n";
-  if (!solutionsSuivent_) enregistrer();
 }
 
 template <class Nombre>
@@ -323,7 +321,6 @@ void LatexDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& r) {
                                                              : "sur la limite de pivots") +
               ".\n";
   if (r.doute) texte_ += "\n\\emph{Attention :} " + echappe(*r.doute) + "\n";
-  enregistrer();
 }
 
 template <class Nombre>
@@ -360,7 +357,6 @@ void LatexDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
     }
     texte_ += "\\end{enumerate}\n";
   }
-  enregistrer();
 }
 
 template <class Nombre>
@@ -403,11 +399,10 @@ void LatexDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) {
     texte_ += "$M$ est une P-matrice : la solution est unique, pour tout $q$.\n";
   if (s.solutions.empty() && !s.interrompue)
     texte_ += "Aucune solution : $q$ n'est dans aucun des cones complementaires.\n";
-  enregistrer();
 }
 
 template <class Nombre>
-void LatexDe<Nombre>::enregistrer() {
+void LatexDe<Nombre>::finExecution() {
   if (autonome_) texte_ += "\\end{document}\n";
   if (const auto echec = ecrireFichierEntier(chemin_, texte_, fichierProbleme_)) {
     out_.texte(kPrefixeLatex);

@@ -29,10 +29,9 @@ class LatexDe : public TemoinDe<Nombre> {
   using typename TemoinDe<Nombre>::Vecteur;
   // The LaTeX goes to the file `chemin`, never over `fichierProbleme`; a
   // whole document when `autonome`, a fragment otherwise. The line that says
-  // it could not be written goes to `out`. With `solutionsSuivent` (an LCP
-  // under --all) the file is written once, after every solution.
-  LatexDe(Sortie& out, std::string chemin, std::string fichierProbleme, bool autonome,
-          bool solutionsSuivent = false);
+  // it could not be written goes to `out`. The file is written once, at the
+  // end of the run.
+  LatexDe(Sortie& out, std::string chemin, std::string fichierProbleme, bool autonome);
 
   void problemeLCP(const Matrice& M, const Vecteur& q) override;
   void problemeJeu(const Matrice& A, const Matrice& B) override;
@@ -49,19 +48,18 @@ class LatexDe : public TemoinDe<Nombre> {
   void reponseJeu(const ReponseJeuDe<Nombre>& r) override;
   void reponseTous(const EquilibresDe<Nombre>& e) override;
   void reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) override;
+  void finExecution() override;
 
-  // The text written so far (the whole file once the answer is told).
+  // The text written so far (the whole file once the run has ended).
   const std::string& texte() const { return texte_; }
 
  private:
-  void enregistrer();
   // The tableau of `s` with the rows named by `base`; `pivot`, when not
   // null, is the entry boxed.
   void tableau(const Systeme& s, const Base& base, const Pivot* pivot);
   Sortie& out_;
   std::string chemin_, fichierProbleme_;
   bool autonome_;
-  bool solutionsSuivent_;
   std::string texte_;
   bool pivots_ = false;   // a pivot was made on this path
   int numeroChemin_ = 0;  // the path of a search for every equilibrium, or 0

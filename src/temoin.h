@@ -83,6 +83,9 @@ class TemoinDe {
   // runs it tells, every so often, that it runs.
   virtual void rechercheDeSolutions() {}
   virtual void reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& /*s*/) {}
+  // Everything of the run is told, its answers last: the readers that write
+  // files write them now.
+  virtual void finExecution() {}
 
   // Whether the witness asks the run to stop: the methods ask before each
   // loop pivot (and end Interrompu), the search before each path, the
@@ -137,6 +140,7 @@ class TemoinsDe : public TemoinDe<Nombre> {
   void reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) override {
     tous(&T::reponseSolutionsLCP, s);
   }
+  void finExecution() override { tous(&T::finExecution); }
   bool arretDemande() const override {
     for (const T* t : temoins_)
       if (t->arretDemande()) return true;

@@ -57,13 +57,11 @@ void ImageDe<Nombre>::fin(const Systeme& s, const Issue& issue) {
 }
 
 template <class Nombre>
-void ImageDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& /*r*/) {
-  if (!solutionsSuivent_) dessinerLCP();
-}
-
-template <class Nombre>
-void ImageDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& /*s*/) {
-  dessinerLCP();
+void ImageDe<Nombre>::finExecution() {
+  if (B_)
+    dessinerJeu(tous_ ? &*tous_ : nullptr);
+  else
+    dessinerLCP();
 }
 
 template <class Nombre>
@@ -92,10 +90,6 @@ void ImageDe<Nombre>::dessinerJeu(const EquilibresDessines* tous) {
 }
 
 template <class Nombre>
-void ImageDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& /*r*/) {
-  dessinerJeu();
-}
-template <class Nombre>
 void ImageDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
   EquilibresDessines tous;
   for (const EquilibreDe<Nombre>& q : e.equilibres) {
@@ -110,7 +104,7 @@ void ImageDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
   tous.ensembles = e.ensembles;
   tous.complet = e.complet;
   tous.partielle = e.interrompue || e.limiteAtteinte();
-  dessinerJeu(&tous);
+  tous_ = std::move(tous);
 }
 
 template class ImageDe<double>;

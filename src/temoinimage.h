@@ -3,6 +3,7 @@
 // there is none.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "image.h"
@@ -18,15 +19,10 @@ class ImageDe : public TemoinDe<Nombre> {
   using typename TemoinDe<Nombre>::Matrice;
   using typename TemoinDe<Nombre>::Vecteur;
   // The picture goes to the file `chemin`, never over `fichierProbleme`;
-  // its lines to `out`. With `solutionsSuivent` (an LCP under --all) every
-  // solution follows the LCP's answer, and the picture (or its line) comes
-  // after them, at the end of the run.
-  ImageDe(Sortie& out, std::string chemin, std::string fichierProbleme,
-          bool solutionsSuivent = false)
-      : out_(out),
-        chemin_(std::move(chemin)),
-        fichierProbleme_(std::move(fichierProbleme)),
-        solutionsSuivent_(solutionsSuivent) {}
+  // its lines to `out`. It is drawn (or its line written) once, at the end
+  // of the run.
+  ImageDe(Sortie& out, std::string chemin, std::string fichierProbleme)
+      : out_(out), chemin_(std::move(chemin)), fichierProbleme_(std::move(fichierProbleme)) {}
 
   void problemeLCP(const Matrice& M, const Vecteur& q) override;
   void problemeJeu(const Matrice& A, const Matrice& B) override;
@@ -37,10 +33,8 @@ class ImageDe : public TemoinDe<Nombre> {
   void avantPivot(const Systeme& s, const Pivot& p) override;
   void apresPivot(const Systeme& s, const Pivot& p) override;
   void fin(const Systeme& s, const Issue& issue) override;
-  void reponseLCP(const ReponseLCPDe<Nombre>& r) override;
-  void reponseJeu(const ReponseJeuDe<Nombre>& r) override;
   void reponseTous(const EquilibresDe<Nombre>& e) override;
-  void reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) override;
+  void finExecution() override;
 
  private:
   bool enregistre() const { return possible_ && suivi_; }
@@ -54,9 +48,9 @@ class ImageDe : public TemoinDe<Nombre> {
   const Vecteur* q_ = nullptr;
   const Matrice* B_ = nullptr;
   int m_ = 0, n_ = 0;
-  bool possible_ = false;  // the problem has a picture
-  bool suivi_ = true;      // the path is recorded (a single run's)
-  bool solutionsSuivent_ = false;
+  bool possible_ = false;                   // the problem has a picture
+  bool suivi_ = true;                       // the path is recorded (a single run's)
+  std::optional<EquilibresDessines> tous_;  // what a search for every equilibrium found
   TemoinImage trajet_;
 };
 
