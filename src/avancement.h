@@ -60,7 +60,7 @@ class AvancementDe : public TemoinDe<Nombre> {
   int equilibres_ = 0;
   bool enumeration_ = false;  // of every extreme equilibrium, after the paths
   long long sommets_ = 0, extremes_ = 0;
-  bool solutions_ = false;  // the search for every solution of an LCP
+  bool solutions_ = false;   // the search for every solution of an LCP
   std::size_t largeur_ = 0;  // of the line on the terminal, 0 when none is there
 };
 

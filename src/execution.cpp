@@ -46,8 +46,7 @@ class Lecteurs {
     temoins_.ajouter(&compteRendu_);
     if (r.expliquer) temoins_.ajouter(&explication_.emplace(out, r.regle, !r.silencieux));
     Sortie& fichiers = r.fichiersSansLigne ? muette_ : out;
-    if (!r.image.empty())
-      temoins_.ajouter(&image_.emplace(fichiers, r.image, r.fichier));
+    if (!r.image.empty()) temoins_.ajouter(&image_.emplace(fichiers, r.image, r.fichier));
     if (!r.json.empty())
       temoins_.ajouter(&json_.emplace(fichiers, r.json, r.fichier, r.jsonTableaux));
     if (!r.latex.empty())
@@ -301,8 +300,8 @@ void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExac
       EquilibreDe<Nombre> nouveau;
       nouveau.x = depuisExact<Nombre>(xa);
       nouveau.y = depuisExact<Nombre>(yb);
-      const ControleJeuDe<Rationnel> pertes = controlerJeu(
-          A, B, xa, yb, static_cast<int>(xa.size()), static_cast<int>(yb.size()));
+      const ControleJeuDe<Rationnel> pertes =
+          controlerJeu(A, B, xa, yb, static_cast<int>(xa.size()), static_cast<int>(yb.size()));
       nouveau.perte1 = depuisExact<Nombre>(pertes.perte1);
       nouveau.perte2 = depuisExact<Nombre>(pertes.perte2);
       i = e.equilibres.size();

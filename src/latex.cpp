@@ -370,11 +370,10 @@ void LatexDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) {
             (s.interrompue ? "La liste peut etre incomplete : la recherche a ete arretee.\n" : "");
   if (!s.solutions.empty()) texte_ += "\\begin{enumerate}\n";
   for (std::size_t i = 0; i < s.solutions.size(); ++i)
-    texte_ += "\\item $w = " + nUplet(s.solutions[i].w) + "$, $z = " + nUplet(s.solutions[i].z) +
-              "$" +
-              (static_cast<int>(i) == s.trouveeParLemke ? " (trouvee par la methode de Lemke)"
-                                                          : "") +
-              ".\n";
+    texte_ +=
+        "\\item $w = " + nUplet(s.solutions[i].w) + "$, $z = " + nUplet(s.solutions[i].z) + "$" +
+        (static_cast<int>(i) == s.trouveeParLemke ? " (trouvee par la methode de Lemke)" : "") +
+        ".\n";
   if (!s.solutions.empty()) texte_ += "\\end{enumerate}\n";
   if (!s.directions.empty()) {
     texte_ += "Directions ($dw = M\\,dz$, somme des $dz$ egale a 1) :\n\\begin{enumerate}\n";

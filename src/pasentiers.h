@@ -11,8 +11,8 @@ namespace lemke {
 
 // r <- (a b - c e) / d; d must divide a b - c e. r may be any of a, b, c, e
 // or d; t is scratch space.
-inline void combiner(Entier& r, const Entier& a, const Entier& b, const Entier& c,
-                     const Entier& e, const Entier& d, Entier& t) {
+inline void combiner(Entier& r, const Entier& a, const Entier& b, const Entier& c, const Entier& e,
+                     const Entier& d, Entier& t) {
 #if LEMKE_GMP
   mpz_mul(t.backend().data(), a.backend().data(), b.backend().data());
   mpz_submul(t.backend().data(), c.backend().data(), e.backend().data());
