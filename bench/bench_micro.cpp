@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "compatibilite.h"
 #include "alglin.h"
 #include "formatage.h"
 #include "lcp.h"

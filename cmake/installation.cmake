@@ -27,22 +27,32 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${lemke_guide_installe}
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples ${PROJECT_SOURCE_DIR}/docs/images
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT programme)
 
-# The library under the names lemke::lemke (all of it), lemke::calcul,
-# lemke::formatage and lemke::flottants (the floating-point flags that keep
-# the results bit-exact, passed on to whatever links the library).
+# The library under the name lemke::lemke (all of it), each layer as
+# lemke::<layer> (see src/CMakeLists.txt) and lemke::flottants (the
+# floating-point flags that keep the results bit-exact, passed on to
+# whatever links the library).
 set_target_properties(lemke_core PROPERTIES EXPORT_NAME lemke)
-set_target_properties(lemke_calcul PROPERTIES EXPORT_NAME calcul)
-set_target_properties(lemke_formatage PROPERTIES EXPORT_NAME formatage)
 set_target_properties(lemke_flottants PROPERTIES EXPORT_NAME flottants)
-install(TARGETS lemke_core lemke_calcul lemke_formatage lemke_flottants EXPORT lemkeCibles
+set(lemke_archives lemke_chiffres lemke_formatage)
+foreach(couche IN LISTS LEMKE_COUCHES)
+  list(APPEND lemke_archives lemke_${couche})
+endforeach()
+foreach(archive IN LISTS lemke_archives)
+  string(REPLACE "lemke_" "" nom ${archive})
+  set_target_properties(${archive} PROPERTIES EXPORT_NAME ${nom})
+endforeach()
+install(TARGETS lemke_core lemke_flottants ${lemke_archives} EXPORT lemkeCibles
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT bibliotheque)
-# The library's own headers, under include/lemke/: the numeric library, the
-# output path, the pivoting methods and their events, the formulations and
-# the plain trace. The program's reading, driver, settings and readers stay
-# its own.
-set(lemke_entetes alglin.h equilibres.h formatage.h game.h lcp.h lemke.h lexicographique.h pivot.h
-    regles.h reponse.h sortie.h systeme.h temoin.h trace.h)
-list(TRANSFORM lemke_entetes PREPEND ${PROJECT_SOURCE_DIR}/src/)
+# The headers of the public layers, all under include/lemke/: the numbers,
+# the output path, the core, the methods, the analyses, the readers, the
+# reading of a problem file and the original program's functions. The
+# platform, the driver and the command line stay the program's own.
+set(LEMKE_COUCHES_PUBLIQUES nombres sortie noyau methodes analyses lecteurs lecture compatibilite)
+set(lemke_entetes)
+foreach(couche IN LISTS LEMKE_COUCHES_PUBLIQUES)
+  file(GLOB entetes_couche ${PROJECT_SOURCE_DIR}/src/${couche}/*.h)
+  list(APPEND lemke_entetes ${entetes_couche})
+endforeach()
 install(FILES ${lemke_entetes} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lemke COMPONENT bibliotheque)
 
 set(lemke_paquet_cmake ${CMAKE_INSTALL_LIBDIR}/cmake/lemke)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "affichage.h"
 #include "aide.h"
 
 namespace {
@@ -26,22 +27,22 @@ const Affichage kAffichages[] = {
     {.nom = "vd",
      .ecrire =
          [](Sortie& o) {
-           verifVd(o, {1.5, -2}, 2);
+           verifVd(o, Vd{1.5, -2}, 2);
          },
      .attendu = "0  1.5000000000\n1  -2.0000000000\n"},
     {.nom = "vd_longueur_partielle",
      .ecrire =
          [](Sortie& o) {
-           verifVd(o, {1, 2, 3}, 1);
+           verifVd(o, Vd{1, 2, 3}, 1);
          },
      .attendu = "0  1.0000000000\n"},
-    {.nom = "vd_vide", .ecrire = [](Sortie& o) { verifVd(o, {1}, 0); }, .attendu = ""},
-    {.nom = "vd_negatif", .ecrire = [](Sortie& o) { verifVd(o, {1}, -1); }, .attendu = ""},
+    {.nom = "vd_vide", .ecrire = [](Sortie& o) { verifVd(o, Vd{1}, 0); }, .attendu = ""},
+    {.nom = "vd_negatif", .ecrire = [](Sortie& o) { verifVd(o, Vd{1}, -1); }, .attendu = ""},
     // Ten decimals always exceed the width of six; only what is not a number is padded.
     {.nom = "vd_non_finis",
      .ecrire =
          [](Sortie& o) {
-           verifVd(o, {kInf, -kInf, std::nan("")}, 3);
+           verifVd(o, Vd{kInf, -kInf, std::nan("")}, 3);
          },
      .attendu = "0     inf\n1    -inf\n2     nan\n"},
     {.nom = "vi", .ecrire = [](Sortie& o) { verifVi(o, {7}, 1); }, .attendu = "0  7\n"},
@@ -69,13 +70,13 @@ const Affichage kAffichages[] = {
     {.nom = "zeros_negatifs",
      .ecrire =
          [](Sortie& o) {
-           verifMat2D(o, {{-0.000001, -0.0, 0.0, 0.000004}}, 1, 4);
+           verifMat2D(o, Mat{{-0.000001, -0.0, 0.0, 0.000004}}, 1, 4);
          },
      .attendu = "-0.00000   -0.00000   0.00000   0.00000   \n"},
     {.nom = "arrondi",
      .ecrire =
          [](Sortie& o) {
-           verifMat2D(o, {{2.0 / 3, -1.0 / 3, 1e6, 0.000005}}, 1, 4);
+           verifMat2D(o, Mat{{2.0 / 3, -1.0 / 3, 1e6, 0.000005}}, 1, 4);
          },
      .attendu = "0.66667   -0.33333   1000000.00000   0.00001   \n"},
 };

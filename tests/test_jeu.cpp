@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "compatibilite.h"
 #include "aide.h"
 #include "game.h"
 #include "main.h"

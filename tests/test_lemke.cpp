@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "compatibilite.h"
 #include "aide.h"
 #include "lcp.h"
 #include "lemke.h"

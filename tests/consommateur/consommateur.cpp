@@ -5,6 +5,7 @@
 #include <string>
 
 #include <lemke/alglin.h>
+#include <lemke/compatibilite.h>
 #include <lemke/game.h>
 #include <lemke/lcp.h>
 

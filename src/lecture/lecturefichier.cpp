@@ -1,0 +1,396 @@
+#include "lecturefichier.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "messages.h"
+
+namespace lemke {
+
+namespace {
+
+// The largest order whose tableau width 2n + 1 is still an int.
+constexpr long long kOrdreMax = (INT_MAX - 1) / 2;
+
+bool estBlanc(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool queDesBlancs(std::string_view s) {
+  for (char c : s)
+    if (!estBlanc(c)) return false;
+  return true;
+}
+
+// A hint when text left unread holds a comma: most likely a decimal comma.
+std::string indiceVirgule(std::string_view s) {
+  return s.find(',') != std::string_view::npos
+             ? " (une virgule decimale ? le separateur decimal est le point)"
+             : "";
+}
+
+}  // namespace
+
+std::string cite(std::string_view s) {
+  std::string t = "\"";
+  for (unsigned char c : s) {
+    if (c == '\n') {
+      t += "\\n";
+    } else if (c == '\r') {
+      t += "\\r";
+    } else if (c == '\t') {
+      t += "\\t";
+    } else if (c < 0x20 || c >= 0x7f) {
+      static const char kHexa[] = "0123456789abcdef";
+      t += "\\x";
+      t += kHexa[c >> 4];
+      t += kHexa[c & 15];
+    } else {
+      t += static_cast<char>(c);
+    }
+  }
+  return t + "\"";
+}
+
+namespace {
+
+std::string position(long long ligne, long long colonne) {
+  return "ligne " + std::to_string(ligne) + ", colonne " + std::to_string(colonne);
+}
+
+// The elementary reads of one file in their fixed order, with the message
+// and detail of a failed read, and the remarks of what reads but may not
+// mean what it seems: those that change the numbers are always kept, every
+// remark is also noted where the caller asked.
+class Lecteur {
+ public:
+  Lecteur(Sortie& out, Flux& flux, FaconDeLire facon) : out_(out), flux_(flux), facon_(facon) {}
+
+  // A size; false after the message.
+  bool taille(long long& v, const char* message) {
+    if (lireEntier(flux_, v)) return true;
+    echec(message);
+    return false;
+  }
+  // A size read but refused: the message, and what was read and why.
+  void tailleRefusee(const char* message, long long v, long long ligne, long long colonne,
+                     const std::string& pourquoi) {
+    out_.texte(message);
+    const bool sature = v == LLONG_MAX || v == LLONG_MIN;
+    detail(position(ligne, colonne) + " : " +
+           (sature ? std::string("la taille a plus de chiffres que les entiers n'en tiennent")
+                   : "la taille " + std::to_string(v) + " " + pourquoi));
+  }
+
+  // A line skip; `quoi` names the line for the remarks ("separateur", …).
+  void saut(const char* quoi, bool separateur) {
+    const long long ligne = flux_.ligne(), colonne = flux_.colonne();
+    const std::string pris = sauterLigne(flux_);
+    const bool entier = !pris.empty() && pris.back() == '\n';
+    const std::string reste = entier || flux_.finAtteinte() ? std::string() : resteDeLaLigne();
+    if (separateur) {
+      if (!entier && !flux_.finAtteinte())
+        remarque(ligne, colonne,
+                 std::string("la ligne ") + quoi +
+                     " n'est pas prise en entier par le saut de "
+                     "ligne (4 caracteres au plus, fin de ligne comprise) : " +
+                     cite(pris + reste) + " ; la lecture continue a la colonne " +
+                     std::to_string(flux_.colonne()),
+                 false);
+      return;
+    }
+    if (!queDesBlancs(pris)) {
+      // The column of the text itself, past the blanks before it.
+      std::size_t blancs = 0;
+      while (estBlanc(pris[blancs])) ++blancs;
+      remarque(ligne, colonne + static_cast<long long>(blancs),
+               std::string("texte ignore ") + quoi + " : " + cite(pris) + indiceVirgule(pris),
+               true);
+    }
+    if (!queDesBlancs(reste))
+      remarque(flux_.ligne(), flux_.colonne(),
+               std::string("la ligne continue au-dela du saut de ligne ") + quoi + " : " +
+                   cite(reste) + " sera lu comme la suite du fichier",
+               true);
+  }
+
+  // A name character then the line skip of its line; false after the message.
+  bool nom(const char* message, const char* quoi) {
+    char c;
+    if (!lireCaractere(flux_, c)) {
+      echec(message);
+      return false;
+    }
+    const std::string pris = sauterLigne(flux_);
+    if (!(pris.size() > 0 && pris.back() == '\n') && !flux_.finAtteinte()) {
+      const std::string reste = resteDeLaLigne();
+      std::size_t blancs = 0;  // the column of the text itself, past the blanks before it
+      while (blancs < reste.size() && estBlanc(reste[blancs])) ++blancs;
+      if (!queDesBlancs(reste))
+        remarque(flux_.ligne(), flux_.colonne() + static_cast<long long>(blancs),
+                 std::string("la ligne du nom ") + quoi +
+                     " est plus longue que ce que le saut "
+                     "de ligne prend (5 caracteres) : " +
+                     cite(reste) + " reste et sera lu ensuite",
+                 true);
+    }
+    return true;
+  }
+
+  // One number, then (with `blancsApres`) all the white space after it. A
+  // number that is not finite is no number. False after the message.
+  bool reel(bool blancsApres, double& v, std::string* texte, const char* message) {
+    lireBlancs(flux_);  // as the read itself would: the number's position is known
+    const long long ligne = flux_.ligne(), colonne = flux_.colonne();
+    if (!lireReel(flux_, v, texte)) {
+      echec(message);
+      return false;
+    }
+    if (!std::isfinite(v)) {
+      out_.texte(message);
+      detail(position(ligne, colonne) + " : la valeur n'est pas un nombre fini");
+      return false;
+    }
+    finDernierNombre_ = flux_.ligne();
+    if (blancsApres) lireBlancs(flux_);
+    return true;
+  }
+
+  // Rows 0 … lignes-1 of `colonnes` values each: all but the last value of
+  // a row followed by their white space, then the line skip. Rows are grown
+  // as the values arrive, so a size larger than the file costs nothing.
+  bool matrice(int lignes, int colonnes, Mat& M, MatriceDe<std::string>& textes,
+               const char* message, const char* nomBloc) {
+    M.clear();
+    textes.clear();
+    for (int i = 0; i < lignes; ++i) {
+      M.emplace_back();
+      if (garderTextes_) textes.emplace_back();
+      for (int j = 0; j < colonnes; ++j) {
+        double v;
+        std::string texte;
+        if (!reel(j < colonnes - 1, v, garderTextes_ ? &texte : nullptr, message)) return false;
+        M.back().push_back(v);
+        if (garderTextes_) textes.back().push_back(std::move(texte));
+      }
+      const std::string quoi = std::string("apres la derniere valeur de la ligne ") +
+                               std::to_string(i) + " de " + nomBloc;
+      saut(quoi.c_str(), false);
+    }
+    return true;
+  }
+
+  // The n values of a vector, each followed by its white space; then a
+  // remark when something stands on the line of the last value, never read.
+  bool vecteur(int n, Vd& q, VecteurDe<std::string>& textes, const char* message) {
+    q.clear();
+    textes.clear();
+    for (int i = 0; i < n; ++i) {
+      double v;
+      std::string texte;
+      if (!reel(true, v, garderTextes_ ? &texte : nullptr, message)) return false;
+      q.push_back(v);
+      if (garderTextes_) textes.push_back(std::move(texte));
+    }
+    if (n > 0 && !flux_.finAtteinte() && flux_.ligne() == finDernierNombre_)
+      remarque(flux_.ligne(), flux_.colonne(),
+               "texte jamais lu sur la ligne de la derniere valeur du vecteur : " +
+                   cite(resteDeLaLigne()) + indiceVirgule(resteDeLaLigne()),
+               true);
+    return true;
+  }
+
+  // Whether the numbers' characters are kept, for a problem of `ordre`
+  // (n, or m + n), as the way of reading says.
+  void tailleConnue(long long ordre) {
+    garderTextes_ = facon_.garderTextes || (ordre >= 1 && ordre <= facon_.ordreTextes);
+  }
+
+  // A remark; `changeLesNombres` when the numbers read are not those written.
+  void remarque(long long ligne, long long colonne, std::string texte, bool changeLesNombres) {
+    const Remarque r{ligne, colonne, std::move(texte), changeLesNombres};
+    if (changeLesNombres) malLus_.push_back(r);
+    if (facon_.remarques) facon_.remarques->push_back(r);
+  }
+  // The remarks that change the numbers, so far; the reader keeps none after.
+  std::vector<Remarque> malLus() { return std::move(malLus_); }
+  Flux& flux() { return flux_; }
+
+ private:
+  // The message of a failed read, then where it stopped and what stands there.
+  void echec(const char* message) {
+    out_.texte(message);
+    if (flux_.finAtteinte()) {
+      detail("le fichier se termine a la " + position(flux_.ligne(), flux_.colonne()));
+    } else {
+      detail(position(flux_.ligne(), flux_.colonne()) + " : on trouve " + cite(resteDeLaLigne()));
+    }
+  }
+  void detail(const std::string& texte) {
+    out_.texte(kPrefixeDetail);
+    out_.texte(texte);
+    out_.texte("\n");
+  }
+  // What stands from the next byte to the end of its line, at most a preview.
+  std::string resteDeLaLigne() {
+    const std::string apercu = flux_.apercu();
+    return apercu.substr(
+        0, apercu.find('\n') == std::string::npos ? apercu.size() : apercu.find('\n') + 1);
+  }
+
+  Sortie& out_;
+  Flux& flux_;
+  FaconDeLire facon_;
+  bool garderTextes_ = facon_.garderTextes;
+  long long finDernierNombre_ = 0;
+  std::vector<Remarque> malLus_;
+};
+
+// What a file's first bytes say when they are not the header.
+std::string pourquoiPasDEnTete(std::string_view debut) {
+  if (debut.empty()) return "le fichier est vide";
+  if (debut.substr(0, 3) == "\xEF\xBB\xBF")
+    return "le fichier commence par une marque d'ordre des octets (UTF-8 avec BOM) : "
+           "enregistrez-le en UTF-8 sans BOM ou en ASCII";
+  if (debut.substr(0, 2) == "\xFF\xFE" || debut.substr(0, 2) == "\xFE\xFF" ||
+      (debut.size() >= 2 && (debut[0] == '\0' || debut[1] == '\0')))
+    return "le fichier est en UTF-16 : enregistrez-le en UTF-8 ou en ASCII";
+  return "on attendait \"#type:\" au tout debut, on trouve " + cite(debut.substr(0, 20));
+}
+
+}  // namespace
+
+std::string avertissements(const std::vector<Remarque>& malLus) {
+  std::string lignes;
+  for (const Remarque& r : malLus)
+    lignes += kPrefixeAttention + position(r.ligne, r.colonne) + " : " + r.texte + "\n";
+  return lignes;
+}
+
+bool lireModele(Sortie& out, Flux& flux, std::FILE* fichier, std::string& motCle) {
+  errno = 0;  // before the first read, whose failure (a folder: EISDIR) the detail names
+  const std::string debut = flux.apercu();
+  if (lireEntete(flux, motCle)) return true;
+  out.texte("Erreur lecture du nom methode");
+  out.texte("\n");
+  out.texte(kPrefixeDetail);
+  if (fichier && std::ferror(fichier)) {
+    out.texte(std::string("le fichier ne peut etre lu : ") + std::strerror(errno ? errno : EIO));
+  } else if (debut.size() >= 6 && debut.compare(0, 6, "#type:") == 0) {
+    out.texte("\"#type:\" est la, mais aucun nom de modele ne suit");
+  } else {
+    out.texte(pourquoiPasDEnTete(debut));
+  }
+  return false;
+}
+
+namespace {
+
+// The blocks of an "flcp" file, once its order is known: the matrix's name
+// line, the n rows of M, the separator, the vector's name line and the n
+// values of q. Returns whether they read; p.malLus then holds the remarks.
+bool lireBlocs(Lecteur& lecteur, ProblemeLCP& p) {
+  lecteur.tailleConnue(p.n);
+  if (!lecteur.nom("**Erreur dans entree nom matrice\n", "de la matrice")) return false;
+  if (!lecteur.matrice(p.n, p.n, p.M, p.texteM, "**Erreur dans entree Matrice\n", "M"))
+    return false;
+  lecteur.saut("de separation avant le vecteur", true);
+  if (!lecteur.nom("**Erreur dans entree nom vecteur\n", "du vecteur")) return false;
+  if (!lecteur.vecteur(p.n, p.q, p.texteQ, "**Erreur dans entree vecteur\n")) return false;
+  p.malLus = lecteur.malLus();
+  return true;
+}
+
+// The blocks of a "bimatrix" file, once m and n are known: the name of A,
+// its m rows of n values, the separator, the name of B and its rows.
+bool lireBlocs(Lecteur& lecteur, ProblemeJeu& p) {
+  lecteur.tailleConnue(static_cast<long long>(p.m) + p.n);
+  if (!lecteur.nom("**Erreur dans entree\n", "de A")) return false;
+  if (!lecteur.matrice(p.m, p.n, p.A, p.texteA, "**Erreur dans entree matrice A\n", "A"))
+    return false;
+  lecteur.saut("de separation avant B", true);
+  if (!lecteur.nom("**Erreur dans entree nom\n", "de B")) return false;
+  if (!lecteur.matrice(p.m, p.n, p.B, p.texteB, "**Erreur dans entree matrice B\n", "B"))
+    return false;
+  p.malLus = lecteur.malLus();
+  return true;
+}
+
+}  // namespace
+
+std::optional<ProblemeLCP> lireProblemeLCP(Sortie& out, Flux& flux, FaconDeLire facon) {
+  Lecteur lecteur(out, flux, facon);
+  const char* message = "**Erreur dans entree dimension\n";
+  lireBlancs(flux);
+  const long long ligne = flux.ligne(), colonne = flux.colonne();
+  long long taille;
+  if (!lecteur.taille(taille, message)) return std::nullopt;
+  // Negative orders of any size run as an empty problem; too large ones are refused.
+  if (taille > kOrdreMax || taille < INT_MIN) {
+    lecteur.tailleRefusee(message, taille, ligne, colonne,
+                          taille > kOrdreMax
+                              ? "est trop grande (au plus " + std::to_string(kOrdreMax) + ")"
+                              : "est trop petite (au moins " + std::to_string(INT_MIN) + ")");
+    return std::nullopt;
+  }
+  if (taille < 1)
+    lecteur.remarque(ligne, colonne,
+                     "dimension " + std::to_string(taille) + " : le probleme n'a aucune ligne",
+                     false);
+  ProblemeLCP p;
+  p.n = static_cast<int>(taille);
+  lecteur.saut("apres la dimension", false);
+  lecteur.saut("de separation avant la matrice", true);
+  if (!lireBlocs(lecteur, p)) return std::nullopt;
+  return p;
+}
+
+std::optional<ProblemeJeu> lireProblemeJeu(Sortie& out, Flux& flux, FaconDeLire facon) {
+  Lecteur lecteur(out, flux, facon);
+  long long m, n;
+  const char* messageM = "**Erreur dans entree nb ligne\n";
+  lireBlancs(flux);
+  long long ligne = flux.ligne(), colonne = flux.colonne();
+  if (!lecteur.taille(m, messageM)) return std::nullopt;
+  if (m < 1 || m > kOrdreMax) {
+    lecteur.tailleRefusee(messageM, m, ligne, colonne,
+                          m < 1 ? "ne convient pas : il faut au moins une ligne"
+                                : "est trop grande (au plus " + std::to_string(kOrdreMax) + ")");
+    return std::nullopt;
+  }
+  lecteur.saut("apres le nombre de lignes", false);
+  const char* messageN = "**Erreur dans entree nb col\n";
+  lireBlancs(flux);
+  ligne = flux.ligne();
+  colonne = flux.colonne();
+  if (!lecteur.taille(n, messageN)) return std::nullopt;
+  if (n < 1 || n > kOrdreMax - m) {
+    lecteur.tailleRefusee(messageN, n, ligne, colonne,
+                          n < 1 ? "ne convient pas : il faut au moins une colonne"
+                                : "est trop grande : avec m = " + std::to_string(m) +
+                                      ", m + n depasserait " + std::to_string(kOrdreMax));
+    return std::nullopt;
+  }
+  lecteur.saut("apres le nombre de colonnes", false);
+  lecteur.saut("de separation avant A", true);
+  ProblemeJeu p;
+  p.m = static_cast<int>(m);
+  p.n = static_cast<int>(n);
+  if (!lireBlocs(lecteur, p)) return std::nullopt;
+  return p;
+}
+
+bool lireBlocsLCP(Sortie& out, Flux& flux, ProblemeLCP& p, FaconDeLire facon) {
+  Lecteur lecteur(out, flux, facon);
+  return lireBlocs(lecteur, p);
+}
+
+bool lireBlocsJeu(Sortie& out, Flux& flux, ProblemeJeu& p, FaconDeLire facon) {
+  Lecteur lecteur(out, flux, facon);
+  return lireBlocs(lecteur, p);
+}
+
+}  // namespace lemke

@@ -1,0 +1,79 @@
+#include "game.h"
+
+#include "base.h"
+#include "exact.h"
+#include "lcp.h"
+
+namespace lemke {
+
+namespace {
+
+// The loss matrix L made positive: when its least entry is not positive, a
+// copy with 1 - min(L) added to every entry, told to the witness; otherwise
+// L itself.
+template <class Nombre>
+const MatriceDe<Nombre>& pertesPositives(const MatriceDe<Nombre>& L, int joueur,
+                                         MatriceDe<Nombre>& decalee, TemoinDe<Nombre>& temoin) {
+  Nombre minimum = L[0][0];
+  for (const auto& ligne : L)
+    for (const Nombre& v : ligne)
+      if (v < minimum) minimum = v;
+  if (minimum > 0) return L;
+  const Nombre decalage = Nombre(1) - minimum;
+  decalee = L;
+  for (auto& ligne : decalee)
+    for (auto& v : ligne) v = v + decalage;
+  temoin.pertesDecalees(joueur, decalage);
+  return decalee;
+}
+
+}  // namespace
+
+double valeursDeTravailJeu(int m, int n) {
+  const double N = static_cast<double>(m) + n;
+  return N * N + N * (2 * N + 1) + 2.0 * m * n;
+}
+
+template <class Nombre>
+MatriceDe<Nombre> matriceDuJeu(const MatriceDe<Nombre>& A0, const MatriceDe<Nombre>& B0,
+                               TemoinDe<Nombre>* observateur) {
+  TemoinDe<Nombre> personne;  // stands in when no one watches
+  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
+  MatriceDe<Nombre> decaleeA, decaleeB;
+  const MatriceDe<Nombre>& A = pertesPositives(A0, 1, decaleeA, temoin);
+  const MatriceDe<Nombre>& B = pertesPositives(B0, 2, decaleeB, temoin);
+  const int m = static_cast<int>(A.size()), n = static_cast<int>(A[0].size()), N = m + n;
+  MatriceDe<Nombre> M(N, VecteurDe<Nombre>(N, Nombre(0)));
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < n; ++j) M[i][m + j] = A[i][j];
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < m; ++j) M[m + i][j] = B[j][i];
+  return M;
+}
+
+template <class Nombre>
+ResultatDe<Nombre> resoudreJeu(const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,
+                               const Conduite& conduite, TemoinDe<Nombre>* observateur) {
+  TemoinDe<Nombre> personne;  // stands in when no one watches
+  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
+  const MatriceDe<Nombre> M = matriceDuJeu(A, B, &temoin);
+  const int m = static_cast<int>(A.size()), N = static_cast<int>(M.size());
+  const VecteurDe<Nombre> q(N, Nombre(-1));
+  temoin.lcpDuJeu(M, q);
+  ResultatDe<Nombre> r = resoudreLCPDuJeu(M, q, m, conduite, &temoin);
+  VecteurDe<Nombre> z;
+  if (r.issue.fin == Fin::Resolu) z = solutionDeLaBase(r.systeme).second;
+  temoin.finLcpDuJeu(z, r.issue);
+  return r;
+}
+
+#define LEMKE_JEU(Nombre)                                                                     \
+  template MatriceDe<Nombre> matriceDuJeu(const MatriceDe<Nombre>&, const MatriceDe<Nombre>&, \
+                                          TemoinDe<Nombre>*);                                 \
+  template ResultatDe<Nombre> resoudreJeu(const MatriceDe<Nombre>&, const MatriceDe<Nombre>&, \
+                                          const Conduite&, TemoinDe<Nombre>*);
+LEMKE_JEU(double)
+LEMKE_JEU(Rationnel)
+#undef LEMKE_JEU
+
+}  // namespace lemke

@@ -1,0 +1,289 @@
+#include "lemke.h"
+
+#include <utility>
+
+#include "exact.h"
+#include "pivot.h"
+#include "regles.h"
+#include "tableauentier.h"
+
+namespace lemke {
+
+namespace {
+
+template <class Nombre>
+void baseIdentite(SystemeDe<Nombre>& s) {
+  for (int i = 0; i < s.n(); ++i) s.base[i] = i;
+}
+
+// What a method works on: the system itself in doubles; on the exact road,
+// the integer tableau, and the system its witnesses see, written from it
+// as far as they read it (Besoin).
+template <class Nombre>
+class Travail;
+
+template <>
+class Travail<double> {
+ public:
+  Travail(Systeme&& s, int /*colonnesLiees*/, const Conduite& /*conduite*/,
+          const Temoin& /*temoin*/, const TableauEntier* /*entier*/ = nullptr)
+      : s_(std::move(s)) {}
+  const Systeme& vue() const { return s_; }
+  Base& base() { return s_.base; }
+  int n() const { return s_.n(); }
+  void pivoter(int r, int c, int lo, int hi) { lemke::pivoter(s_, r, c, lo, hi); }
+  int premiereLigne(RegleDePivot regle) const { return premiereLigneSelon(regle, s_); }
+  int depart(RegleDePivot regle, int col, int lo, int hi) const {
+    return departSelon(regle, s_, col, lo, hi);
+  }
+  int rapport(RegleDePivot regle, int col, int preferee = -1) const {
+    return rapportSelon(regle, s_, col, preferee);
+  }
+  void finir() {}
+  ResultatDe<double> resultat(const Issue& issue) { return {issue, std::move(s_), nullptr}; }
+
+ private:
+  Systeme s_;
+};
+
+template <>
+class Travail<Rationnel> {
+ public:
+  // The tableau of s (its base set), or a copy of `entier`, the tableau of
+  // s already built.
+  Travail(SystemeDe<Rationnel>&& s, int colonnesLiees, const Conduite& conduite,
+          const TemoinDe<Rationnel>& temoin, const TableauEntier* entier = nullptr)
+      : besoin_(temoin.besoin()),
+        fils_(conduite.fils),
+        vue_(std::move(s)),
+        t_(entier ? *entier : TableauEntier(vue_, colonnesLiees)) {
+    const std::size_t n = static_cast<std::size_t>(vue_.n());
+    // Without the tableau, the rows are made when first written (and the
+    // first ones let go: the integers hold them).
+    if (besoin_ != Besoin::Tout)
+      vue_.T.assign(n, VecteurExact());
+    else if (vue_.T.size() != n)
+      vue_.T = t_.systeme().T;
+  }
+  const SystemeDe<Rationnel>& vue() const { return vue_; }
+  Base& base() { return vue_.base; }
+  int n() const { return vue_.n(); }
+  void pivoter(int r, int c, int lo, int hi) {
+    t_.pivoter(r, c, lo, hi, fils_, besoin_ != Besoin::Rien);
+    if (besoin_ == Besoin::Rien) return;
+    t_.ecrireQ(vue_, false);
+    if (besoin_ == Besoin::LigneEtValeurs) {
+      t_.ecrireLigne(vue_, r);
+      return;
+    }
+    for (int i = 0; i < vue_.n(); ++i)
+      if (t_.changee(i)) t_.ecrireLigne(vue_, i);
+  }
+  int premiereLigne(RegleDePivot regle) const { return premiereLigneSelon(regle, t_); }
+  int depart(RegleDePivot regle, int col, int lo, int hi) const {
+    return departSelon(regle, t_, col, lo, hi);
+  }
+  int rapport(RegleDePivot regle, int col, int preferee = -1) const {
+    return rapportSelon(regle, t_, col, preferee);
+  }
+  // Before the end: q written whole when the witnesses did not follow it.
+  void finir() {
+    if (besoin_ == Besoin::Rien) t_.ecrireQ(vue_, true);
+  }
+  ResultatDe<Rationnel> resultat(const Issue& issue) {
+    if (besoin_ != Besoin::Tout) vue_.T.clear();
+    return {issue, std::move(vue_), std::make_shared<const TableauEntier>(std::move(t_))};
+  }
+
+ private:
+  Besoin besoin_;
+  int fils_;
+  SystemeDe<Rationnel> vue_;
+  TableauEntier t_;
+};
+
+// One pivot of the method, told before and after.
+template <class Nombre>
+void pivoterDevant(Travail<Nombre>& t, const Pivot& p, int lo, int hi, TemoinDe<Nombre>& temoin) {
+  temoin.avantPivot(t.vue(), p);
+  t.pivoter(p.ligne, p.entrant, lo, hi);
+  temoin.apresPivot(t.vue(), p);
+}
+
+template <class Nombre>
+ResultatDe<Nombre> termine(Travail<Nombre>& t, const Issue& issue, TemoinDe<Nombre>& temoin) {
+  t.finir();
+  temoin.fin(t.vue(), issue);
+  return t.resultat(issue);
+}
+
+}  // namespace
+
+// ---------------------------------------------------- Lemke's method
+
+template <class Nombre>
+ResultatDe<Nombre> methodeLemke(SystemeDe<Nombre> s, const Conduite& conduite,
+                                TemoinDe<Nombre>* observateur) {
+  TemoinDe<Nombre> personne;  // stands in when no one watches
+  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
+  const int n = s.n();
+  if (n < 1) {
+    temoin.departLemke(s, -1);
+    temoin.fin(s, Issue{});
+    return {Issue{}, std::move(s), nullptr};
+  }
+  const int z0 = 2 * n;
+  baseIdentite(s);
+  Travail<Nombre> t(std::move(s), 2 * n + 1, conduite, temoin);
+  // z0 enters in the row of the most negative q_i, which makes q >= 0.
+  int r = t.premiereLigne(conduite.regle);
+  temoin.departLemke(t.vue(), r);
+  if (r == -1) return termine(t, Issue{}, temoin);  // w = q, z = 0 solves it
+
+  const int r0 = r;  // z0's row for as long as it stays basic
+  const int limite = limiteDe(conduite, n);
+  Pivot p{SorteDePivot::EntreeDeZ0, 0, r, z0, t.base()[r0]};
+  t.base()[r0] = z0;
+  for (;;) {
+    pivoterDevant(t, p, 0, n, temoin);
+    // The complement of the variable that has just left enters next.
+    const int entrant = complement(p.sortant, n);
+    const bool z0Sorti = p.sortant == z0;
+    r = t.rapport(conduite.regle, entrant, r0);
+    if (z0Sorti) return termine(t, {Fin::Resolu, p.iteration + 1, entrant, r, p.sortant}, temoin);
+    if (r == -1) return termine(t, {Fin::Rayon, p.iteration + 1, entrant, r, p.sortant}, temoin);
+    const int sortant = t.base()[r];
+    t.base()[r] = entrant;
+    if (p.iteration + 1 >= limite || temoin.arretDemande()) {
+      const Fin fin = p.iteration + 1 >= limite ? Fin::LimitePivots : Fin::Interrompu;
+      return termine(t, {fin, p.iteration + 1, entrant, r, sortant}, temoin);
+    }
+    p = Pivot{SorteDePivot::Boucle, p.iteration + 1, r, entrant, sortant};
+  }
+}
+
+// ------------------------------------------------ Lemke-Howson method
+
+namespace {
+
+// The rows of one player: lo … hi-1.
+struct Rangees {
+  int lo, hi;
+};
+
+// One starting pivot in column `colonne` among the rows `rangees`: the row
+// of the start rule, the pivot confined to those rows, then the row
+// relabelled. Returns the variable that left, or -1 (and ends the method,
+// `avant` pivots made) when no row fits.
+template <class Nombre>
+int pivotDeDepart(Travail<Nombre>& t, int numero, Rangees rangees, int colonne,
+                  const Conduite& conduite, TemoinDe<Nombre>& temoin) {
+  const int ligne = t.depart(conduite.regle, colonne, rangees.lo, rangees.hi);
+  temoin.departLemkeHowson(t.vue(), Depart{numero, ligne, colonne, rangees.lo, rangees.hi});
+  if (ligne == -1) return -1;
+  const int sortant = t.base()[ligne];
+  pivoterDevant(t,
+                Pivot{numero == 1 ? SorteDePivot::PremierDepart : SorteDePivot::SecondDepart,
+                      numero, ligne, colonne, sortant},
+                rangees.lo, rangees.hi, temoin);
+  t.base()[ligne] = colonne;
+  return sortant;
+}
+
+// The complementary loop from the pivot `p` (its row -1 when none bounds
+// the entering variable; the base already names the entering variable in
+// that row): each pivot brings in the complement of the variable that left
+// before, in the row of the ratio test, until a member of the pair `k`
+// leaves (the base is then complementary), no row bounds the entering
+// variable, the limit, or a witness asks it to stop. `avant` pivots were
+// made before it.
+template <class Nombre>
+ResultatDe<Nombre> boucleComplementaire(Travail<Nombre>& t, int k, Pivot p,
+                                        const Conduite& conduite, TemoinDe<Nombre>& temoin,
+                                        int avant) {
+  const int N = t.n();
+  const int limite = limiteDe(conduite, N);
+  int pivots = 0;
+  bool arret = false;
+  while (p.ligne != -1 && pivots < limite && !(arret = temoin.arretDemande())) {
+    p.iteration = ++pivots;
+    pivoterDevant(t, p, 0, N, temoin);
+    const int entrant = complement(p.sortant, N);
+    const int ligne = t.rapport(conduite.regle, entrant);
+    if (p.sortant == k || p.sortant == N + k)
+      return termine(t, {Fin::Resolu, pivots + avant, entrant, ligne, p.sortant}, temoin);
+    p.entrant = entrant;
+    p.ligne = ligne;
+    if (ligne != -1) {
+      p.sortant = t.base()[ligne];
+      t.base()[ligne] = entrant;
+    }
+  }
+  const Fin fin = p.ligne == -1 ? Fin::Rayon : arret ? Fin::Interrompu : Fin::LimitePivots;
+  return termine(t, {fin, pivots + avant, p.entrant, p.ligne, p.sortant}, temoin);
+}
+
+}  // namespace
+
+template <class Nombre>
+ResultatDe<Nombre> methodeLemkeHowson(SystemeDe<Nombre> s, int m, const Conduite& conduite,
+                                      TemoinDe<Nombre>* observateur) {
+  TemoinDe<Nombre> personne;  // stands in when no one watches
+  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
+  const int N = s.n();
+  baseIdentite(s);
+  // z0's column, which the method never brings in, links no rows.
+  Travail<Nombre> t(std::move(s), 2 * N, conduite, temoin);
+  // Player 2's second strategy starts unless told otherwise, or its only one.
+  const int k = conduite.etiquette >= 0 ? conduite.etiquette : etiquetteParDefaut(m, N - m);
+  const Rangees joueur1{0, m}, joueur2{m, N};
+  const bool deJoueur2 = k >= m;
+  // z_k enters in the other player's rows, then the complement of what left
+  // there enters in the player's own rows.
+  const int premier = pivotDeDepart(t, 1, deJoueur2 ? joueur1 : joueur2, N + k, conduite, temoin);
+  if (premier == -1) return termine(t, {Fin::Rayon, 0, N + k, -1, -1}, temoin);
+  const int f = complement(premier, N);
+  const int second = pivotDeDepart(t, 2, deJoueur2 ? joueur2 : joueur1, f, conduite, temoin);
+  if (second == -1) return termine(t, {Fin::Rayon, 1, f, -1, premier}, temoin);
+  // The column that has just become basic: the test gives the second
+  // start's row again, and the first loop pivot changes no value.
+  // The base already names f there, and the variable that left at the
+  // second start is the one that leaves.
+  const Pivot p{SorteDePivot::Boucle, 0, t.rapport(conduite.regle, f), f, second};
+  // The one pair (w_k, z_k) that can have both members basic.
+  return boucleComplementaire(t, k, p, conduite, temoin, 2);
+}
+
+template <class Nombre>
+ResultatDe<Nombre> methodeLemkeHowsonDepuis(SystemeDe<Nombre> s, int etiquette,
+                                            const Conduite& conduite, TemoinDe<Nombre>* observateur,
+                                            const TableauEntier* entier) {
+  TemoinDe<Nombre> personne;  // stands in when no one watches
+  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
+  const int N = s.n();
+  Travail<Nombre> t(std::move(s), 2 * N, conduite, temoin, entier);
+  // The member of the pair that is not basic enters.
+  bool wBasique = false;
+  for (int r = 0; r < N; ++r) wBasique = wBasique || t.base()[r] == etiquette;
+  Pivot p;
+  p.entrant = wBasique ? N + etiquette : etiquette;
+  p.ligne = t.rapport(conduite.regle, p.entrant);
+  temoin.departLemkeHowson(t.vue(), Depart{0, p.ligne, p.entrant, 0, N});
+  if (p.ligne != -1) {
+    p.sortant = t.base()[p.ligne];
+    t.base()[p.ligne] = p.entrant;
+  }
+  return boucleComplementaire(t, etiquette, p, conduite, temoin, 0);
+}
+
+#define LEMKE_METHODES(Nombre)                                                                     \
+  template ResultatDe<Nombre> methodeLemke(SystemeDe<Nombre>, const Conduite&, TemoinDe<Nombre>*); \
+  template ResultatDe<Nombre> methodeLemkeHowson(SystemeDe<Nombre>, int, const Conduite&,          \
+                                                 TemoinDe<Nombre>*);                               \
+  template ResultatDe<Nombre> methodeLemkeHowsonDepuis(SystemeDe<Nombre>, int, const Conduite&,    \
+                                                       TemoinDe<Nombre>*, const TableauEntier*);
+LEMKE_METHODES(double)
+LEMKE_METHODES(Rationnel)
+#undef LEMKE_METHODES
+
+}  // namespace lemke

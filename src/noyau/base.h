@@ -1,0 +1,22 @@
+// What a base says: the values of w and z it gives, and the name of the
+// start a path took.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "exact.h"
+#include "systeme.h"
+
+namespace lemke {
+
+// w and z off the base of s: row k's value q[k] belongs to the variable
+// base[k], every other variable is 0.
+template <class Nombre>
+std::pair<VecteurDe<Nombre>, VecteurDe<Nombre>> solutionDeLaBase(const SystemeDe<Nombre>& s);
+
+// Where a path starts, in words: "depart artificiel" or "equilibre 2"
+// (numbered from 1).
+std::string nomDuDepart(int depart);
+
+}  // namespace lemke

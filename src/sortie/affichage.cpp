@@ -1,0 +1,82 @@
+#include "affichage.h"
+
+#include <string>
+#include <string_view>
+
+namespace lemke {
+
+void verifVd(Sortie& out, const Vd& v, int n) {
+  for (int i = 0; i < n; ++i) {
+    out.entier(i);
+    out.texte("  ");
+    out.reel(v[i], 10, 6);
+    out.texte("\n");
+  }
+}
+
+void verifVi(Sortie& out, const Vi& v, int n) {
+  for (int i = 0; i < n; ++i) {
+    out.entier(i);
+    out.texte("  ");
+    out.entier(v[i]);
+    out.texte("\n");
+  }
+}
+
+namespace {
+
+// Rows 0 … r-1 of M, values 0 … c-1 each written with `decimales` decimals
+// and three blanks, each row closed by `finLigne`.
+__attribute__((flatten)) void ecrireLignes(Sortie& out, const Mat& M, int r, int c, int decimales,
+                                           std::string_view finLigne) {
+  for (int i = 0; i < r; ++i) {
+    const Vd& ligne = M[i];
+    for (int j = 0; j < c; ++j) out.reelPuis(ligne[j], decimales, "   ");
+    out.texte(finLigne);
+  }
+}
+
+}  // namespace
+
+void verifMat(Sortie& out, const Mat& M, int n) { ecrireLignes(out, M, n, n, 5, "\n\n"); }
+
+void verifMat2D(Sortie& out, const Mat& M, int r, int c) { ecrireLignes(out, M, r, c, 5, "\n"); }
+
+void ecrireValeur(Sortie& out, double v) { out.reel(v, 6); }
+
+void verifMatP(Sortie& out, const Mat& M, int n) { ecrireLignes(out, M, n, n, 10, "\n\n"); }
+
+namespace {
+
+void ecrireLignes(Sortie& out, const MatriceExact& M, int r, int c, std::string_view finLigne) {
+  std::string tampon;
+  for (int i = 0; i < r; ++i) {
+    for (int j = 0; j < c; ++j) {
+      out.texte(ecrireExact(M[i][j], tampon));
+      out.texte("   ");
+    }
+    out.texte(finLigne);
+  }
+}
+
+}  // namespace
+
+void verifVd(Sortie& out, const VecteurExact& v, int n) {
+  std::string tampon;
+  for (int i = 0; i < n; ++i) {
+    out.entier(i);
+    out.texte("  ");
+    out.texte(ecrireExact(v[i], tampon));
+    out.texte("\n");
+  }
+}
+
+void verifMat(Sortie& out, const MatriceExact& M, int n) { ecrireLignes(out, M, n, n, "\n\n"); }
+
+void verifMat2D(Sortie& out, const MatriceExact& M, int r, int c) {
+  ecrireLignes(out, M, r, c, "\n");
+}
+
+void ecrireValeur(Sortie& out, const Rationnel& v) { out.texte(texteExact(v)); }
+
+}  // namespace lemke
