@@ -50,7 +50,7 @@ install(TARGETS lemke_core lemke_flottants ${lemke_archives} EXPORT lemkeCibles
 set(LEMKE_COUCHES_PUBLIQUES nombres sortie noyau methodes analyses lecteurs lecture compatibilite)
 set(lemke_entetes)
 foreach(couche IN LISTS LEMKE_COUCHES_PUBLIQUES)
-  file(GLOB entetes_couche ${PROJECT_SOURCE_DIR}/src/${couche}/*.h)
+  file(GLOB entetes_couche CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${couche}/*.h)
   list(APPEND lemke_entetes ${entetes_couche})
 endforeach()
 install(FILES ${lemke_entetes} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lemke COMPONENT bibliotheque)

@@ -13,12 +13,10 @@
 #include "exact.h"
 #include "reponse.h"
 #include "systeme.h"
+#include "tolerances.h"
 
 namespace lemke {
 
-// How far a double may stand from the exact value it stands for, relative
-// to the largest exact value of the answer (and 1).
-inline constexpr double kEcartCertifie = 1e-9;
 
 // The largest problems certified: an LCP of order 20, a game of m + n = 40
 // (whose supports are smaller). Beyond them the exact solve of a dense base

@@ -12,6 +12,7 @@
 #include "sortie.h"
 #include "systeme.h"
 #include "temoin.h"
+#include "tolerances.h"
 
 namespace lemke {
 
@@ -21,8 +22,6 @@ namespace lemke {
 // a rounding residue where the exact entry is most likely zero.
 class SurveillancePivots : public Temoin {
  public:
-  static constexpr double kPivotMinuscule = 1e-11;
-
   void debutChemin(int numero, int /*depart*/, int /*etiquette*/) override { chemin_ = numero - 1; }
   void avantPivot(const Systeme& s, const Pivot& p) override;
   // What was found on the path (of a search for every equilibrium; the one
@@ -44,9 +43,6 @@ std::optional<std::string> nonFini(const Vd& v, const std::string& nom);
 // starting value (or is not finite); nothing when no entry is positive.
 std::optional<std::string> rayonDuAuDepart(const Systeme& s, int entrant);
 
-// How far beyond rounding an answer may fail its check: kTolerance times the
-// size of the data (largest entries of the problem and of the answer).
-inline constexpr double kTolerance = 1e-9;
 
 // Why the solution (w, z) of the LCP (M, q) as read is doubtful: the largest
 // failure of w - M z = q, w >= 0, z >= 0, w_i z_i = 0 beyond the tolerance;

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "pasentiers.h"
+#include "tolerances.h"
 
 namespace lemke {
 
@@ -392,7 +393,6 @@ class PolytopeEnDoubles {
   }
 
  private:
-  static constexpr double tolerance = 1e-9;
   static constexpr int pivotsEntreRefactorisations = 32;
 
   // The tableau by columns, each k_ long: a ratio test reads one.
@@ -450,7 +450,7 @@ class PolytopeEnDoubles {
           ecart = std::max(ecart,
                            std::fabs(case_(i, c) - pivote[static_cast<std::size_t>(c) * k_ + i]));
         }
-        malConditionne_ = !(ecart <= 1e-11 * grande);
+        malConditionne_ = !(ecart <= kEcartRefactorisation * grande);
       }
     pivotsDepuis_ = 0;
   }
@@ -477,16 +477,16 @@ class PolytopeEnDoubles {
         second = q;
       }
     }
-    if (meilleure < 0 || (second >= 0 && second - rapport <= tolerance * second)) {
+    if (meilleure < 0 || (second >= 0 && second - rapport <= kDouteEnumeration * second)) {
       doute = true;
       return -1;
     }
     // An entry too small for its sign: could it, positive, win the test?
     // (The winner itself, if it is one.)
-    if (petite > tolerance * grande) return meilleure;
+    if (petite > kDouteEnumeration * grande) return meilleure;
     for (int i = 0; i < k_; ++i) {
       const double e = std::fabs(a[i]);
-      if (e <= tolerance * grande && droite[i] <= e * rapport * (1 + tolerance)) {
+      if (e <= kDouteEnumeration * grande && droite[i] <= e * rapport * (1 + kDouteEnumeration)) {
         doute = true;
         return -1;
       }
@@ -524,7 +524,7 @@ class PolytopeEnDoubles {
       double somme = enBase_[i] >= d_ ? 1.0 : 0.0;
       for (int j = 0; j < d_; ++j)
         if (horsBase_[j] >= d_) somme += std::fabs(case_(i, j));
-      if (case_(i, d_) <= tolerance * somme) return true;
+      if (case_(i, d_) <= kDouteEnumeration * somme) return true;
     }
     return false;
   }

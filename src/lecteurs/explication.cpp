@@ -7,6 +7,7 @@
 #include "controle.h"
 #include "exact.h"
 #include "lexicographique.h"
+#include "tolerances.h"
 
 namespace lemke {
 
@@ -27,7 +28,7 @@ std::string egaliteAvec(const std::string& lignes) {
 // Whether a loss is a best response's, beside the least one: exactly for
 // rationals, up to rounding for doubles.
 bool auPlusLaMeilleure(double perte, double meilleure) {
-  return perte <= meilleure + 1e-9 * (1 + std::fabs(meilleure));
+  return perte <= meilleure + kToleranceMeilleureReponse * (1 + std::fabs(meilleure));
 }
 bool auPlusLaMeilleure(const Rationnel& perte, const Rationnel& meilleure) {
   return perte <= meilleure;

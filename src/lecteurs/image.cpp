@@ -12,6 +12,7 @@
 #include "chiffres.h"
 #include "fichierentier.h"
 #include "geometrie.h"
+#include "tolerances.h"
 
 // ------------------------------------------------------------ the witness
 
@@ -499,7 +500,7 @@ double rondEnDessous(double v) {
 // notation far from 1 ("2e-16").
 std::string graduation(double v, double pas) {
   if (std::fabs(pas) >= 1e-4 && std::fabs(pas) < 1e9)
-    return nombre(v, std::max(0, static_cast<int>(-std::floor(std::log10(pas) + 1e-9))));
+    return nombre(v, std::max(0, static_cast<int>(-std::floor(std::log10(pas) + kMargeLogarithme))));
   return v == 0 ? "0" : texteGeneral(fini(v), 3);
 }
 

@@ -13,13 +13,10 @@
 
 #include "systeme.h"
 #include "tableauentier.h"
+#include "tolerances.h"
 
 namespace lemke {
 
-// In doubles, how close to one another two values are equal (relative to
-// the larger), and how close to zero an entry is zero (relative to the
-// largest entry of its row, q included).
-inline constexpr double kToleranceLexico = 1e-9;
 
 // Compares row a of s, divided by da, with row b divided by db (da, db
 // non-zero, of the same sign as one another when the caller compares ratios):

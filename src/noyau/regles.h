@@ -6,11 +6,10 @@
 
 #include "systeme.h"
 #include "tableauentier.h"
+#include "tolerances.h"
 
 namespace lemke {
 
-// The start value of the pivot rules' searches: the largest float, held as a double.
-inline constexpr double kSentinelle = 3.4028234663852886e38;
 
 // The row of the most negative entry of v (lowest row on ties), or -1.
 int selectionPivot(const Vd& v, int n);
