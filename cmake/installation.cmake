@@ -11,19 +11,24 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 install(TARGETS lemke RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programme)
-# The guide links its pictures (images/), the README and the examples (../):
-# installed, they all stand in one folder, and the guide's copy there links
-# them beside it.
-set(lemke_guide_installe ${PROJECT_BINARY_DIR}/docs/guide.md)
-add_custom_command(OUTPUT ${lemke_guide_installe}
-  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/docs/guide.md
-          -DCIBLE=${lemke_guide_installe} -P ${CMAKE_CURRENT_LIST_DIR}/guide-installe.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/docs/guide.md ${CMAKE_CURRENT_LIST_DIR}/guide-installe.cmake
-  COMMENT "The installed guide, its links beside it"
-  VERBATIM)
-add_custom_target(guide-installe ALL DEPENDS ${lemke_guide_installe})
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${lemke_guide_installe}
-        DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT programme)
+# The README and the documents of docs/ link one another, the pictures
+# (images/) and the examples: installed, they all stand in one folder, and
+# their copies there link beside them.
+file(GLOB lemke_documents CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
+set(lemke_documents_installes)
+foreach(document IN LISTS lemke_documents ITEMS ${PROJECT_SOURCE_DIR}/README.md)
+  get_filename_component(nom ${document} NAME)
+  set(installe ${PROJECT_BINARY_DIR}/documents/${nom})
+  add_custom_command(OUTPUT ${installe}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${document} -DCIBLE=${installe}
+            -P ${CMAKE_CURRENT_LIST_DIR}/document-installe.cmake
+    DEPENDS ${document} ${CMAKE_CURRENT_LIST_DIR}/document-installe.cmake
+    COMMENT "The installed ${nom}, its links beside it"
+    VERBATIM)
+  list(APPEND lemke_documents_installes ${installe})
+endforeach()
+add_custom_target(documents-installes ALL DEPENDS ${lemke_documents_installes})
+install(FILES ${lemke_documents_installes} DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT programme)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples ${PROJECT_SOURCE_DIR}/docs/images
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT programme)
 

@@ -4,7 +4,7 @@
 // entry and ratio test those of the JSON events of the same run, and the
 // answer that of the trace; the standalone documents of the gallery compile
 // with pdflatex, and so do its fragments with booktabs alone; the lines of
-// a run that writes no file; the README's example.
+// a run that writes no file; the documentation's example.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -503,18 +503,18 @@ TEST(Latex, LaSortieEstCelleDuRunSansLatex) {
     }
 }
 
-// The README's example of --latex is the program's own output.
-TEST(Latex, LExempleDuReadmeEstLaSortieDuProgramme) {
-  const std::string readme = lire(LEMKE_README);
-  const std::size_t debut = readme.find("```latex\n");
+// The example of --latex in docs/options.md is the program's own output.
+TEST(Latex, LExempleDeLaDocumentationEstLaSortieDuProgramme) {
+  const std::string doc = lire(LEMKE_DOC_OPTIONS);
+  const std::size_t debut = doc.find("```latex\n");
   ASSERT_NE(debut, std::string::npos);
-  const std::size_t fin = readme.find("```", debut + 9);
+  const std::size_t fin = doc.find("```", debut + 9);
   DossierTemporaire dossier;
   Reglages r;
   r.fichier = cheminExemple("flcp-2x2").string();
   r.latex = (dossier.chemin() / "tableaux.tex").string();
   executer(Fichier(std::fopen(r.fichier.c_str(), "rb")), 0, r);
-  EXPECT_EQ(lire(r.latex), readme.substr(debut + 9, fin - debut - 9));
+  EXPECT_EQ(lire(r.latex), doc.substr(debut + 9, fin - debut - 9));
 }
 
 }  // namespace

@@ -409,17 +409,17 @@ INSTANTIATE_TEST_SUITE_P(Exemples, JsonTableaux, ::testing::ValuesIn(lesCas()), 
 
 namespace {
 
-// The README's example of --json is the program's own output.
-TEST(Json, LExempleDuReadmeEstLaSortieDuProgramme) {
-  const std::string readme = lire(LEMKE_README);
-  const std::size_t debut = readme.find("```json\n");
+// The example of --json in docs/json.md is the program's own output.
+TEST(Json, LExempleDeLaDocumentationEstLaSortieDuProgramme) {
+  const std::string doc = lire(LEMKE_DOC_JSON);
+  const std::size_t debut = doc.find("```json\n");
   ASSERT_NE(debut, std::string::npos);
-  const std::size_t fin = readme.find("```", debut + 8);
+  const std::size_t fin = doc.find("```", debut + 8);
   DossierTemporaire dossier;
   Reglages reglages;
   reglages.json = (dossier.chemin() / "run.json").string();
   executer(Fichier(std::fopen(cheminExemple("flcp-2x2").string().c_str(), "rb")), 0, reglages);
-  EXPECT_EQ(lire(reglages.json), readme.substr(debut + 8, fin - debut - 8));
+  EXPECT_EQ(lire(reglages.json), doc.substr(debut + 8, fin - debut - 8));
 }
 
 }  // namespace
