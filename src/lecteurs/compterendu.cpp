@@ -224,7 +224,7 @@ void CompteRenduDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s)
     out_.texte("Direction z\n");
     verifVd(out_, d.z, static_cast<int>(d.z.size()));
   }
-  if (s.infinite()) {
+  if (s.infinimentDeSolutions()) {
     out_.texte("\nEnsembles convexes maximaux de solutions :\n");
     for (std::size_t i = 0; i < s.ensembles.size(); ++i) {
       const EnsembleDeSolutions& e = s.ensembles[i];

@@ -1,6 +1,6 @@
 // The JSON reader of a run: its events as JSON Lines (one object a line,
-// each with its "event"), written whole into a file at the answer, for the
-// web page and other tools. Numbers are JSON numbers in doubles (the
+// each with its "event"), written whole into a file at the end of the run,
+// for the web page and other tools. Numbers are JSON numbers in doubles (the
 // shortest text that reads back to the same double; null when not finite)
 // and strings "p/q" in exact arithmetic.
 #pragma once

@@ -382,7 +382,7 @@ void LatexDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) {
       texte_ += "\\item $dw = " + nUplet(d.w) + "$, $dz = " + nUplet(d.z) + "$.\n";
     texte_ += "\\end{enumerate}\n";
   }
-  if (s.infinite()) {
+  if (s.infinimentDeSolutions()) {
     texte_ += "\\subsection*{Ensembles convexes maximaux de solutions}\n\\begin{enumerate}\n";
     for (const EnsembleDeSolutions& e : s.ensembles) {
       texte_ += std::string("\\item solution") + (e.solutions.size() > 1 ? "s " : " ") +

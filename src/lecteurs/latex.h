@@ -1,7 +1,7 @@
 // The LaTeX reader of a run: the problem, every pivot's tableau (its rows
 // named by the basic variables, its columns by w_i, z_i, z_art and q, the
 // pivot entry boxed) with the entering and leaving variables and the ratio
-// test, and the answer, written whole into a file at the answer, for slides
+// test, and the answer, written whole into a file at the end of the run, for slides
 // and handouts. A fragment needs only the booktabs package; the standalone
 // form is a whole article. Numbers in doubles are written as the trace's
 // tableaux write them (five decimals) less their trailing zeros; exact ones

@@ -1,5 +1,5 @@
 // The picture's reader of a run: records the path as the picture draws it
-// and, at the answer, writes the SVG file, or the one line that says why
+// and, at the end of the run, writes the SVG file, or the one line that says why
 // there is none.
 #pragma once
 

@@ -173,8 +173,8 @@ struct Rangees {
 
 // One starting pivot in column `colonne` among the rows `rangees`: the row
 // of the start rule, the pivot confined to those rows, then the row
-// relabelled. Returns the variable that left, or -1 (and ends the method,
-// `avant` pivots made) when no row fits.
+// relabelled. Returns the variable that left, or -1 when no row fits (the
+// caller then ends the method).
 template <class Nombre>
 int pivotDeDepart(Travail<Nombre>& t, int numero, Rangees rangees, int colonne,
                   const Conduite& conduite, TemoinDe<Nombre>& temoin) {

@@ -144,7 +144,7 @@ struct SolutionsLCPDe {
 
   // Whether a convex set holds more than one point (two extreme solutions,
   // or a direction): the LCP then has infinitely many solutions.
-  bool infinite() const {
+  bool infinimentDeSolutions() const {
     for (const EnsembleDeSolutions& e : ensembles)
       if (e.solutions.size() > 1 || !e.directions.empty()) return true;
     return false;

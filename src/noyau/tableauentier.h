@@ -46,8 +46,9 @@ class TableauEntier {
 
   // One pivot at row r, column c (T[r][c] non-zero) that eliminates only the
   // rows lo … hi-1: the fraction-free rule in r's block. A row of the block
-  // outside lo … hi-1 with a non-zero entry in column c (a pivot that is
-  // not one of Gauss-Jordan) makes it pivot in rationals and build the
+  // outside lo … hi-1 with a non-zero entry in column c, or a row outside
+  // the block inside lo … hi-1 (a pivot that is not one of Gauss-Jordan),
+  // is refused by std::logic_error: the methods never ask for one.
   // Up to `fils` threads share the rows when the block is large enough
   // to pay for them (and the build has threads): the same integers.
   // `savoir`: the pivot keeps what the reduction of its new entries can
