@@ -8,7 +8,7 @@
 
 #include "chiffres.h"
 #include "controle.h"
-#include "pasentiers.h"
+#include "eliminationentiere.h"
 
 namespace lemke {
 
@@ -18,10 +18,8 @@ std::string nombre(double v) { return texteGeneral(v, 6); }
 
 // The solutions X of B X = R (B square, R of several columns), exactly;
 // nothing when B is singular. Each row is made of integers (times the least
-// common multiple of its denominators); fraction-free elimination keeps
-// every entry an integer, each step dividing exactly by the previous pivot,
-// down to a triangle whose last pivot d is the determinant; then d x, an
-// integer vector, comes back from the triangle by exact divisions.
+// common multiple of its denominators), which the fraction-free
+// elimination keeps integers: X is then its right-hand sides over det.
 std::optional<MatriceExact> resoudre(const MatriceExact& B, const MatriceExact& R) {
   const int n = static_cast<int>(B.size()), k = R.empty() ? 0 : static_cast<int>(R[0].size());
   std::vector<std::vector<Entier>> a(n, std::vector<Entier>(n + k));
@@ -36,30 +34,11 @@ std::optional<MatriceExact> resoudre(const MatriceExact& B, const MatriceExact& 
       a[i][j] = numerator(v) * (multiple / denominator(v));
     }
   }
-  Entier precedent = 1, t;
-  for (int c = 0; c < n; ++c) {
-    int p = c;
-    while (p < n && a[p][c] == 0) ++p;
-    if (p == n) return std::nullopt;
-    std::swap(a[p], a[c]);
-    for (int i = c + 1; i < n; ++i) {
-      for (int j = c + 1; j < n + k; ++j)
-        combiner(a[i][j], a[c][c], a[i][j], a[i][c], a[c][j], precedent, t);
-      a[i][c] = 0;
-    }
-    precedent = a[c][c];
-  }
-  const Entier& d = precedent;
+  Entier d;
+  if (!eliminerSansFractions(a, d)) return std::nullopt;
   MatriceExact X(n, VecteurExact(k));
-  for (int j = 0; j < k; ++j) {
-    std::vector<Entier> y(n);
-    for (int i = n - 1; i >= 0; --i) {
-      Entier somme = d * a[i][n + j];
-      for (int l = i + 1; l < n; ++l) somme -= a[i][l] * y[l];
-      y[i] = somme / a[i][i];
-      X[i][j] = d < 0 ? Rationnel(-y[i], -d) : Rationnel(y[i], d);  // Boost's wants d > 0
-    }
-  }
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < k; ++j) X[i][j] = quotient(a[i][n + j], d);
   return X;
 }
 

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "eliminationentiere.h"
 #include "pasentiers.h"
 #include "tolerances.h"
 
@@ -197,23 +199,16 @@ class Polytope {
     for (int j = 0; j < d_; ++j)
       if (base.contient(j)) colonnes.push_back(j);
     const std::size_t t = lignes.size();
-    MatriceExact S(t, VecteurExact(t + 1));
+    std::vector<std::vector<Entier>> S(t, std::vector<Entier>(t + 1));
     for (std::size_t a = 0; a < t; ++a) {
-      for (std::size_t b = 0; b < t; ++b) S[a][b] = Rationnel(C[lignes[a]][colonnes[b]]);
+      for (std::size_t b = 0; b < t; ++b) S[a][b] = C[lignes[a]][colonnes[b]];
       S[a][t] = 1;
     }
-    for (std::size_t p = 0; p < t; ++p) {
-      std::size_t l = p;
-      while (S[l][p] == 0) ++l;  // the base is regular
-      std::swap(S[l], S[p]);
-      for (std::size_t a = 0; a < t; ++a) {
-        if (a == p || S[a][p] == 0) continue;
-        const Rationnel f = S[a][p] / S[p][p];
-        for (std::size_t b = p; b <= t; ++b) S[a][b] -= f * S[p][b];
-      }
-    }
+    Entier det;
+    if (!eliminerSansFractions(S, det))
+      throw std::logic_error("Polytope: the system of a base is singular");
     VecteurExact u(d_, Rationnel(0));
-    for (std::size_t b = 0; b < t; ++b) u[colonnes[b]] = S[b][t] / S[b][b];
+    for (std::size_t b = 0; b < t; ++b) u[colonnes[b]] = quotient(S[b][t], det);
     return u;
   }
 
@@ -274,8 +269,7 @@ class Polytope {
     const Entier pivot = case_(r, c);
     for (int i = 0; i < k_; ++i) {
       if (i == r) continue;
-      for (int j = 0; j <= d_; ++j)
-        if (j != c) combiner(case_(i, j), case_(i, j), pivot, case_(i, c), case_(r, j), det_, t1_);
+      eliminerLigne(&case_(i, 0), &case_(r, 0), 0, d_ + 1, c, pivot, det_, t1_);
       case_(i, c) = -case_(i, c);
     }
     case_(r, c) = det_;
@@ -718,21 +712,8 @@ Partenaire partenaire(const std::vector<std::vector<Entier>>& G,
     for (int b = 0; b < s; ++b) T[a][b] = G[lignes[a]][colonnes[b]];
     T[a][s] = 1;
   }
-  Entier det(1), t;
-  for (int p = 0; p < s; ++p) {
-    int l = p;
-    while (l < s && signe(T[l][p]) == 0) ++l;
-    if (l == s) return Partenaire::singulier;
-    std::swap(T[l], T[p]);
-    const Entier pivot = T[p][p];
-    for (int i = 0; i < s; ++i) {
-      if (i == p) continue;
-      for (int j = 0; j <= s; ++j)
-        if (j != p) combiner(T[i][j], T[i][j], pivot, T[i][p], T[p][j], det, t);
-      T[i][p] = 0;
-    }
-    det = pivot;
-  }
+  Entier det;
+  if (!eliminerSansFractions(T, det)) return Partenaire::singulier;
   const int sd = signe(det);
   for (int a = 0; a < s; ++a)
     if (signe(T[a][s]) * sd < 0) return Partenaire::aucun;
@@ -742,7 +723,7 @@ Partenaire partenaire(const std::vector<std::vector<Entier>>& G,
     if (signe(v) * sd < 0) return Partenaire::aucun;
   }
   y.assign(n, Rationnel(0));
-  for (int b = 0; b < s; ++b) y[colonnes[b]] = Rationnel(T[b][s]) / Rationnel(det);
+  for (int b = 0; b < s; ++b) y[colonnes[b]] = quotient(T[b][s], det);
   return Partenaire::trouve;
 }
 

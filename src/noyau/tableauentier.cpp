@@ -10,6 +10,7 @@
 #include <thread>
 #endif
 
+#include "eliminationentiere.h"
 #include "pasentiers.h"
 
 namespace lemke {
@@ -48,16 +49,6 @@ unsigned long petit(const Entier& x) {
 mpz_ptr z(Entier& x) { return x.backend().data(); }
 mpz_srcptr z(const Entier& x) { return x.backend().data(); }
 #endif
-
-// x <- (x p - f y) / d exactly, or x p - f y when the division is not due;
-// t is scratch space.
-inline void miseAJour(Entier& x, const Entier& p, const Entier& f, const Entier& y, const Entier& d,
-                      bool diviser, Entier& t) {
-  if (diviser)
-    combiner(x, x, p, f, y, d, t);
-  else
-    combinerSansDiviser(x, x, p, f, y, t);
-}
 
 }  // namespace
 
@@ -136,7 +127,7 @@ int TableauEntier::comparerValeurs(int x, int y, int j) const {
 
 void TableauEntier::eliminer(const std::vector<int>& lignes, std::size_t part, std::size_t parts,
                              int r, int c, const Entier& p, const Entier& dAvant) {
-  Entier t, f, g;
+  Entier t, g;
   // Its share of the columns' divisors (row r does not change).
   if (savoir_)
     for (std::size_t j = part * largeur_ / parts; j < (part + 1) * largeur_ / parts; ++j) {
@@ -148,12 +139,11 @@ void TableauEntier::eliminer(const std::vector<int>& lignes, std::size_t part, s
 #endif
       petitesColonnes_[j] = petit(parColonne_[j]);
     }
-  const bool diviser = dAvant != 1;
   const Entier* pivot = &a_[static_cast<std::size_t>(r) * largeur_];
   for (std::size_t k = part * lignes.size() / parts; k < (part + 1) * lignes.size() / parts; ++k) {
     const int i = lignes[k];
     Entier* ligne = &a_[static_cast<std::size_t>(i) * largeur_];
-    f = ligne[c];
+    const Entier& f = ligne[c];  // unchanged until the row is done
     if (savoir_) {
 #if LEMKE_GMP
       if (f != 0) mpz_gcd(z(g), z(f), z(p));
@@ -162,14 +152,8 @@ void TableauEntier::eliminer(const std::vector<int>& lignes, std::size_t part, s
 #endif
       parLigne_[i] = f == 0 ? 0 : petit(g);
     }
-    if (f == 0) {
-      if (p != dAvant)
-        for (std::size_t j = 0; j < largeur_; ++j)
-          if (ligne[j] != 0) multiplierDiviser(ligne[j], p, dAvant, t);
-      continue;
-    }
-    for (std::size_t j = 0; j < largeur_; ++j)
-      miseAJour(ligne[j], p, f, pivot[j], dAvant, diviser, t);
+    eliminerLigne(ligne, pivot, 0, largeur_, static_cast<std::size_t>(c), p, dAvant, t);
+    ligne[c] = 0;
   }
 }
 
