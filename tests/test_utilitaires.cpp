@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "aide.h"
+#include "exact.h"
 
 namespace {
 
@@ -27,6 +28,34 @@ TEST(NormaliseVecteur, DiviseParLaSommeAlgebrique) {
     normaliseVecteur(v, taille(v));
     EXPECT_EQ(v, c.apres);
   }
+}
+
+TEST(Normaliser, LesSommesQuiDivisent) {
+  struct Cas {
+    VecteurExact avant;
+    Diviseur diviseur;
+    VecteurExact apres;
+  };
+  const Rationnel quart(1, 4), troisQuarts(3, 4);
+  const Cas cas[] = {
+      {{1, 3}, Diviseur::nonNul, {quart, troisQuarts}},
+      {{-1, -3}, Diviseur::nonNul, {quart, troisQuarts}},
+      {{1, -1}, Diviseur::nonNul, {1, -1}},  // a zero sum leaves the vector as it is
+      {{1, 3}, Diviseur::positif, {quart, troisQuarts}},
+      {{-1, -3}, Diviseur::positif, {-1, -3}},
+      {{1, -1}, Diviseur::positif, {1, -1}},
+  };
+  for (const auto& c : cas) {
+    VecteurExact v = c.avant;
+    normaliser(v, c.diviseur);
+    EXPECT_EQ(v, c.apres);
+  }
+  Vd nan = {std::nan(""), 1};  // NaN is no positive sum
+  normaliser(nan, Diviseur::positif);
+  EXPECT_EQ(nan[1], 1.0);
+  Vd debut = {1, 3, 5};  // normaliseVecteur takes the first n entries only
+  normaliseVecteur(debut, 2);
+  EXPECT_EQ(debut, (Vd{0.25, 0.75, 5}));
 }
 
 TEST(ProdScalV, SommeDansL_ordre) {

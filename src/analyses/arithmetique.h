@@ -20,8 +20,8 @@ struct Arithmetique;
 template <>
 struct Arithmetique<double> {
   static constexpr bool exacte = false;
-  // Each entry divided by the sum (nothing when it is zero).
-  static void normaliser(Vd& v) { normaliseVecteur(v, static_cast<int>(v.size())); }
+  // Each entry divided by the sum (nothing when it is zero): lemke::normaliser.
+  static void normaliser(Vd& v) { lemke::normaliser(v); }
   static std::optional<std::string> douteLCP(const Mat& M, const Vd& q, const Vd& w, const Vd& z) {
     return douteSolutionLCP(M, q, w, z, static_cast<int>(q.size()));
   }
@@ -34,12 +34,7 @@ struct Arithmetique<double> {
 template <>
 struct Arithmetique<Rationnel> {
   static constexpr bool exacte = true;
-  static void normaliser(VecteurExact& v) {
-    Rationnel somme(0);
-    for (const Rationnel& a : v) somme += a;
-    if (somme == 0) return;
-    for (Rationnel& a : v) a /= somme;
-  }
+  static void normaliser(VecteurExact& v) { lemke::normaliser(v); }
   static std::optional<std::string> douteLCP(const MatriceExact&, const VecteurExact&,
                                              const VecteurExact&, const VecteurExact&) {
     return std::nullopt;

@@ -217,15 +217,11 @@ EquilibreExact equilibreDeLaBase(const MatriceExact& A0, const MatriceExact& B0,
     if (base[r] >= N && base[r] < 2 * N) z[base[r] - N] = s->x[r];
   e.x.assign(z.begin(), z.begin() + m);
   e.y.assign(z.begin() + m, z.end());
-  for (VecteurExact* v : {&e.x, &e.y}) {
-    Rationnel somme(0);
-    for (const Rationnel& a : *v) somme += a;
-    if (somme <= 0) {
+  for (VecteurExact* v : {&e.x, &e.y})
+    if (!(normaliser(*v, Diviseur::positif) > 0)) {
       e.echec = "en exact, un joueur ne joue aucune strategie";
       return e;
     }
-    for (Rationnel& a : *v) a /= somme;
-  }
   // Mutual best responses against the losses as given.
   const ControleJeuDe<Rationnel> c = controlerJeu(A0, B0, e.x, e.y, m, n);
   auto joueur = [&](int numero, const VecteurExact& poids, const VecteurExact& pertes,

@@ -570,11 +570,10 @@ std::vector<std::vector<Entier>> gainsEntiers(const MatriceExact& pertes) {
   return G;
 }
 
-// A vertex divided by the sum of its entries: a mixed strategy.
+// A vertex divided by the sum of its entries: a mixed strategy. A vertex of
+// the polytopes other than 0 has a positive sum.
 VecteurExact normalise(VecteurExact u) {
-  Rationnel somme(0);
-  for (const Rationnel& a : u) somme += a;
-  for (Rationnel& a : u) a /= somme;
+  normaliser(u);
   return u;
 }
 

@@ -849,13 +849,8 @@ Vd strategie(const Vd& z, int debut, int taille) {
   int e = 0;
   std::frexp(plus, &e);
   const double echelle = std::ldexp(1.0, -e);
-  double somme = 0;
-  for (double& v : x) {
-    v *= echelle;
-    somme += v;
-  }
-  if (!(somme > 0)) return {};
-  for (double& v : x) v /= somme;
+  for (double& v : x) v *= echelle;
+  if (!(normaliser(x, Diviseur::positif) > 0)) return {};
   return x;
 }
 
@@ -870,11 +865,9 @@ std::string texteStrategie(const EtatDuChemin& e, int n, int debut, int taille,
     const int v = e.base[r] - n - debut;
     if (v >= 0 && v < taille) x[static_cast<std::size_t>(v)] = e.qExact[r];
   }
-  Rationnel somme = 0;
-  for (const Rationnel& v : x) somme += v;
-  if (!(somme > 0)) return "0";
+  if (!(normaliser(x, Diviseur::positif) > 0)) return "0";
   std::string t = "(";
-  for (std::size_t i = 0; i < x.size(); ++i) t += (i ? ", " : "") + texteExact(x[i] / somme);
+  for (std::size_t i = 0; i < x.size(); ++i) t += (i ? ", " : "") + texteExact(x[i]);
   return t + ")";
 }
 

@@ -97,8 +97,10 @@ class Recherche {
     e.base = s.base;
     e.x.assign(z.begin(), z.begin() + m_);
     e.y.assign(z.begin() + m_, z.end());
-    normaliser(e.x);
-    normaliser(e.y);
+    // A part whose sum is not positive (in doubles, broken by rounding) stays
+    // as it is, and the checks reject it.
+    normaliser(e.x, Diviseur::positif);
+    normaliser(e.y, Diviseur::positif);
     for (std::size_t i = 0; i < resultat_.equilibres.size(); ++i)
       if (resultat_.equilibres[i].x == e.x && resultat_.equilibres[i].y == e.y)
         return static_cast<int>(i);
@@ -109,13 +111,6 @@ class Recherche {
       }
     resultat_.equilibres.push_back(std::move(e));
     return static_cast<int>(resultat_.equilibres.size()) - 1;
-  }
-
-  static void normaliser(VecteurDe<Nombre>& v) {
-    Nombre somme(0);
-    for (const Nombre& a : v) somme += a;
-    if (!(somme > 0)) return;
-    for (Nombre& a : v) a /= somme;
   }
 
   int m_;

@@ -15,9 +15,7 @@ double prodScalV(const Vd& v, int n) {
 }
 
 void normaliseVecteur(Vd& v, int n) {
-  const double s = prodScalV(v, n);
-  if (s == 0.0) return;  // nothing to scale by
-  for (int i = 0; i < n; ++i) v[i] = v[i] / s;
+  if (n > 0) normaliser(std::span<double>(v.data(), static_cast<std::size_t>(n)));
 }
 
 Vd produitMatVect(const Mat& M, const Vd& v, int n) {

@@ -3,6 +3,7 @@
 // affichage.h.
 #pragma once
 
+#include <span>
 #include <vector>
 
 
@@ -17,12 +18,39 @@ template <class Nombre>
 using VecteurDe = std::vector<Nombre>;
 template <class Nombre>
 using MatriceDe = std::vector<VecteurDe<Nombre>>;
+
+// The sums that normaliser divides by: any but zero (NaN included), or only
+// a positive one. In doubles a player's part of a base's solution that
+// rounding has broken can sum to a negative number; divided by it, it could
+// pass for a strategy, so the search for every equilibrium takes only
+// positive sums and leaves such a part for the checks to reject. Exact
+// parts are never negative, and every other caller takes any sum but zero
+// (the numeric library's normaliseVecteur divides a negative sum too).
+enum class Diviseur { nonNul, positif };
+
+// Divides every entry of v by the sum of its entries (added from index 0
+// up, then each entry divided by it), in place, for doubles and exact
+// rationals alike, when `diviseur` takes that sum; otherwise (a zero sum
+// always) v is left unchanged. Returns the sum.
+template <class Nombre>
+Nombre normaliser(std::span<Nombre> v, Diviseur diviseur = Diviseur::nonNul) {
+  Nombre somme(0);
+  for (const Nombre& a : v) somme += a;
+  if (diviseur == Diviseur::positif ? !(somme > 0) : somme == 0) return somme;
+  for (Nombre& a : v) a /= somme;
+  return somme;
+}
+// The same on a whole vector.
+template <class Nombre>
+Nombre normaliser(VecteurDe<Nombre>& v, Diviseur diviseur = Diviseur::nonNul) {
+  return normaliser(std::span<Nombre>(v), diviseur);
+}
+
 // --- Vector and matrix utilities, in plain double arithmetic. ---
 
 // The sum of the n entries of v, added from index 0 up.
 double prodScalV(const Vd& v, int n);
-// Divides every entry of v by the sum of its entries, in place; a vector
-// whose entries sum to zero is left unchanged.
+// normaliser on the first n entries of v (none when n < 1).
 void normaliseVecteur(Vd& v, int n);
 // Returns M v for a square M of order n (a new vector, owned by the caller).
 Vd produitMatVect(const Mat& M, const Vd& v, int n);
