@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base.h"
 #include "chiffres.h"
 #include "controle.h"
 #include "eliminationentiere.h"
@@ -173,13 +174,7 @@ Certificat certifierLCP(const MatriceExact& M, const VecteurExact& q, const Base
     return c;
   }
   if ((c.echec = nonComplementaire(s->x, base, n))) return c;
-  VecteurExact we(n, Rationnel(0)), ze(n, Rationnel(0));
-  for (int r = 0; r < n; ++r) {
-    if (base[r] < n)
-      we[base[r]] = s->x[r];
-    else if (base[r] < 2 * n)
-      ze[base[r] - n] = s->x[r];
-  }
+  const auto [we, ze] = solutionDeLaBase(base, s->x);
   const double echelle = echelleDe({&we, &ze});
   if ((c.echec = ecart(w, we, "w", echelle))) return c;
   c.echec = ecart(z, ze, "z", echelle);
@@ -212,9 +207,7 @@ EquilibreExact equilibreDeLaBase(const MatriceExact& A0, const MatriceExact& B0,
     return e;
   }
   if ((e.echec = nonComplementaire(s->x, base, N))) return e;
-  VecteurExact z(N, Rationnel(0));
-  for (int r = 0; r < N; ++r)
-    if (base[r] >= N && base[r] < 2 * N) z[base[r] - N] = s->x[r];
+  const VecteurExact z = solutionDeLaBase(base, s->x).second;
   e.x.assign(z.begin(), z.begin() + m);
   e.y.assign(z.begin() + m, z.end());
   for (VecteurExact* v : {&e.x, &e.y})

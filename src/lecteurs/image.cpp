@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <map>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "base.h"
 #include "chiffres.h"
 #include "fichierentier.h"
 #include "geometrie.h"
@@ -406,19 +408,6 @@ std::string nomsDeBase(const Base& base, int n) {
   return t + "}";
 }
 
-// The values of w and z (n entries each) in a state.
-void separer(const EtatDuChemin& e, int n, Vd& w, Vd& z) {
-  w.assign(n, 0.0);
-  z.assign(n, 0.0);
-  for (int r = 0; r < n; ++r) {
-    const int v = e.base[r];
-    if (v < n)
-      w[v] = e.q[r];
-    else if (v < 2 * n)
-      z[v - n] = e.q[r];
-  }
-}
-
 // The value of `variable` in the state e, exactly when e is exact, else
 // `approche`, as the legend writes it.
 std::string texteVariable(const EtatDuChemin& e, int variable, double approche) {
@@ -781,7 +770,7 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   if (temoin.issue() == Fin::SansPivot) {
     w = q;
   } else if (!temoin.etats().empty()) {
-    separer(temoin.etats().back(), n, w, z);
+    std::tie(w, z) = solutionDeLaBase(temoin.etats().back().base, temoin.etats().back().q);
   }
   if (resolu) {
     l.ligne(temoin.etats().empty() ? "w = " + vecteur(w) + ", z = " + vecteur(z)
@@ -854,17 +843,13 @@ Vd strategie(const Vd& z, int debut, int taille) {
   return x;
 }
 
-// A player's part of the state e's z (n rows), normalised, as the legend
-// writes it: exact fractions when e is exact, else `approche`; "0" when the
-// part is all zero.
-std::string texteStrategie(const EtatDuChemin& e, int n, int debut, int taille,
-                           const Vd& approche) {
+// A player's part of the state e's z, normalised, as the legend writes it:
+// exact fractions when e is exact, else `approche`; "0" when the part is all
+// zero.
+std::string texteStrategie(const EtatDuChemin& e, int debut, int taille, const Vd& approche) {
   if (e.qExact.empty()) return approche.empty() ? "0" : vecteur(approche);
-  VecteurExact x(static_cast<std::size_t>(taille));
-  for (std::size_t r = 0; r < e.base.size() && r < e.qExact.size(); ++r) {
-    const int v = e.base[r] - n - debut;
-    if (v >= 0 && v < taille) x[static_cast<std::size_t>(v)] = e.qExact[r];
-  }
+  const VecteurExact z = solutionDeLaBase(e.base, e.qExact).second;
+  VecteurExact x(z.begin() + debut, z.begin() + debut + taille);
   if (!(normaliser(x, Diviseur::positif) > 0)) return "0";
   std::string t = "(";
   for (std::size_t i = 0; i < x.size(); ++i) t += (i ? ", " : "") + texteExact(x[i]);
@@ -1201,8 +1186,7 @@ ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& t
   std::vector<std::pair<std::string, Vd>> chemin1, chemin2;
   if (!tous)
     for (const EtatDuChemin& e : temoin.etats()) {
-      Vd w, z;
-      separer(e, N, w, z);
+      const Vd z = solutionDeLaBase(e.base, e.q).second;
       chemin1.push_back({e.nom, strategie(z, 0, m)});
       chemin2.push_back({e.nom, strategie(z, m, n)});
     }
@@ -1262,13 +1246,13 @@ ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& t
     l.titre("Le chemin de Lemke-Howson (nombres rouges : itérations ; I, II : les deux départs)");
     for (std::size_t i = 0; i < chemin1.size(); ++i)
       l.ligne(chemin1[i].first +
-              " : x = " + texteStrategie(temoin.etats()[i], N, 0, m, chemin1[i].second) +
-              ", y = " + texteStrategie(temoin.etats()[i], N, m, n, chemin2[i].second));
+              " : x = " + texteStrategie(temoin.etats()[i], 0, m, chemin1[i].second) +
+              ", y = " + texteStrategie(temoin.etats()[i], m, n, chemin2[i].second));
     l.vide();
     l.titre("La réponse");
     if (resolu)
-      l.ligne("Équilibre (cercle noir) : x = " + texteStrategie(temoin.etats().back(), N, 0, m, x) +
-              ", y = " + texteStrategie(temoin.etats().back(), N, m, n, y));
+      l.ligne("Équilibre (cercle noir) : x = " + texteStrategie(temoin.etats().back(), 0, m, x) +
+              ", y = " + texteStrategie(temoin.etats().back(), m, n, y));
     else
       l.ligne(std::string("Pas d'équilibre trouvé (") + nomIssue(temoin.issue()) + ")");
   }

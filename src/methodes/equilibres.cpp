@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "base.h"
 #include "exact.h"
 #include "lemke.h"
 #include "tableauentier.h"
@@ -89,10 +90,8 @@ class Recherche {
 
   // The index of the equilibrium of the complementary base of s, added when new.
   int equilibreDe(const SystemeDe<Nombre>& s) {
-    const int N = s.n(), n = N - m_;
-    VecteurDe<Nombre> z(N, Nombre(0));
-    for (int r = 0; r < N; ++r)
-      if (s.base[r] >= N && s.base[r] < 2 * N) z[s.base[r] - N] = s.q[r];
+    const int n = s.n() - m_;
+    const VecteurDe<Nombre> z = solutionDeLaBase(s).second;
     EquilibreDe<Nombre> e;
     e.base = s.base;
     e.x.assign(z.begin(), z.begin() + m_);

@@ -5,19 +5,27 @@
 namespace lemke {
 
 template <class Nombre>
-std::pair<VecteurDe<Nombre>, VecteurDe<Nombre>> solutionDeLaBase(const SystemeDe<Nombre>& s) {
-  const int n = s.n();
+std::pair<VecteurDe<Nombre>, VecteurDe<Nombre>> solutionDeLaBase(const Base& base,
+                                                                 const VecteurDe<Nombre>& valeurs) {
+  const int n = static_cast<int>(base.size());
   VecteurDe<Nombre> w(n, Nombre(0)), z(n, Nombre(0));
   for (int k = 0; k < n; ++k) {
-    const int v = s.base[k];
+    const int v = base[k];
     if (v < n)
-      w[v] = s.q[k];
+      w[v] = valeurs[k];
     else if (v < 2 * n)
-      z[v - n] = s.q[k];
+      z[v - n] = valeurs[k];
   }
   return {std::move(w), std::move(z)};
 }
 
+template <class Nombre>
+std::pair<VecteurDe<Nombre>, VecteurDe<Nombre>> solutionDeLaBase(const SystemeDe<Nombre>& s) {
+  return solutionDeLaBase(s.base, s.q);
+}
+
+template std::pair<Vd, Vd> solutionDeLaBase(const Base&, const Vd&);
+template std::pair<VecteurExact, VecteurExact> solutionDeLaBase(const Base&, const VecteurExact&);
 template std::pair<Vd, Vd> solutionDeLaBase(const Systeme&);
 template std::pair<VecteurExact, VecteurExact> solutionDeLaBase(const SystemeDe<Rationnel>&);
 

@@ -10,8 +10,13 @@
 
 namespace lemke {
 
-// w and z off the base of s: row k's value q[k] belongs to the variable
-// base[k], every other variable is 0.
+// w and z (n entries each) off a base of n rows and the values of its
+// basic variables, as many: row k's value valeurs[k] belongs to the
+// variable base[k], every other variable is 0 (z0, basic, is in neither).
+template <class Nombre>
+std::pair<VecteurDe<Nombre>, VecteurDe<Nombre>> solutionDeLaBase(const Base& base,
+                                                                 const VecteurDe<Nombre>& valeurs);
+// The same off the base of s, whose values are q.
 template <class Nombre>
 std::pair<VecteurDe<Nombre>, VecteurDe<Nombre>> solutionDeLaBase(const SystemeDe<Nombre>& s);
 
