@@ -10,6 +10,7 @@
 #include "chiffres.h"
 #include "controle.h"
 #include "eliminationentiere.h"
+#include "game.h"
 
 namespace lemke {
 
@@ -183,23 +184,8 @@ Certificat certifierLCP(const MatriceExact& M, const VecteurExact& q, const Base
 
 EquilibreExact equilibreDeLaBase(const MatriceExact& A0, const MatriceExact& B0, const Base& base) {
   const int m = static_cast<int>(A0.size()), n = static_cast<int>(A0[0].size()), N = m + n;
-  // The losses made positive as the run made them, exactly.
-  auto positives = [](MatriceExact L) {
-    Rationnel minimum = L[0][0];
-    for (const auto& l : L)
-      for (const Rationnel& v : l) minimum = std::min(minimum, v);
-    if (minimum <= 0)
-      for (auto& l : L)
-        for (Rationnel& v : l) v += 1 - minimum;
-    return L;
-  };
-  const MatriceExact A = positives(A0), B = positives(B0);
-  MatriceExact M(N, VecteurExact(N, Rationnel(0)));
-  for (int i = 0; i < m; ++i)
-    for (int j = 0; j < n; ++j) {
-      M[i][m + j] = A[i][j];
-      M[m + j][i] = B[i][j];
-    }
+  // The game's M with the losses made positive as the run made them, exactly.
+  const MatriceExact M = matriceDuJeu<Rationnel>(A0, B0, nullptr);
   EquilibreExact e;
   const auto s = solutionDeBase(M, VecteurExact(N, Rationnel(-1)), base, -1);
   if (!s) {
