@@ -118,76 +118,146 @@ class BasesVues {
 // The sign of an integer.
 int signe(const Entier& a) { return a.sign(); }
 
-// A player's best-response polytope { u >= 0 : C u <= 1 }, C (k × d) of
-// positive integers, so bounded; its variables are u_0 … u_{d-1} and the
-// slacks s_0 … s_{k-1} of the rows, each carrying a label of the game. The
-// tableau is the integer one of the current base (every entry the true one
-// times `det_`, the base's determinant), holding only the columns of the
-// variables out of the base, and the right-hand side last.
-class Polytope {
+// Where the search of a player's best-response polytope { u >= 0 : C u <= 1 }
+// (C k × d) stands, whatever the numbers of its tableau: the variables
+// u_0 … u_{d-1} and the slacks s_0 … s_{k-1} of the rows (variables d …
+// d+k-1), each carrying a label of the game; the current base as a set,
+// the variable of each row and that of each column out of the base. Its
+// first base is the origin's, of the slacks.
+class BaseDuPolytope {
  public:
-  Polytope(const std::vector<std::vector<Entier>>& C, std::vector<int> etiquettes,
-           int nombreEtiquettes)
-      : k_(static_cast<int>(C.size())),
-        d_(static_cast<int>(C[0].size())),
+  BaseDuPolytope(int k, int d, std::vector<int> etiquettes, int nombreEtiquettes)
+      : k_(k),
+        d_(d),
         etiquettes_(std::move(etiquettes)),
         nombreEtiquettes_(nombreEtiquettes),
-        T_(static_cast<std::size_t>(k_) * (d_ + 1)),
-        det_(1),
-        base_(d_ + k_) {
+        base_(d + k) {
     for (int i = 0; i < k_; ++i) {
-      for (int j = 0; j < d_; ++j) case_(i, j) = C[i][j];
-      case_(i, d_) = 1;
       enBase_.push_back(d_ + i);
       base_.mettre(d_ + i);
     }
     for (int j = 0; j < d_; ++j) horsBase_.push_back(j);
+  }
+
+  int variables() const { return d_ + k_; }
+  // The columns of the variables out of the base.
+  int colonnes() const { return d_; }
+  const Bits& base() const { return base_; }
+  // The base a pivot on row r and column c leads to.
+  Bits voisine(int r, int c) const {
+    Bits b = base_;
+    b.basculer(enBase_[r]);
+    b.basculer(horsBase_[c]);
+    return b;
+  }
+
+ protected:
+  // The pivot on row r and column c, in the base: the column's variable
+  // enters, the row's leaves and takes the column's place.
+  void echanger(int r, int c) {
+    const int entre = horsBase_[c], sort = enBase_[r];
+    base_.basculer(entre);
+    base_.basculer(sort);
+    enBase_[r] = entre;
+    horsBase_[c] = sort;
+  }
+
+  // The labels of the variables out of the base.
+  Bits etiquettesHorsBase() const {
+    Bits e(nombreEtiquettes_);
+    for (int v : horsBase_) e.mettre(etiquettes_[v]);
+    return e;
+  }
+
+  int k_, d_;
+  std::vector<int> etiquettes_;  // the label of each variable
+  int nombreEtiquettes_;
+  Bits base_;
+  std::vector<int> enBase_, horsBase_;  // the variable of each row, of each column
+};
+
+// How a search of a polytope ended: at its end, stopped by its visit, or
+// in doubt (a tableau of doubles that cannot tell a step).
+enum class Parcours { finie, arretee, douteuse };
+
+// Visits every vertex of the polytope of `tableau` once, from the origin,
+// by a depth-first search on the lexicographically feasible bases (those
+// of the polytope whose right-hand side is perturbed by (ε, ε², …)):
+// `visite(etiquettes, base, origine)` gets a vertex's labels (the variables
+// at zero), one of its bases and whether it is the origin, and answers
+// whether to go on. The tableau (a BaseDuPolytope) gives, besides:
+//   ligneSortante(c, doute)  the row that leaves when column c enters, -1
+//                            when none does; `doute` set when it cannot tell
+//   pivoter(r, c)            the pivot, in the tableau and its base
+//   etiquettesDuSommet()     the labels of the base's vertex
+//   degenere()               whether a variable of the base is at zero
+//   origine()                whether the vertex is the origin
+//   douteux()                whether its base's vertex is not clear-cut
+//   egare()                  whether its pivots lost the digits to trust
+// A tableau in integers is never in doubt; one in doubles gives up at the
+// first doubt, and what it visited is then the beginning of what the
+// search in integers visits, but no more. The tableau is left pivoted
+// wherever the search stops.
+template <class Tableau, class Visite>
+Parcours parcourir(Tableau& tableau, Visite&& visite) {
+  BasesVues bases(tableau.variables());
+  bases.inserer(tableau.base());
+  std::unordered_set<Bits, HachageBits> sommets;
+  // A simple vertex has one base; only the others may be met again.
+  const auto sommet = [&]() {
+    Bits etiquettes = tableau.etiquettesDuSommet();
+    if (tableau.degenere() && !sommets.insert(etiquettes).second) return true;
+    return visite(etiquettes, tableau.base(), tableau.origine());
+  };
+  if (tableau.douteux()) return Parcours::douteuse;
+  if (!sommet()) return Parcours::arretee;
+  struct Cadre {
+    int suivante, ligne, colonne;  // the next column to try; the pivot that led here
+  };
+  std::vector<Cadre> pile{{0, -1, -1}};
+  while (!pile.empty()) {
+    if (pile.back().suivante < tableau.colonnes()) {
+      const int c = pile.back().suivante++;
+      // The column of the variable that left last leads back, the pivot
+      // undone (the lexicographic pivots are reversible): a base seen.
+      if (c == pile.back().colonne) continue;
+      bool doute = false;
+      const int r = tableau.ligneSortante(c, doute);
+      if (doute) return Parcours::douteuse;
+      if (r < 0 || !bases.inserer(tableau.voisine(r, c))) continue;
+      tableau.pivoter(r, c);
+      if (tableau.douteux()) return Parcours::douteuse;
+      if (!sommet()) return Parcours::arretee;
+      pile.push_back({0, r, c});
+    } else {
+      const Cadre retour = pile.back();
+      pile.pop_back();
+      if (retour.ligne >= 0) tableau.pivoter(retour.ligne, retour.colonne);
+    }
+  }
+  return tableau.egare() ? Parcours::douteuse : Parcours::finie;
+}
+
+// A player's best-response polytope { u >= 0 : C u <= 1 }, C (k × d) of
+// positive integers, so bounded, searched in integers. The tableau is the
+// integer one of the current base (every entry the true one times `det_`,
+// the base's determinant), holding only the columns of the variables out
+// of the base, and the right-hand side last.
+class Polytope : public BaseDuPolytope {
+ public:
+  Polytope(const std::vector<std::vector<Entier>>& C, std::vector<int> etiquettes,
+           int nombreEtiquettes)
+      : BaseDuPolytope(static_cast<int>(C.size()), static_cast<int>(C[0].size()),
+                       std::move(etiquettes), nombreEtiquettes),
+        T_(static_cast<std::size_t>(k_) * (d_ + 1)),
+        det_(1) {
+    for (int i = 0; i < k_; ++i) {
+      for (int j = 0; j < d_; ++j) case_(i, j) = C[i][j];
+      case_(i, d_) = 1;
+    }
     position_.resize(d_ + k_);
     for (int j = 0; j < d_; ++j) position_[j] = j;
     for (int i = 0; i < k_; ++i) position_[d_ + i] = i;
-  }
-
-  // Visits every vertex once, from the origin, by a depth-first search on
-  // the lexicographically feasible bases (those of the polytope whose
-  // right-hand side is perturbed by (ε, ε², …)): `visite(etiquettes, base,
-  // origine)` gets its labels (the variables at zero), one of its bases and
-  // whether it is the origin, and answers whether to go on. Gives whether
-  // the search ran to its end.
-  template <class Visite>
-  bool parcourir(Visite&& visite) {
-    BasesVues bases(d_ + k_);
-    bases.inserer(base_);
-    std::unordered_set<Bits, HachageBits> sommets;
-    // A simple vertex has one base; only the others may be met again.
-    const auto sommet = [&]() {
-      Bits etiquettes = etiquettesDuSommet();
-      if (degenere() && !sommets.insert(etiquettes).second) return true;
-      return visite(etiquettes, base_, origine());
-    };
-    if (!sommet()) return false;
-    struct Cadre {
-      int suivante, ligne, colonne;  // the next column to try; the pivot that led here
-    };
-    std::vector<Cadre> pile{{0, -1, -1}};
-    while (!pile.empty()) {
-      if (pile.back().suivante < d_) {
-        const int c = pile.back().suivante++;
-        const int r = ligneSortante(c);
-        if (r < 0) continue;
-        Bits voisine = base_;
-        voisine.basculer(enBase_[r]);
-        voisine.basculer(horsBase_[c]);
-        if (!bases.inserer(voisine)) continue;
-        pivoter(r, c);
-        if (!sommet()) return false;
-        pile.push_back({0, r, c});
-      } else {
-        const Cadre retour = pile.back();
-        pile.pop_back();
-        if (retour.ligne >= 0) pivoter(retour.ligne, retour.colonne);
-      }
-    }
-    return true;
   }
 
   // The vertex of a base `base` (as parcourir gives it), exactly: the
@@ -229,22 +299,10 @@ class Polytope {
     return true;
   }
 
- private:
-  Entier& case_(int i, int j) { return T_[static_cast<std::size_t>(i) * (d_ + 1) + j]; }
-  const Entier& case_(int i, int j) const { return T_[static_cast<std::size_t>(i) * (d_ + 1) + j]; }
-
-  // The entry of row i of the base's inverse (times det_) in the column of
-  // the slack of row s.
-  const Entier& inverse(int i, int s) const {
-    const int v = d_ + s;
-    if (base_.contient(v)) return position_[v] == i ? det_ : zero_;
-    return case_(i, position_[v]);
-  }
-
   // The row that leaves when column c enters: the lexicographic minimum of
   // (right-hand side, row of the inverse) / entry over the rows of positive
-  // entry; -1 when there is none.
-  int ligneSortante(int c) {
+  // entry; -1 when there is none. Never in doubt.
+  int ligneSortante(int c, bool& /*doute*/) {
     int meilleure = -1;
     for (int i = 0; i < k_; ++i) {
       if (signe(case_(i, c)) <= 0) continue;
@@ -275,18 +333,14 @@ class Polytope {
     case_(r, c) = det_;
     det_ = pivot;
     const int entre = horsBase_[c], sort = enBase_[r];
-    base_.basculer(entre);
-    base_.basculer(sort);
-    enBase_[r] = entre;
-    horsBase_[c] = sort;
+    echanger(r, c);
     position_[entre] = r;
     position_[sort] = c;
   }
 
   // The labels of the vertex of the base: its variables at zero.
   Bits etiquettesDuSommet() const {
-    Bits e(nombreEtiquettes_);
-    for (int v : horsBase_) e.mettre(etiquettes_[v]);
+    Bits e = etiquettesHorsBase();
     for (int i = 0; i < k_; ++i)
       if (signe(case_(i, d_)) == 0) e.mettre(etiquettes_[enBase_[i]]);
     return e;
@@ -306,14 +360,25 @@ class Polytope {
     return true;
   }
 
-  int k_, d_;
-  std::vector<int> etiquettes_;  // the label of each variable
-  int nombreEtiquettes_;
+  // Integers lose no digits: never in doubt.
+  bool douteux() const { return false; }
+  bool egare() const { return false; }
+
+ private:
+  Entier& case_(int i, int j) { return T_[static_cast<std::size_t>(i) * (d_ + 1) + j]; }
+  const Entier& case_(int i, int j) const { return T_[static_cast<std::size_t>(i) * (d_ + 1) + j]; }
+
+  // The entry of row i of the base's inverse (times det_) in the column of
+  // the slack of row s.
+  const Entier& inverse(int i, int s) const {
+    const int v = d_ + s;
+    if (base_.contient(v)) return position_[v] == i ? det_ : zero_;
+    return case_(i, position_[v]);
+  }
+
   std::vector<Entier> T_;
   Entier det_;
-  Bits base_;
-  std::vector<int> enBase_, horsBase_;  // the variable of each row, of each column
-  std::vector<int> position_;           // the row or column of each variable
+  std::vector<int> position_;  // the row or column of each variable
   Entier zero_{0}, t1_, t2_;
 };
 
@@ -321,69 +386,20 @@ class Polytope {
 // nondegenerate: the tableau B⁻¹ [N | 1] of the current base in doubles,
 // computed again from C by a Gauss solve every few pivots, and the bases
 // (the combinatorial state) as in `Polytope`, so that the search makes the
-// same moves in the same order. It gives up (`Issue::douteuse`) as soon as
-// a step is not clear-cut: two ratios of a ratio test within a relative
-// 1e-9, or an entry too small to know its sign that could win it, or a
-// right-hand side near zero (a degenerate vertex, or too close to one).
-class PolytopeEnDoubles {
+// same moves in the same order. parcourir gives up (Parcours::douteuse)
+// as soon as a step is not clear-cut: two ratios of a ratio test within a
+// relative 1e-9, or an entry too small to know its sign that could win it,
+// or a right-hand side near zero (a degenerate vertex, or too close to one).
+class PolytopeEnDoubles : public BaseDuPolytope {
  public:
-  enum class Issue { finie, arretee, douteuse };
-
   // C (k × d) of positive integers, each exact in a double.
   PolytopeEnDoubles(const std::vector<std::vector<double>>& C, std::vector<int> etiquettes,
                     int nombreEtiquettes)
-      : C_(C),
-        k_(static_cast<int>(C.size())),
-        d_(static_cast<int>(C[0].size())),
-        etiquettes_(std::move(etiquettes)),
-        nombreEtiquettes_(nombreEtiquettes),
-        T_(static_cast<std::size_t>(k_) * (d_ + 1)),
-        base_(d_ + k_) {
-    for (int i = 0; i < k_; ++i) {
-      enBase_.push_back(d_ + i);
-      base_.mettre(d_ + i);
-    }
-    for (int j = 0; j < d_; ++j) horsBase_.push_back(j);
+      : BaseDuPolytope(static_cast<int>(C.size()), static_cast<int>(C[0].size()),
+                       std::move(etiquettes), nombreEtiquettes),
+        C_(C),
+        T_(static_cast<std::size_t>(k_) * (d_ + 1)) {
     refaire();
-  }
-
-  // As Polytope::parcourir, on a polytope every vertex of which is simple:
-  // `visite(etiquettes, base, origine)` answers whether to go on. Gives
-  // how the search ended; when it is in doubt, what it visited is the
-  // beginning of what Polytope::parcourir visits, but no more.
-  template <class Visite>
-  Issue parcourir(Visite&& visite) {
-    BasesVues bases(d_ + k_);
-    bases.inserer(base_);
-    if (douteux()) return Issue::douteuse;
-    if (!visite(etiquettesDuSommet(), base_, origine())) return Issue::arretee;
-    struct Cadre {
-      int suivante, ligne, colonne;
-    };
-    std::vector<Cadre> pile{{0, -1, -1}};
-    while (!pile.empty()) {
-      if (pile.back().suivante < d_) {
-        const int c = pile.back().suivante++;
-        // The column of the variable that left last leads back, the pivot undone.
-        if (c == pile.back().colonne) continue;
-        bool doute = false;
-        const int r = ligneSortante(c, doute);
-        if (doute) return Issue::douteuse;
-        Bits voisine = base_;
-        voisine.basculer(enBase_[r]);
-        voisine.basculer(horsBase_[c]);
-        if (!bases.inserer(voisine)) continue;
-        pivoter(r, c);
-        if (malConditionne_ || douteux()) return Issue::douteuse;
-        if (!visite(etiquettesDuSommet(), base_, origine())) return Issue::arretee;
-        pile.push_back({0, r, c});
-      } else {
-        const Cadre retour = pile.back();
-        pile.pop_back();
-        if (retour.ligne >= 0) pivoter(retour.ligne, retour.colonne);
-      }
-    }
-    return malConditionne_ ? Issue::douteuse : Issue::finie;
   }
 
  private:
@@ -449,6 +465,9 @@ class PolytopeEnDoubles {
     pivotsDepuis_ = 0;
   }
 
+ public:
+  // What parcourir reads and does, below.
+
   // The leaving row when column c enters (the smallest ratio right-hand
   // side / entry over the entries > 0); `doute` set when it is not clear.
   int ligneSortante(int c, bool& doute) const {
@@ -502,18 +521,16 @@ class PolytopeEnDoubles {
     }
     for (int i = 0; i < k_; ++i) pivotee[i] = -pivotee[i] / pivot;
     pivotee[r] = 1 / pivot;
-    const int entre = horsBase_[c], sort = enBase_[r];
-    base_.basculer(entre);
-    base_.basculer(sort);
-    enBase_[r] = entre;
-    horsBase_[c] = sort;
+    echanger(r, c);
     if (++pivotsDepuis_ == pivotsEntreRefactorisations) refaire();
   }
 
-  // Whether a right-hand side is near zero for its row: against the sum
-  // of the row's entries in the base's inverse, of which it is the sum (the
-  // columns of the slacks out of the base, and 1 for a slack in it).
+  // Whether the last refactorisation found the pivots' errors too large,
+  // or a right-hand side is near zero for its row: against the sum of the
+  // row's entries in the base's inverse, of which it is the sum (the columns
+  // of the slacks out of the base, and 1 for a slack in it).
   bool douteux() const {
+    if (malConditionne_) return true;
     for (int i = 0; i < k_; ++i) {
       double somme = enBase_[i] >= d_ ? 1.0 : 0.0;
       for (int j = 0; j < d_; ++j)
@@ -523,12 +540,15 @@ class PolytopeEnDoubles {
     return false;
   }
 
+  // Whether a refactorisation found the pivots' errors too large.
+  bool egare() const { return malConditionne_; }
+
   // The labels of the (simple) vertex: its variables out of the base.
-  Bits etiquettesDuSommet() const {
-    Bits e(nombreEtiquettes_);
-    for (int v : horsBase_) e.mettre(etiquettes_[v]);
-    return e;
-  }
+  Bits etiquettesDuSommet() const { return etiquettesHorsBase(); }
+
+  // A right-hand side near zero is a doubt: the search never goes on from
+  // a degenerate vertex.
+  bool degenere() const { return false; }
 
   bool origine() const {
     for (int v : enBase_)
@@ -536,13 +556,9 @@ class PolytopeEnDoubles {
     return true;
   }
 
+ private:
   const std::vector<std::vector<double>>& C_;
-  int k_, d_;
-  std::vector<int> etiquettes_;
-  int nombreEtiquettes_;
   std::vector<double> T_;
-  Bits base_;
-  std::vector<int> enBase_, horsBase_;
   int pivotsDepuis_ = 0;
   bool malConditionne_ = false;  // a refactorisation found the pivots' errors too large
 };
@@ -777,7 +793,7 @@ EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact&
   std::unordered_map<Bits, int, HachageBits> simples;
   std::vector<int> degeneres;
   const auto enumererDeux = [&]() {
-    return deux.parcourir([&](const Bits& etiquettes, const Bits& base, bool origine) {
+    const auto visite = [&](const Bits& etiquettes, const Bits& base, bool origine) {
       ++r.sommets2;
       if (!origine) {
         int compte = 0;
@@ -790,7 +806,8 @@ EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact&
         sommets2.push_back({etiquettes, base});
       }
       return !stop();
-    });
+    };
+    return parcourir(deux, visite) == Parcours::finie;
   };
   const auto apparier = [&](const Bits& etiquettes, const Bits& base) {
     const Bits manque = etiquettes.complement(m + n);
@@ -816,11 +833,12 @@ EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact&
 
   if (!filtreEnDoubles) {
     // Every vertex of player 2, then every vertex of player 1 matched.
-    r.complete = enumererDeux() && un.parcourir([&](const Bits& e, const Bits& base, bool origine) {
-      ++r.sommets1;
-      if (!origine) apparier(e, base);
-      return !stop();
-    });
+    r.complete = enumererDeux() &&
+                 parcourir(un, [&](const Bits& e, const Bits& base, bool origine) {
+                   ++r.sommets1;
+                   if (!origine) apparier(e, base);
+                   return !stop();
+                 }) == Parcours::finie;
     return r;
   }
 
@@ -862,22 +880,22 @@ EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact&
       C1d.back().push_back(enDoubles ? a.convert_to<double>() : 0.0);
     }
   }
-  PolytopeEnDoubles::Issue issue = PolytopeEnDoubles::Issue::douteuse;
+  Parcours issue = Parcours::douteuse;
   if (enDoubles) {
     PolytopeEnDoubles unEnDoubles(C1d, etiquettes1, m + n);
-    issue = unEnDoubles.parcourir([&](const Bits& etiquettes, const Bits& base, bool origine) {
+    issue = parcourir(unEnDoubles, [&](const Bits& etiquettes, const Bits& base, bool origine) {
       return visiteUn(etiquettes, base, origine, true);
     });
   }
-  if (issue == PolytopeEnDoubles::Issue::douteuse || dementi) {
+  if (issue == Parcours::douteuse || dementi) {
     r = EquilibresExtremes();
     indices2.clear();
     aRevoir.clear();
-    r.complete = un.parcourir([&](const Bits& etiquettes, const Bits& base, bool origine) {
-      return visiteUn(etiquettes, base, origine, false);
-    });
+    r.complete = parcourir(un, [&](const Bits& etiquettes, const Bits& base, bool origine) {
+                   return visiteUn(etiquettes, base, origine, false);
+                 }) == Parcours::finie;
   } else {
-    r.complete = issue == PolytopeEnDoubles::Issue::finie;
+    r.complete = issue == Parcours::finie;
   }
   if (!r.complete || aRevoir.empty()) return r;
   if (!enumererDeux()) {
