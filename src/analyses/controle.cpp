@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "exact.h"
+#include "game.h"
 
 namespace lemke {
 
@@ -65,7 +66,6 @@ ControleJeuDe<Nombre> controlerJeu(const MatriceDe<Nombre>& A, const MatriceDe<N
                                    const VecteurDe<Nombre>& x, const VecteurDe<Nombre>& y, int m,
                                    int n) {
   ControleJeuDe<Nombre> c;
-  c.perte1 = c.perte2 = Nombre(0);
   c.pertesLignes.assign(m, Nombre(0));
   c.pertesColonnes.assign(n, Nombre(0));
   for (int i = 0; i < m; ++i)
@@ -73,8 +73,8 @@ ControleJeuDe<Nombre> controlerJeu(const MatriceDe<Nombre>& A, const MatriceDe<N
       c.pertesLignes[i] += A[i][j] * y[j];
       c.pertesColonnes[j] += x[i] * B[i][j];
     }
-  for (int i = 0; i < m; ++i) c.perte1 += x[i] * c.pertesLignes[i];
-  for (int j = 0; j < n; ++j) c.perte2 += c.pertesColonnes[j] * y[j];
+  c.perte1 = perteEsperee(A, x, y, m, n);
+  c.perte2 = perteEsperee(B, x, y, m, n);
   return c;
 }
 

@@ -22,7 +22,7 @@ ControleLCPDe<Nombre> controlerLCP(const MatriceDe<Nombre>& M, const VecteurDe<N
 // matrices A and B (m × n).
 template <class Nombre>
 struct ControleJeuDe {
-  Nombre perte1{};                   // x^T A y, player 1's expected loss
+  Nombre perte1{};                   // x^T A y, player 1's expected loss (perteEsperee)
   Nombre perte2{};                   // x^T B y, player 2's
   VecteurDe<Nombre> pertesLignes;    // (A y)_i: each of player 1's strategies against y
   VecteurDe<Nombre> pertesColonnes;  // (x^T B)_j: each of player 2's strategies against x

@@ -6,6 +6,7 @@
 
 #include "base.h"
 #include "exact.h"
+#include "game.h"
 #include "lemke.h"
 #include "tableauentier.h"
 
@@ -103,11 +104,8 @@ class Recherche {
     for (std::size_t i = 0; i < resultat_.equilibres.size(); ++i)
       if (resultat_.equilibres[i].x == e.x && resultat_.equilibres[i].y == e.y)
         return static_cast<int>(i);
-    for (int i = 0; i < m_; ++i)
-      for (int j = 0; j < n; ++j) {
-        e.perte1 += e.x[i] * A_[i][j] * e.y[j];
-        e.perte2 += e.x[i] * B_[i][j] * e.y[j];
-      }
+    e.perte1 = perteEsperee(A_, e.x, e.y, m_, n);
+    e.perte2 = perteEsperee(B_, e.x, e.y, m_, n);
     resultat_.equilibres.push_back(std::move(e));
     return static_cast<int>(resultat_.equilibres.size()) - 1;
   }

@@ -52,6 +52,15 @@ MatriceDe<Nombre> matriceDuJeu(const MatriceDe<Nombre>& A0, const MatriceDe<Nomb
 }
 
 template <class Nombre>
+Nombre perteEsperee(const MatriceDe<Nombre>& L, const VecteurDe<Nombre>& x,
+                    const VecteurDe<Nombre>& y, int m, int n) {
+  Nombre perte(0);
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < n; ++j) perte += x[i] * L[i][j] * y[j];
+  return perte;
+}
+
+template <class Nombre>
 ResultatDe<Nombre> resoudreJeu(const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,
                                const Conduite& conduite, TemoinDe<Nombre>* observateur) {
   TemoinDe<Nombre> personne;  // stands in when no one watches
@@ -70,6 +79,8 @@ ResultatDe<Nombre> resoudreJeu(const MatriceDe<Nombre>& A, const MatriceDe<Nombr
 #define LEMKE_JEU(Nombre)                                                                     \
   template MatriceDe<Nombre> matriceDuJeu(const MatriceDe<Nombre>&, const MatriceDe<Nombre>&, \
                                           TemoinDe<Nombre>*);                                 \
+  template Nombre perteEsperee(const MatriceDe<Nombre>&, const VecteurDe<Nombre>&,            \
+                               const VecteurDe<Nombre>&, int, int);                           \
   template ResultatDe<Nombre> resoudreJeu(const MatriceDe<Nombre>&, const MatriceDe<Nombre>&, \
                                           const Conduite&, TemoinDe<Nombre>*);
 LEMKE_JEU(double)

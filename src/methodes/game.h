@@ -19,6 +19,13 @@ template <class Nombre>
 MatriceDe<Nombre> matriceDuJeu(const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,
                                TemoinDe<Nombre>* temoin);
 
+// A player's expected loss x^T L y, x (m entries) and y (n) the two mixed
+// strategies and L (m × n, only read) that player's losses: the terms
+// (x_i L_ij) y_j added into one sum, row after row from (0, 0).
+template <class Nombre>
+Nombre perteEsperee(const MatriceDe<Nombre>& L, const VecteurDe<Nombre>& x,
+                    const VecteurDe<Nombre>& y, int m, int n);
+
 // Solves the game of the loss matrices A and B through the LCP (M, -1, …,
 // -1) by the Lemke-Howson method as the conduct says, telling the witness
 // every step. Returns the method's result; z's first m entries are player
