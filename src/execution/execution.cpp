@@ -1,8 +1,10 @@
 #include "execution.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "arithmetique.h"
 #include "avancement.h"
@@ -14,7 +16,6 @@
 #include "ensembles.h"
 #include "enumeration.h"
 #include "equilibres.h"
-#include "exact.h"
 #include "explication.h"
 #include "game.h"
 #include "garde.h"
@@ -27,18 +28,27 @@
 #include "solutions.h"
 #include "trace.h"
 
+// Everything here is the same in both number types: what differs between
+// them is read from Arithmetique<Nombre> (arithmetique.h).
+
 namespace lemke {
 
 namespace {
+
+// The watch of the pivots of a run in the number type Nombre.
+template <class Nombre>
+using SurveillanceDe = typename Arithmetique<Nombre>::Surveillance;
 
 // The readers of one run, attached in the order they write.
 template <class Nombre>
 class Lecteurs {
  public:
+  // The readers `r` asks for, writing to `out`, and `autre` (when given)
+  // told after them.
   Lecteurs(Sortie& out, const Reglages& r, TemoinDe<Nombre>* autre)
       : garde_(limitesDe(r)), compteRendu_(out, r.silencieux, r.silencieux && r.tous) {
     if (!r.silencieux) temoins_.ajouter(&trace_.emplace(out));
-    if constexpr (!Arithmetique<Nombre>::exacte) temoins_.ajouter(&surveillance_);
+    temoins_.ajouter(surveillance_.lecteur());
     temoins_.ajouter(&garde_);
     // A trace on the same terminal shows the progress by itself, and its
     // lines would run into the line of progress.
@@ -58,14 +68,14 @@ class Lecteurs {
   Lecteurs& operator=(const Lecteurs&) = delete;
 
   TemoinsDe<Nombre>& temoins() { return temoins_; }
-  // What the pivot watch found on path `chemin` (doubles only).
-  std::optional<std::string> soupcon(int chemin = 0) const { return surveillance_.soupcon(chemin); }
+  // What the pivot watch saw (nothing in an exact run).
+  const SurveillanceDe<Nombre>& surveillance() const { return surveillance_; }
   // The limit that stopped the run, if one did.
   const std::optional<Interruption>& interruption() const { return garde_.interruption(); }
 
  private:
   std::optional<TraceDe<Nombre>> trace_;
-  SurveillancePivots surveillance_;
+  SurveillanceDe<Nombre> surveillance_;
   GardeDe<Nombre> garde_;
   std::optional<AvancementDe<Nombre>> avancement_;
   CompteRenduDe<Nombre> compteRendu_;
@@ -77,6 +87,25 @@ class Lecteurs {
   TemoinsDe<Nombre> temoins_;
 };
 
+// The skeleton of every run: the readers `r` asks for (and `autre`), told
+// the problem (`sorte.annoncer`); the method as `r` conducts it
+// (`sorte.resoudre`); the doubts on its answer, from the pivot watch and
+// the checks or the certification (`sorte.douter`); the answer told, with
+// what --all adds to it (`sorte.repondre`); the end of the run. `sorte` is
+// the kind of run, its problem with what differs between the kinds:
+// ResolutionLCP, ResolutionJeu, ResolutionTous. Gives back the answer.
+template <class Nombre, class Sorte>
+auto executerResolution(Sortie& out, const Reglages& r, TemoinDe<Nombre>* autre, Sorte sorte) {
+  Lecteurs<Nombre> lecteurs(out, r, autre);
+  TemoinsDe<Nombre>& temoins = lecteurs.temoins();
+  sorte.annoncer(temoins);
+  auto reponse = sorte.resoudre(Conduite{r.regle, r.etiquette, 0, r.fils}, temoins);
+  sorte.douter(reponse, lecteurs.surveillance());
+  sorte.repondre(reponse, lecteurs);
+  temoins.finExecution();
+  return reponse;
+}
+
 // A failed certification, with what the pivot watch saw when it saw
 // anything: the likely cause.
 std::optional<std::string> avecSoupcon(std::optional<std::string> echec,
@@ -85,130 +114,156 @@ std::optional<std::string> avecSoupcon(std::optional<std::string> echec,
   return echec;
 }
 
-Conduite conduiteDe(const Reglages& r) { return Conduite{r.regle, r.etiquette, 0, r.fils}; }
-
-// The exact values of a block's numbers, from the characters the file gives.
-MatriceExact exacte(const Mat& M, const MatriceDe<std::string>& textes) {
-  MatriceExact E(M.size());
-  for (std::size_t i = 0; i < M.size(); ++i)
-    for (std::size_t j = 0; j < M[i].size(); ++j)
-      E[i].push_back(rationnelDuTexte(textes[i][j], M[i][j]));
-  return E;
-}
-
-}  // namespace
-
-template <>
-ProblemeLCPDe<double> enNombres(const ProblemeLCP& p) {
-  return {p.M, Vd(p.q.begin(), p.q.begin() + (p.n > 0 ? p.n : 0))};
-}
-template <>
-ProblemeLCPDe<Rationnel> enNombres(const ProblemeLCP& p) {
-  VecteurExact q;
-  for (int i = 0; i < p.n; ++i) q.push_back(rationnelDuTexte(p.texteQ[i], p.q[i]));
-  return {exacte(p.M, p.texteM), std::move(q)};
-}
-template <>
-ProblemeJeuDe<double> enNombres(const ProblemeJeu& p) {
-  return {p.A, p.B};
-}
-template <>
-ProblemeJeuDe<Rationnel> enNombres(const ProblemeJeu& p) {
-  return {exacte(p.A, p.texteA), exacte(p.B, p.texteB)};
-}
-
-namespace {
-
-// The problem in the number type of the run; doubles are taken over
-// without a copy.
+// A list of exact solutions in the run's number type.
 template <class Nombre>
-ProblemeLCPDe<Nombre> prendre(ProblemeLCP&& lu) {
-  if constexpr (std::is_same_v<Nombre, double>) {
-    lu.q.resize(lu.n > 0 ? lu.n : 0);
-    return {std::move(lu.M), std::move(lu.q)};
-  } else {
-    return enNombres<Nombre>(lu);
+std::vector<SolutionLCPDe<Nombre>> enNombresDuRun(std::vector<SolutionLCPDe<Rationnel>>&& v) {
+  std::vector<SolutionLCPDe<Nombre>> d;
+  for (SolutionLCPDe<Rationnel>& x : v)
+    d.push_back({Arithmetique<Nombre>::depuisExact(std::move(x.w)),
+                 Arithmetique<Nombre>::depuisExact(std::move(x.z))});
+  return d;
+}
+
+// Every solution of the LCP p, enumerated exactly from the numbers as
+// written (`ecrit`, when given; else the exact values of the run's
+// numbers), with the one of Lemke's method `lemke` named, the search
+// stopping when a reader asks.
+template <class Nombre>
+SolutionsLCPDe<Nombre> solutionsDe(const ProblemeLCPDe<Nombre>& p,
+                                   const ProblemeLCPDe<Rationnel>* ecrit,
+                                   const ReponseLCPDe<Nombre>& lemke, TemoinsDe<Nombre>& temoins) {
+  using A = Arithmetique<Nombre>;
+  const auto arret = [&temoins] {
+    temoins.rechercheDeSolutions();
+    return temoins.arretDemande();
+  };
+  SolutionsLCPDe<Rationnel> exactes =
+      ecrit ? toutesLesSolutions(ecrit->M, ecrit->q, arret)
+            : toutesLesSolutions(A::enExact(p.M), A::enExact(p.q), arret);
+  SolutionsLCPDe<Nombre> s;
+  if (lemke.resolu() && !lemke.doute)
+    for (std::size_t i = 0; i < exactes.solutions.size() && s.trouveeParLemke < 0; ++i) {
+      const SolutionLCPDe<Rationnel>& x = exactes.solutions[i];
+      if (A::represente(lemke.w, x.w) && A::represente(lemke.z, x.z))
+        s.trouveeParLemke = static_cast<int>(i);
+    }
+  s.solutions = enNombresDuRun<Nombre>(std::move(exactes.solutions));
+  s.directions = enNombresDuRun<Nombre>(std::move(exactes.directions));
+  s.ensembles = std::move(exactes.ensembles);
+  s.pMatrice = exactes.pMatrice;
+  s.ligneSansSolution = exactes.ligneSansSolution;
+  s.interrompue = exactes.interrompue;
+  return s;
+}
+
+// A run on the LCP p (`ecrit`: its numbers as written, when the run is
+// certified; `toutes`: every solution enumerated after the answer).
+template <class Nombre>
+struct ResolutionLCP {
+  using A = Arithmetique<Nombre>;
+  const ProblemeLCPDe<Nombre>& p;
+  const ProblemeLCPDe<Rationnel>* ecrit;
+  bool toutes;
+
+  // Tells the readers the problem.
+  void annoncer(TemoinsDe<Nombre>& temoins) const { temoins.problemeLCP(p.M, p.q); }
+  // Lemke's method, and w and z off its final base when it solved p.
+  ReponseLCPDe<Nombre> resoudre(const Conduite& conduite, TemoinsDe<Nombre>& temoins) const {
+    ReponseLCPDe<Nombre> reponse;
+    reponse.resultat = resoudreLCP(p.M, p.q, conduite, &temoins);
+    if (reponse.resolu())
+      std::tie(reponse.w, reponse.z) = solutionDeLaBase(reponse.resultat.systeme);
+    return reponse;
   }
-}
-template <class Nombre>
-ProblemeJeuDe<Nombre> prendre(ProblemeJeu&& lu) {
-  if constexpr (std::is_same_v<Nombre, double>)
-    return {std::move(lu.A), std::move(lu.B)};
-  else
-    return enNombres<Nombre>(lu);
-}
-
-// The exact values of a problem read in doubles, for the certification of
-// its ending: when the reader kept the texts and the problem is small enough.
-std::optional<ProblemeLCPDe<Rationnel>> ecritDe(const ProblemeLCP& lu) {
-  const bool textes = static_cast<int>(lu.texteQ.size()) == lu.n &&
-                      static_cast<int>(lu.texteM.size()) == lu.n;
-  if (lu.n < 1 || lu.n > kOrdreCertifieLCP || !textes) return std::nullopt;
-  return enNombres<Rationnel>(lu);
-}
-std::optional<ProblemeJeuDe<Rationnel>> ecritDe(const ProblemeJeu& lu) {
-  const bool textes = static_cast<int>(lu.texteA.size()) == lu.m &&
-                      static_cast<int>(lu.texteB.size()) == lu.m;
-  if (lu.m + lu.n > kOrdreCertifieJeu || !textes) return std::nullopt;
-  return enNombres<Rationnel>(lu);
-}
-
-template <class Probleme>
-auto pointeur(const std::optional<Probleme>& p) {
-  return p ? &*p : nullptr;
-}
-
-// Payoffs to maximise made losses to minimise: every entry negated (as
-// 0 - a, so that a payoff of 0 stays a loss of 0, not -0).
-template <class Nombre>
-void enPertes(MatriceDe<Nombre>& gains) {
-  for (VecteurDe<Nombre>& ligne : gains)
-    for (Nombre& a : ligne) a = Nombre(0) - a;
-}
-
-template <class Nombre>
-void executer(Sortie& out, ProblemeLCP&& lu, const Reglages& r) {
-  if constexpr (Arithmetique<Nombre>::exacte) {
-    resoudreLCPLu<Nombre>(out, prendre<Nombre>(std::move(lu)), r);
-  } else {
-    const auto ecrit = ecritDe(lu);
-    resoudreLCPLu<Nombre>(out, prendre<Nombre>(std::move(lu)), r, nullptr, pointeur(ecrit));
-  }
-}
-template <class Nombre>
-void executer(Sortie& out, ProblemeJeu&& lu, const Reglages& r) {
-  std::optional<ProblemeJeuDe<Rationnel>> ecrit;
-  if constexpr (!Arithmetique<Nombre>::exacte) ecrit = ecritDe(lu);
-  ProblemeJeuDe<Nombre> p = prendre<Nombre>(std::move(lu));
-  if (r.gains) {
-    enPertes(p.A);
-    enPertes(p.B);
+  // The doubt and whether a ray proves nothing: from the certification,
+  // else from what the watch saw and the checks.
+  void douter(ReponseLCPDe<Nombre>& reponse, const SurveillanceDe<Nombre>& vu) const {
+    const int n = static_cast<int>(p.q.size());
     if (ecrit) {
-      enPertes(ecrit->A);
-      enPertes(ecrit->B);
+      const Certificat c = A::certifierLCP(ecrit->M, ecrit->q, reponse);
+      reponse.doute = avecSoupcon(c.echec, vu.soupcon());
+      reponse.rayonSansPreuve = c.rayonExact && rayonSansPreuve(ecrit->M, n);
+    } else {
+      reponse.doute = vu.soupcon();
+      if (!reponse.doute) reponse.doute = A::douteLCP(p.M, p.q, reponse);
+      reponse.rayonSansPreuve = reponse.resultat.issue.fin == Fin::Rayon && rayonSansPreuve(p.M, n);
     }
   }
-  if (r.tous)
-    resoudreTousLu<Nombre>(out, p, r, nullptr, pointeur(ecrit));
-  else
-    resoudreJeuLu<Nombre>(out, p, r, nullptr, pointeur(ecrit));
-}
+  // The answer, then every solution when asked.
+  void repondre(ReponseLCPDe<Nombre>& reponse, Lecteurs<Nombre>& lecteurs) const {
+    if (reponse.resultat.issue.fin == Fin::Interrompu)
+      reponse.interruption = lecteurs.interruption();
+    TemoinsDe<Nombre>& temoins = lecteurs.temoins();
+    temoins.reponseLCP(reponse);
+    if (!toutes) return;
+    SolutionsLCPDe<Nombre> solutions = solutionsDe(p, ecrit, reponse, temoins);
+    if (solutions.interrompue) solutions.interruption = lecteurs.interruption();
+    temoins.reponseSolutionsLCP(solutions);
+  }
+};
+
+// A run on the game p by the Lemke-Howson method (`ecrit`: its losses as
+// written, when the run is certified).
+template <class Nombre>
+struct ResolutionJeu {
+  using A = Arithmetique<Nombre>;
+  const ProblemeJeuDe<Nombre>& p;
+  const ProblemeJeuDe<Rationnel>* ecrit;
+
+  // Tells the readers the game.
+  void annoncer(TemoinsDe<Nombre>& temoins) const { temoins.problemeJeu(p.A, p.B); }
+  // The method, and the normalised strategies off its final base when it
+  // reached a complementary one.
+  ReponseJeuDe<Nombre> resoudre(const Conduite& conduite, TemoinsDe<Nombre>& temoins) const {
+    const std::size_t m = p.A.size();
+    ReponseJeuDe<Nombre> reponse;
+    reponse.resultat = resoudreJeu(p.A, p.B, conduite, &temoins);
+    if (reponse.resolu()) {
+      const VecteurDe<Nombre> z = solutionDeLaBase(reponse.resultat.systeme).second;
+      reponse.x.assign(z.begin(), z.begin() + m);
+      reponse.y.assign(z.begin() + m, z.end());
+      A::normaliser(reponse.x);
+      A::normaliser(reponse.y);
+    }
+    return reponse;
+  }
+  // The doubt on an equilibrium: from the certification, else from what
+  // the watch saw and the check.
+  void douter(ReponseJeuDe<Nombre>& reponse, const SurveillanceDe<Nombre>& vu) const {
+    if (!reponse.resolu()) return;
+    if (ecrit) {
+      const Base& base = reponse.resultat.systeme.base;
+      reponse.doute = avecSoupcon(
+          A::certifierJeu(ecrit->A, ecrit->B, base, reponse.x, reponse.y).echec, vu.soupcon());
+    } else {
+      reponse.doute = vu.soupcon();
+      if (!reponse.doute) reponse.doute = A::douteJeu(p.A, p.B, reponse.x, reponse.y);
+    }
+  }
+  // Tells the readers the answer, with the limit that stopped the method.
+  void repondre(ReponseJeuDe<Nombre>& reponse, Lecteurs<Nombre>& lecteurs) const {
+    if (reponse.resultat.issue.fin == Fin::Interrompu)
+      reponse.interruption = lecteurs.interruption();
+    lecteurs.temoins().reponseJeu(reponse);
+  }
+};
 
 // The exact strategies of an equilibrium.
 using StrategiesExactes = std::pair<VecteurExact, VecteurExact>;
 
-// The equilibria of a search in doubles, certified exactly: the equilibria
-// whose base gives no exact equilibrium are taken off the list (their paths
-// then reach nothing and say why), and those of equal exact strategies
-// merged. Gives the exact strategies of those kept.
-std::vector<StrategiesExactes> certifierTous(EquilibresDe<double>& e,
+// The equilibria of a search, certified exactly from the losses as written
+// (`ecrit`): the equilibria whose base gives no exact equilibrium are taken
+// off the list (their paths then reach nothing and say why), and those of
+// equal exact strategies merged. Gives the exact strategies of those kept.
+template <class Nombre>
+std::vector<StrategiesExactes> certifierTous(EquilibresDe<Nombre>& e,
                                              const ProblemeJeuDe<Rationnel>& ecrit) {
-  std::vector<EquilibreDe<double>> gardes;
+  std::vector<EquilibreDe<Nombre>> gardes;
   std::vector<StrategiesExactes> exacts;
   std::vector<int> nouveau(e.equilibres.size(), -1);
   for (std::size_t i = 0; i < e.equilibres.size(); ++i) {
-    EquilibreDe<double>& q = e.equilibres[i];
-    EquilibreExact x = certifierJeu(ecrit.A, ecrit.B, q.base, q.x, q.y);
+    EquilibreDe<Nombre>& q = e.equilibres[i];
+    EquilibreExact x = Arithmetique<Nombre>::certifierJeu(ecrit.A, ecrit.B, q.base, q.x, q.y);
     if (x.echec) {
       for (int c : q.atteintPar) e.chemins[c].doute = x.echec;
       continue;
@@ -232,43 +287,13 @@ std::vector<StrategiesExactes> certifierTous(EquilibresDe<double>& e,
   return exacts;
 }
 
-// An exact number in the number type of a run.
-template <class Nombre>
-Nombre depuisExact(const Rationnel& r) {
-  if constexpr (std::is_same_v<Nombre, double>)
-    return enDouble(r);
-  else
-    return r;
-}
-template <class Nombre>
-VecteurDe<Nombre> depuisExact(const VecteurExact& v) {
-  VecteurDe<Nombre> r;
-  for (const Rationnel& a : v) r.push_back(depuisExact<Nombre>(a));
-  return r;
-}
-
-// Whether the doubles a stand for the exact values e, as the certification
-// allows.
-bool prochesDe(const Vd& a, const VecteurExact& e) {
-  const Vd d = enDouble(e);
-  double plus = 1;
-  for (double v : d) plus = std::max(plus, std::abs(v));
-  for (std::size_t i = 0; i < d.size(); ++i)
-    if (!(std::abs(a[i] - d[i]) <= kEcartCertifie * plus)) return false;
-  return true;
-}
-
-// Whether an equilibrium of the paths has the strategies x and y: equal to
-// its exact ones when known, else close to its doubles.
+// Whether an equilibrium of the paths has the exact strategies x and y:
+// its exact ones when known, else its own numbers stand for them.
 template <class Nombre>
 bool memesStrategies(const EquilibreDe<Nombre>& e, const StrategiesExactes* exacts,
                      const VecteurExact& x, const VecteurExact& y) {
-  if constexpr (Arithmetique<Nombre>::exacte) {
-    return e.x == x && e.y == y;
-  } else {
-    if (exacts) return exacts->first == x && exacts->second == y;
-    return prochesDe(e.x, x) && prochesDe(e.y, y);
-  }
+  if (exacts) return exacts->first == x && exacts->second == y;
+  return Arithmetique<Nombre>::represente(e.x, x) && Arithmetique<Nombre>::represente(e.y, y);
 }
 
 // The list of the paths completed by the enumeration of every extreme
@@ -280,6 +305,7 @@ bool memesStrategies(const EquilibreDe<Nombre>& e, const StrategiesExactes* exac
 template <class Nombre>
 void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExact& B,
                const std::vector<StrategiesExactes>* exacts, TemoinsDe<Nombre>& temoins) {
+  using Ar = Arithmetique<Nombre>;
   if (e.interrompue) return;
   const EquilibresExtremes x = enumererEquilibres(
       A, B,
@@ -287,7 +313,7 @@ void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExac
         temoins.etapeEnumeration(trouves);
         return temoins.arretDemande();
       },
-      !Arithmetique<Nombre>::exacte);
+      Ar::enumerationEnDoubles);
   const std::size_t parChemins = e.equilibres.size();
   std::vector<int> indices;
   for (const auto& [a, b] : x.paires) {
@@ -299,12 +325,12 @@ void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExac
       ++i;
     if (i == parChemins) {
       EquilibreDe<Nombre> nouveau;
-      nouveau.x = depuisExact<Nombre>(xa);
-      nouveau.y = depuisExact<Nombre>(yb);
+      nouveau.x = Ar::depuisExact(xa);
+      nouveau.y = Ar::depuisExact(yb);
       const ControleJeuDe<Rationnel> pertes =
           controlerJeu(A, B, xa, yb, static_cast<int>(xa.size()), static_cast<int>(yb.size()));
-      nouveau.perte1 = depuisExact<Nombre>(pertes.perte1);
-      nouveau.perte2 = depuisExact<Nombre>(pertes.perte2);
+      nouveau.perte1 = Ar::depuisExact(pertes.perte1);
+      nouveau.perte2 = Ar::depuisExact(pertes.perte2);
       i = e.equilibres.size();
       e.equilibres.push_back(std::move(nouveau));
     }
@@ -332,69 +358,132 @@ void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExac
   e.complet = true;
 }
 
-// The exact values of doubles.
-VecteurExact exacteDesDoubles(const Vd& v) {
-  VecteurExact e;
-  for (double a : v) e.push_back(rationnelDuDouble(a));
-  return e;
-}
-MatriceExact exacteDesDoubles(const Mat& M) {
-  MatriceExact E;
-  for (const Vd& ligne : M) E.push_back(exacteDesDoubles(ligne));
-  return E;
-}
-
-// A list of exact solutions in the run's number type.
+// A search for every equilibrium of the game p: the paths, then the
+// enumeration (`ecrit`: its losses as written, when the run is certified).
 template <class Nombre>
-std::vector<SolutionLCPDe<Nombre>> enNombresDuRun(std::vector<SolutionLCPDe<Rationnel>>&& v) {
-  if constexpr (Arithmetique<Nombre>::exacte) {
-    return std::move(v);
-  } else {
-    std::vector<SolutionLCPDe<double>> d;
-    for (const SolutionLCPDe<Rationnel>& x : v) d.push_back({enDouble(x.w), enDouble(x.z)});
-    return d;
-  }
-}
+struct ResolutionTous {
+  using A = Arithmetique<Nombre>;
+  const ProblemeJeuDe<Nombre>& p;
+  const ProblemeJeuDe<Rationnel>* ecrit;
+  std::vector<StrategiesExactes> exacts = {};  // those of the certified equilibria
 
-// Every solution of the LCP p, enumerated exactly from the numbers as
-// written (`ecrit`, in doubles when given; else the exact values of the
-// doubles), with the one of Lemke's method `lemke` named, the search
-// stopping when a reader asks.
-template <class Nombre>
-SolutionsLCPDe<Nombre> solutionsDe(const ProblemeLCPDe<Nombre>& p,
-                                   const ProblemeLCPDe<Rationnel>* ecrit,
-                                   const ReponseLCPDe<Nombre>& lemke, TemoinsDe<Nombre>& temoins) {
-  const auto arret = [&temoins] {
-    temoins.rechercheDeSolutions();
-    return temoins.arretDemande();
-  };
-  SolutionsLCPDe<Rationnel> exactes;
-  if constexpr (Arithmetique<Nombre>::exacte) {
-    (void)ecrit;
-    exactes = toutesLesSolutions(p.M, p.q, arret);
-  } else if (ecrit) {
-    exactes = toutesLesSolutions(ecrit->M, ecrit->q, arret);
-  } else {
-    exactes = toutesLesSolutions(exacteDesDoubles(p.M), exacteDesDoubles(p.q), arret);
+  // Tells the readers the game.
+  void annoncer(TemoinsDe<Nombre>& temoins) const { temoins.problemeJeu(p.A, p.B); }
+  // Every path from the artificial start and from every equilibrium found.
+  EquilibresDe<Nombre> resoudre(const Conduite& conduite, TemoinsDe<Nombre>& temoins) const {
+    const MatriceDe<Nombre> M = matriceDuJeu(p.A, p.B, &temoins);
+    const SystemeDe<Nombre> initial = systemeInitial(M, VecteurDe<Nombre>(M.size(), Nombre(-1)));
+    return tousLesEquilibres(initial, static_cast<int>(p.A.size()), p.A, p.B, conduite, &temoins);
   }
-  SolutionsLCPDe<Nombre> s;
-  if (lemke.resolu() && !lemke.doute)
-    for (std::size_t i = 0; i < exactes.solutions.size() && s.trouveeParLemke < 0; ++i) {
-      const SolutionLCPDe<Rationnel>& x = exactes.solutions[i];
-      bool meme;
-      if constexpr (Arithmetique<Nombre>::exacte)
-        meme = x.w == lemke.w && x.z == lemke.z;
-      else
-        meme = prochesDe(lemke.w, x.w) && prochesDe(lemke.z, x.z);
-      if (meme) s.trouveeParLemke = static_cast<int>(i);
+  // The equilibria certified, else each doubted from what the watch saw on
+  // the first path reaching it and the check.
+  void douter(EquilibresDe<Nombre>& trouves, const SurveillanceDe<Nombre>& vu) {
+    if (ecrit) {
+      exacts = certifierTous(trouves, *ecrit);
+      return;
     }
-  s.solutions = enNombresDuRun<Nombre>(std::move(exactes.solutions));
-  s.directions = enNombresDuRun<Nombre>(std::move(exactes.directions));
-  s.ensembles = std::move(exactes.ensembles);
-  s.pMatrice = exactes.pMatrice;
-  s.ligneSansSolution = exactes.ligneSansSolution;
-  s.interrompue = exactes.interrompue;
-  return s;
+    for (EquilibreDe<Nombre>& e : trouves.equilibres) {
+      e.doute = vu.soupcon(e.atteintPar.front());
+      if (!e.doute) e.doute = A::douteJeu(p.A, p.B, e.x, e.y);
+    }
+  }
+  // The list completed by the enumeration, exactly from the losses as
+  // written (else from the exact values of the run's numbers), then told.
+  void repondre(EquilibresDe<Nombre>& trouves, Lecteurs<Nombre>& lecteurs) const {
+    TemoinsDe<Nombre>& temoins = lecteurs.temoins();
+    if (ecrit)
+      completer(trouves, ecrit->A, ecrit->B, &exacts, temoins);
+    else
+      completer(trouves, A::enExact(p.A), A::enExact(p.B), nullptr, temoins);
+    if (trouves.interrompue) trouves.interruption = lecteurs.interruption();
+    temoins.reponseTous(trouves);
+  }
+};
+
+}  // namespace
+
+template <class Nombre>
+ProblemeLCPDe<Nombre> enNombres(const ProblemeLCP& p) {
+  const Vd q(p.q.begin(), p.q.begin() + (p.n > 0 ? p.n : 0));
+  return {Arithmetique<Nombre>::duFichier(p.M, p.texteM),
+          Arithmetique<Nombre>::duFichier(q, p.texteQ)};
+}
+template <class Nombre>
+ProblemeJeuDe<Nombre> enNombres(const ProblemeJeu& p) {
+  return {Arithmetique<Nombre>::duFichier(p.A, p.texteA),
+          Arithmetique<Nombre>::duFichier(p.B, p.texteB)};
+}
+
+namespace {
+
+// The problem in the number type of the run; doubles are taken over
+// without a copy.
+template <class Nombre>
+ProblemeLCPDe<Nombre> prendre(ProblemeLCP&& lu) {
+  lu.q.resize(lu.n > 0 ? lu.n : 0);
+  return {Arithmetique<Nombre>::duFichier(std::move(lu.M), lu.texteM),
+          Arithmetique<Nombre>::duFichier(std::move(lu.q), lu.texteQ)};
+}
+template <class Nombre>
+ProblemeJeuDe<Nombre> prendre(ProblemeJeu&& lu) {
+  return {Arithmetique<Nombre>::duFichier(std::move(lu.A), lu.texteA),
+          Arithmetique<Nombre>::duFichier(std::move(lu.B), lu.texteB)};
+}
+
+// The exact values of the problem as written, for the certification of the
+// ending of a run in the number type Nombre: when its arithmetic certifies
+// it (the problem small enough) and the reader kept the texts.
+template <class Nombre>
+std::optional<ProblemeLCPDe<Rationnel>> ecritDe(const ProblemeLCP& lu) {
+  const bool textes = static_cast<int>(lu.texteQ.size()) == lu.n &&
+                      static_cast<int>(lu.texteM.size()) == lu.n;
+  if (!Arithmetique<Nombre>::certifieLCP(lu.n) || !textes) return std::nullopt;
+  return enNombres<Rationnel>(lu);
+}
+template <class Nombre>
+std::optional<ProblemeJeuDe<Rationnel>> ecritDe(const ProblemeJeu& lu) {
+  const bool textes = static_cast<int>(lu.texteA.size()) == lu.m &&
+                      static_cast<int>(lu.texteB.size()) == lu.m;
+  if (!Arithmetique<Nombre>::certifieJeu(lu.m, lu.n) || !textes) return std::nullopt;
+  return enNombres<Rationnel>(lu);
+}
+
+// The address of what p holds, or null.
+template <class Probleme>
+auto pointeur(const std::optional<Probleme>& p) {
+  return p ? &*p : nullptr;
+}
+
+// Payoffs to maximise made losses to minimise: every entry negated (as
+// 0 - a, so that a payoff of 0 stays a loss of 0, not -0).
+template <class Nombre>
+void enPertes(MatriceDe<Nombre>& gains) {
+  for (VecteurDe<Nombre>& ligne : gains)
+    for (Nombre& a : ligne) a = Nombre(0) - a;
+}
+
+// The run of the problem read, in the number type Nombre, as `r` says.
+template <class Nombre>
+void executer(Sortie& out, ProblemeLCP&& lu, const Reglages& r) {
+  const auto ecrit = ecritDe<Nombre>(lu);
+  resoudreLCPLu<Nombre>(out, prendre<Nombre>(std::move(lu)), r, nullptr, pointeur(ecrit));
+}
+template <class Nombre>
+void executer(Sortie& out, ProblemeJeu&& lu, const Reglages& r) {
+  std::optional<ProblemeJeuDe<Rationnel>> ecrit = ecritDe<Nombre>(lu);
+  ProblemeJeuDe<Nombre> p = prendre<Nombre>(std::move(lu));
+  if (r.gains) {
+    enPertes(p.A);
+    enPertes(p.B);
+    if (ecrit) {
+      enPertes(ecrit->A);
+      enPertes(ecrit->B);
+    }
+  }
+  if (r.tous)
+    resoudreTousLu<Nombre>(out, p, r, nullptr, pointeur(ecrit));
+  else
+    resoudreJeuLu<Nombre>(out, p, r, nullptr, pointeur(ecrit));
 }
 
 }  // namespace
@@ -425,116 +514,21 @@ template <class Nombre>
 ReponseLCPDe<Nombre> resoudreLCPLu(Sortie& out, const ProblemeLCPDe<Nombre>& p,
                                    const Reglages& reglages, TemoinDe<Nombre>* autre,
                                    const ProblemeLCPDe<Rationnel>* ecrit) {
-  Lecteurs<Nombre> lecteurs(out, reglages, autre);
-  TemoinsDe<Nombre>& temoins = lecteurs.temoins();
-  const int n = static_cast<int>(p.q.size());
-  temoins.problemeLCP(p.M, p.q);
-  ReponseLCPDe<Nombre> reponse;
-  reponse.resultat = resoudreLCP(p.M, p.q, conduiteDe(reglages), &temoins);
-  const Issue& issue = reponse.resultat.issue;
-  if (reponse.resolu()) std::tie(reponse.w, reponse.z) = solutionDeLaBase(reponse.resultat.systeme);
-  if (issue.fin == Fin::Interrompu) reponse.interruption = lecteurs.interruption();
-  bool certifie = false;
-  if constexpr (!Arithmetique<Nombre>::exacte) {
-    if (ecrit) {
-      const Certificat c = certifierLCP(ecrit->M, ecrit->q, reponse.resultat.systeme.base, issue,
-                                        reponse.w, reponse.z);
-      reponse.doute = avecSoupcon(c.echec, lecteurs.soupcon());
-      reponse.rayonSansPreuve = c.rayonExact && rayonSansPreuve(ecrit->M, n);
-      certifie = true;
-    }
-  }
-  if (!certifie) {
-    // The ray may be an artefact of rounding too, or of an overflow.
-    reponse.doute = lecteurs.soupcon();
-    if constexpr (!Arithmetique<Nombre>::exacte) {
-      if (!reponse.doute && !reponse.resolu())
-        reponse.doute = nonFini(reponse.resultat.systeme.q, "q");
-      if (!reponse.doute && issue.fin == Fin::Rayon)
-        reponse.doute = rayonDuAuDepart(reponse.resultat.systeme, issue.entrant);
-    }
-    if (reponse.resolu() && !reponse.doute)
-      reponse.doute = Arithmetique<Nombre>::douteLCP(p.M, p.q, reponse.w, reponse.z);
-    reponse.rayonSansPreuve = issue.fin == Fin::Rayon && rayonSansPreuve(p.M, n);
-  }
-  temoins.reponseLCP(reponse);
-  if (reglages.tous) {
-    SolutionsLCPDe<Nombre> toutes = solutionsDe(p, ecrit, reponse, temoins);
-    if (toutes.interrompue) toutes.interruption = lecteurs.interruption();
-    temoins.reponseSolutionsLCP(toutes);
-  }
-  temoins.finExecution();
-  return reponse;
+  return executerResolution(out, reglages, autre, ResolutionLCP<Nombre>{p, ecrit, reglages.tous});
 }
 
 template <class Nombre>
 ReponseJeuDe<Nombre> resoudreJeuLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
                                    const Reglages& reglages, TemoinDe<Nombre>* autre,
                                    const ProblemeJeuDe<Rationnel>* ecrit) {
-  Lecteurs<Nombre> lecteurs(out, reglages, autre);
-  TemoinsDe<Nombre>& temoins = lecteurs.temoins();
-  const int m = static_cast<int>(p.A.size());
-  temoins.problemeJeu(p.A, p.B);
-  ReponseJeuDe<Nombre> reponse;
-  reponse.resultat = resoudreJeu(p.A, p.B, conduiteDe(reglages), &temoins);
-  if (reponse.resolu()) {
-    const VecteurDe<Nombre> z = solutionDeLaBase(reponse.resultat.systeme).second;
-    reponse.x.assign(z.begin(), z.begin() + m);
-    reponse.y.assign(z.begin() + m, z.end());
-    Arithmetique<Nombre>::normaliser(reponse.x);
-    Arithmetique<Nombre>::normaliser(reponse.y);
-    if constexpr (!Arithmetique<Nombre>::exacte) {
-      if (ecrit)
-        reponse.doute = avecSoupcon(
-            certifierJeu(ecrit->A, ecrit->B, reponse.resultat.systeme.base, reponse.x, reponse.y)
-                .echec,
-            lecteurs.soupcon());
-    }
-    if (!ecrit) {
-      reponse.doute = lecteurs.soupcon();
-      if (!reponse.doute)
-        reponse.doute = Arithmetique<Nombre>::douteJeu(p.A, p.B, reponse.x, reponse.y);
-    }
-  } else if (reponse.resultat.issue.fin == Fin::Interrompu) {
-    reponse.interruption = lecteurs.interruption();
-  }
-  temoins.reponseJeu(reponse);
-  temoins.finExecution();
-  return reponse;
+  return executerResolution(out, reglages, autre, ResolutionJeu<Nombre>{p, ecrit});
 }
 
 template <class Nombre>
 EquilibresDe<Nombre> resoudreTousLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
                                     const Reglages& reglages, TemoinDe<Nombre>* autre,
                                     const ProblemeJeuDe<Rationnel>* ecrit) {
-  Lecteurs<Nombre> lecteurs(out, reglages, autre);
-  TemoinsDe<Nombre>& temoins = lecteurs.temoins();
-  const int m = static_cast<int>(p.A.size());
-  temoins.problemeJeu(p.A, p.B);
-  const MatriceDe<Nombre> M = matriceDuJeu(p.A, p.B, &temoins);
-  const SystemeDe<Nombre> initial = systemeInitial(M, VecteurDe<Nombre>(M.size(), Nombre(-1)));
-  EquilibresDe<Nombre> trouves =
-      tousLesEquilibres(initial, m, p.A, p.B, conduiteDe(reglages), &temoins);
-  std::vector<StrategiesExactes> exacts;
-  if constexpr (!Arithmetique<Nombre>::exacte) {
-    if (ecrit) exacts = certifierTous(trouves, *ecrit);
-  }
-  if (!ecrit)
-    for (EquilibreDe<Nombre>& e : trouves.equilibres) {
-      e.doute = lecteurs.soupcon(e.atteintPar.front());
-      if (!e.doute) e.doute = Arithmetique<Nombre>::douteJeu(p.A, p.B, e.x, e.y);
-    }
-  if constexpr (Arithmetique<Nombre>::exacte) {
-    completer(trouves, p.A, p.B, nullptr, temoins);
-  } else if (ecrit) {
-    completer(trouves, ecrit->A, ecrit->B, &exacts, temoins);
-  } else {
-    completer(trouves, exacteDesDoubles(p.A), exacteDesDoubles(p.B), nullptr, temoins);
-  }
-  if (trouves.interrompue) trouves.interruption = lecteurs.interruption();
-  temoins.reponseTous(trouves);
-  temoins.finExecution();
-  return trouves;
+  return executerResolution(out, reglages, autre, ResolutionTous<Nombre>{p, ecrit});
 }
 
 #define LEMKE_EXECUTION(Nombre)                                                       \
@@ -546,7 +540,9 @@ EquilibresDe<Nombre> resoudreTousLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
                                               const ProblemeJeuDe<Rationnel>*);       \
   template EquilibresDe<Nombre> resoudreTousLu(Sortie&, const ProblemeJeuDe<Nombre>&, \
                                                const Reglages&, TemoinDe<Nombre>*,    \
-                                               const ProblemeJeuDe<Rationnel>*);
+                                               const ProblemeJeuDe<Rationnel>*);      \
+  template ProblemeLCPDe<Nombre> enNombres(const ProblemeLCP&);                       \
+  template ProblemeJeuDe<Nombre> enNombres(const ProblemeJeu&);
 LEMKE_EXECUTION(double)
 LEMKE_EXECUTION(Rationnel)
 #undef LEMKE_EXECUTION

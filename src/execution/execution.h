@@ -5,7 +5,9 @@
 // tableaux), negates a game's payoffs into losses under --gains, runs the
 // formulation and its method, or the search for every equilibrium (the
 // paths, then the enumeration of every extreme equilibrium and its convex
-// sets), and tells them the answer.
+// sets), and tells them the answer. What differs between the two number
+// types it reads from Arithmetique (arithmetique.h); each kind of run (an
+// LCP, a game, every equilibrium of a game) goes through the same steps.
 #pragma once
 
 #include <variant>
