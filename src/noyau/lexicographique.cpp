@@ -61,96 +61,106 @@ int comparerLexico(const SystemeDe<Nombre>& s, int a, const Nombre& da, int b, c
   return 0;
 }
 
-template <class Nombre>
-int premiereLigneLexico(const SystemeDe<Nombre>& s) {
-  const int z0 = 2 * s.n();
-  int r = -1;
-  Nombre diviseur{};
-  for (int i = 0; i < s.n(); ++i) {
-    const Rangee<Nombre> rangee(s, i);
-    if (!(rangee[-1] < 0) || !(rangee[z0] < 0)) continue;
-    const Nombre d = -s.T[i][z0];
-    if (r == -1 || comparerLexico(s, i, d, r, diviseur) < 0) {
-      r = i;
-      diviseur = d;
-    }
-  }
-  return r;
-}
-
-template <class Nombre>
-int departLexico(const SystemeDe<Nombre>& s, int col, int lo, int hi) {
-  int r = -1;
-  for (int i = lo; i < hi; ++i) {
-    if (!(Rangee<Nombre>(s, i)[col] < 0)) continue;
-    if (r == -1 || comparerLexico(s, i, s.T[i][col], r, s.T[r][col]) > 0) r = i;
-  }
-  return r;
-}
-
-template <class Nombre>
-int testDuRapportLexico(const SystemeDe<Nombre>& s, int col) {
-  int r = -1;
-  for (int k = 0; k < s.n(); ++k) {
-    if (!(Rangee<Nombre>(s, k)[col] > 0)) continue;
-    if (r == -1 || comparerLexico(s, k, s.T[k][col], r, s.T[r][col]) < 0) r = k;
-  }
-  return r;
-}
-
 namespace {
 
-// comparerLexico on the integer tableau: row a divided by its entry in
-// column k against row b divided by its own, times `sens` (-1 when the
-// divisors are the entries' opposites).
-int comparerLexicoEntier(const TableauEntier& t, int a, int b, int k, int sens) {
-  for (int j = -1; j < t.n(); ++j) {
-    const int s = t.comparerRapports(a, b, j, k);
-    if (s != 0) return sens * s;
+// The three choices' loop, written once over the rows of a system or of the
+// integer tableau (`lignes`: lignes.signe(i, j), the sign of entry j of
+// row i, -1 for q, as the comparisons read it; lignes.comparer(a, b, k,
+// sens), the lexicographic order of row a divided by sens times its entry
+// in column k against row b divided by its own). Among the rows lo … hi-1
+// where `admise(i)`, the first lexicographic minimum (ordre -1) or maximum
+// (ordre 1) of the rows so divided; -1 when none is admitted.
+template <class Lignes, class Admise>
+int extremeLexico(const Lignes& lignes, int lo, int hi, int k, int sens, int ordre, Admise admise) {
+  int r = -1;
+  for (int i = lo; i < hi; ++i) {
+    if (!admise(i)) continue;
+    if (r == -1 || lignes.comparer(i, r, k, sens) == ordre) r = i;
   }
-  return 0;
+  return r;
 }
+
+// Lemke's first row, the Lemke-Howson start and the ratio test on `lignes`.
+template <class Lignes>
+int premiereLigneDe(const Lignes& lignes) {
+  const int z0 = 2 * lignes.n();
+  return extremeLexico(lignes, 0, lignes.n(), z0, -1, -1,
+                       [&](int i) { return lignes.signe(i, -1) < 0 && lignes.signe(i, z0) < 0; });
+}
+
+template <class Lignes>
+int departDe(const Lignes& lignes, int col, int lo, int hi) {
+  return extremeLexico(lignes, lo, hi, col, 1, 1, [&](int i) { return lignes.signe(i, col) < 0; });
+}
+
+template <class Lignes>
+int testDuRapportDe(const Lignes& lignes, int col) {
+  return extremeLexico(lignes, 0, lignes.n(), col, 1, -1,
+                       [&](int k) { return lignes.signe(k, col) > 0; });
+}
+
+// The rows of a system in doubles: their entries as Rangee reads them,
+// compared by comparerLexico, each divided by its entry (or its opposite).
+class LignesDuSysteme {
+ public:
+  explicit LignesDuSysteme(const Systeme& s) : s_(s) {}
+  int n() const { return s_.n(); }
+  int signe(int i, int j) const {
+    const double v = Rangee<double>(s_, i)[j];
+    return v < 0 ? -1 : v > 0 ? 1 : 0;
+  }
+  int comparer(int a, int b, int k, int sens) const {
+    const double da = s_.T[a][k], db = s_.T[b][k];
+    return sens < 0 ? comparerLexico(s_, a, -da, b, -db) : comparerLexico(s_, a, da, b, db);
+  }
+
+ private:
+  const Systeme& s_;
+};
+
+// The rows of the integer tableau, compared by cross-multiplication: row a
+// divided by its entry in column k against row b divided by its own, times
+// `sens` (-1 when the divisors are the entries' opposites). The comparison
+// stays apart from comparerLexico's: dividing would make a fraction, and
+// its greatest common divisor, of each entry compared.
+class LignesEntieres {
+ public:
+  explicit LignesEntieres(const TableauEntier& t) : t_(t) {}
+  int n() const { return t_.n(); }
+  int signe(int i, int j) const { return t_.signe(i, j); }
+  int comparer(int a, int b, int k, int sens) const {
+    for (int j = -1; j < t_.n(); ++j) {
+      const int s = t_.comparerRapports(a, b, j, k);
+      if (s != 0) return sens * s;
+    }
+    return 0;
+  }
+
+ private:
+  const TableauEntier& t_;
+};
 
 }  // namespace
 
-int premiereLigneLexico(const TableauEntier& t) {
-  const int z0 = 2 * t.n();
-  int r = -1;
-  for (int i = 0; i < t.n(); ++i) {
-    if (t.signe(i, -1) >= 0 || t.signe(i, z0) >= 0) continue;
-    if (r == -1 || comparerLexicoEntier(t, i, r, z0, -1) < 0) r = i;
-  }
-  return r;
+int premiereLigneLexico(const Systeme& s) { return premiereLigneDe(LignesDuSysteme(s)); }
+int departLexico(const Systeme& s, int col, int lo, int hi) {
+  return departDe(LignesDuSysteme(s), col, lo, hi);
+}
+int testDuRapportLexico(const Systeme& s, int col) {
+  return testDuRapportDe(LignesDuSysteme(s), col);
 }
 
+int premiereLigneLexico(const TableauEntier& t) { return premiereLigneDe(LignesEntieres(t)); }
 int departLexico(const TableauEntier& t, int col, int lo, int hi) {
-  int r = -1;
-  for (int i = lo; i < hi; ++i) {
-    if (t.signe(i, col) >= 0) continue;
-    if (r == -1 || comparerLexicoEntier(t, i, r, col, 1) > 0) r = i;
-  }
-  return r;
+  return departDe(LignesEntieres(t), col, lo, hi);
 }
-
 int testDuRapportLexico(const TableauEntier& t, int col) {
-  int r = -1;
-  for (int k = 0; k < t.n(); ++k) {
-    if (t.signe(k, col) <= 0) continue;
-    if (r == -1 || comparerLexicoEntier(t, k, r, col, 1) < 0) r = k;
-  }
-  return r;
+  return testDuRapportDe(LignesEntieres(t), col);
 }
 
 template int comparerLexico(const Systeme&, int, const double&, int, const double&, int*);
-template int premiereLigneLexico(const Systeme&);
-template int departLexico(const Systeme&, int, int, int);
-template int testDuRapportLexico(const Systeme&, int);
-
-// And for exact rationals.
+// And for exact rationals: the explanation of an exact run.
 template int comparerLexico(const SystemeDe<Rationnel>&, int, const Rationnel&, int,
                             const Rationnel&, int*);
-template int premiereLigneLexico(const SystemeDe<Rationnel>&);
-template int departLexico(const SystemeDe<Rationnel>&, int, int, int);
-template int testDuRapportLexico(const SystemeDe<Rationnel>&, int);
 
 }  // namespace lemke

@@ -31,27 +31,25 @@ int comparerLexico(const SystemeDe<Nombre>& s, int a, const Nombre& da, int b, c
 // negative, the lexicographic minimum of the row divided by -T[i][2n]. On a
 // fresh tableau this is the most negative q_i, the HIGHEST row among equal
 // ones. -1 when no q_i is negative.
-template <class Nombre>
-int premiereLigneLexico(const SystemeDe<Nombre>& s);
+int premiereLigneLexico(const Systeme& s);
 
 // The Lemke-Howson start in rows lo … hi-1 of column col: among the rows where
 // the column is negative, the lexicographic maximum of the row divided by
 // T[i][col] (in doubles, a residue within rounding of zero is no entry).
 // On fresh rows (q = -1, the identity) this is the largest entry,
 // the smallest loss, the HIGHEST row among equal ones. -1 when none.
-template <class Nombre>
-int departLexico(const SystemeDe<Nombre>& s, int col, int lo, int hi);
+int departLexico(const Systeme& s, int col, int lo, int hi);
 
 // The lexicographic minimum-ratio test on column col: among the rows with a
 // positive entry (in doubles, beyond rounding of zero), the lexicographic
 // minimum of the row divided by T[k][col].
 // Where the plain ratios q[k] / T[k][col] differ it is the plain test. -1
 // when no entry is positive.
-template <class Nombre>
-int testDuRapportLexico(const SystemeDe<Nombre>& s, int col);
+int testDuRapportLexico(const Systeme& s, int col);
 
-// The same three choices on the exact road's integer tableau, whose rows
-// are compared by cross-multiplication; the same rows as on its rationals.
+// The same three choices on the exact road's integer tableau, by the same
+// loop, whose rows are compared by cross-multiplication instead of
+// comparerLexico's divisions; the same rows as on its rationals.
 int premiereLigneLexico(const TableauEntier& t);
 int departLexico(const TableauEntier& t, int col, int lo, int hi);
 int testDuRapportLexico(const TableauEntier& t, int col);

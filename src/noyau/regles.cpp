@@ -1,174 +1,172 @@
 #include "regles.h"
 
-#include <utility>
+#include <compare>
 
-#include "exact.h"
 #include "lexicographique.h"
 
 namespace lemke {
 
-int selectionPivot(const Vd& v, int n) {
+namespace {
+
+// The loops of the rules, each written once over how its rows compare.
+// `cles` gives each row a key and orders two keys, as <=> does (unordered:
+// neither before the other): in doubles the value itself, a ratio being
+// the quotient, and the search starting from a value of its own (the
+// sentinel, or 0); on the integer tableau the row itself, compared with
+// another by cross-multiplication, and the start row -1, which every row
+// beats, or 0 that a row compares with by its sign.
+template <class Cle, class FaireCle, class Comparer>
+struct Cles {
+  Cle depart;         // the start's key
+  FaireCle cle;       // row i's key: cle(i)
+  Comparer comparer;  // the order of two keys: comparer(a, b)
+};
+
+// Doubles compared exactly, from the start value `depart`; row i's key
+// valeur(i).
+template <class Valeur>
+auto enDoubles(double depart, Valeur valeur) {
+  const auto comparer = [](double a, double b) { return a <=> b; };
+  return Cles<double, Valeur, decltype(comparer)>{depart, valeur, comparer};
+}
+
+// The rows of the integer tableau as their own keys, from row -1, the
+// start; comparer(a, b) orders row a against row b (b = -1: the start).
+template <class Comparer>
+auto enLignes(Comparer comparer) {
+  const auto cle = [](int i) { return i; };
+  return Cles<int, decltype(cle), Comparer>{-1, cle, comparer};
+}
+
+// The first row of lo … hi-1 whose key comes before every other's and the
+// start's in the order `sens` (less: the smallest, greater: the largest);
+// -1 if none beats the start.
+template <class C>
+int extreme(const C& cles, int lo, int hi, std::partial_ordering sens) {
   int r = -1;
-  double meilleur = 0.0;
-  for (int i = 0; i < n; ++i)
-    if (v[i] < meilleur) {
-      meilleur = v[i];
+  auto meilleure = cles.depart;
+  for (int i = lo; i < hi; ++i) {
+    auto c = cles.cle(i);
+    if (cles.comparer(c, meilleure) == sens) {
+      meilleure = c;
       r = i;
     }
+  }
   return r;
 }
 
-int selectionPivot2(const Tableau& T, const Vd& /*q*/, int col, int lo, int hi) {
+// The minimum-ratio test: among the rows 0 … n-1 where positive(k), the
+// first of the smallest ratio below the start; then `preferee` (when >= 0)
+// wherever its entry is positive and its ratio ties or beats that one. -1
+// if none.
+template <class C, class Positive>
+int plusPetitRapport(const C& cles, Positive positive, int n, int preferee) {
   int r = -1;
-  double meilleur = -kSentinelle;
-  for (int i = lo; i < hi; ++i)
-    if (T[i][col] > meilleur) {
-      meilleur = T[i][col];
-      r = i;
+  auto minimum = cles.depart;
+  for (int k = 0; k < n; ++k) {
+    if (!positive(k)) continue;
+    auto c = cles.cle(k);
+    if (cles.comparer(c, minimum) < 0) {
+      minimum = c;
+      r = k;
     }
+  }
+  if (preferee >= 0 && preferee != r && positive(preferee) &&
+      cles.comparer(cles.cle(preferee), minimum) <= 0)
+    return preferee;
   return r;
+}
+
+}  // namespace
+
+int selectionPivot(const Vd& v, int n) {
+  return extreme(enDoubles(0.0, [&](int i) { return v[i]; }), 0, n, std::partial_ordering::less);
+}
+
+int selectionPivot2(const Tableau& T, const Vd& /*q*/, int col, int lo, int hi) {
+  return extreme(enDoubles(-kSentinelle, [&](int i) { return T[i][col]; }), lo, hi,
+                 std::partial_ordering::greater);
 }
 
 namespace {
 
-// The minimum-ratio scan: its row (-1 if none) and the smallest ratio.
-int parcoursDesRapports(const Vd& q, const Tableau& T, int n, int col, double& minimum) {
-  int r = -1;
-  minimum = kSentinelle;
-  for (int k = 0; k < n; ++k)
-    if (T[k][col] > 0) {
-      const double rapport = q[k] / T[k][col];
-      if (rapport < minimum) {
-        minimum = rapport;
-        r = k;
-      }
-    }
-  return r;
+// The minimum-ratio test on column col in doubles, from the sentinel.
+int testEnDoubles(const Vd& q, const Tableau& T, int n, int col, int preferee) {
+  return plusPetitRapport(
+      enDoubles(kSentinelle, [&](int k) { return q[k] / T[k][col]; }),
+      [&](int k) { return T[k][col] > 0; }, n, preferee);
 }
-
-template <class Nombre>
-constexpr bool estDouble = std::is_same_v<Nombre, double>;
 
 }  // namespace
 
 int selectionPivotLexico(const Vd& q, const Tableau& T, int n, int col, int pref) {
-  double minimum;
-  const int r = parcoursDesRapports(q, T, n, col, minimum);
-  if (T[pref][col] > 0 && q[pref] / T[pref][col] <= minimum) return pref;
-  return r;
+  return testEnDoubles(q, T, n, col, pref);
 }
 
 int selectionPivotLexico2(const Vd& q, const Tableau& T, int n, int col) {
-  double minimum;
-  return parcoursDesRapports(q, T, n, col, minimum);
+  return testEnDoubles(q, T, n, col, -1);
 }
 
 int limitePivots(int n, RegleDePivot regle) {
   return regle == RegleDePivot::Lexicographique ? 100 * (n + 1) : 2 * n + 11;
 }
 
-template <class Nombre>
-int ligneLaPlusNegative(const SystemeDe<Nombre>& s) {
-  if constexpr (estDouble<Nombre>) {
-    return selectionPivot(s.q, s.n());
-  } else {
-    int r = -1;
-    for (int i = 0; i < s.n(); ++i)
-      if (s.q[i] < 0 && (r == -1 || s.q[i] < s.q[r])) r = i;
-    return r;
-  }
+int ligneLaPlusNegative(const Systeme& s) { return selectionPivot(s.q, s.n()); }
+
+int plusGrandeEntree(const Systeme& s, int col, int lo, int hi) {
+  return selectionPivot2(s.T, s.q, col, lo, hi);
 }
 
-template <class Nombre>
-int plusGrandeEntree(const SystemeDe<Nombre>& s, int col, int lo, int hi) {
-  if constexpr (estDouble<Nombre>) {
-    return selectionPivot2(s.T, s.q, col, lo, hi);
-  } else {
-    int r = -1;
-    for (int i = lo; i < hi; ++i)
-      if (r == -1 || s.T[i][col] > s.T[r][col]) r = i;
-    return r;
-  }
+int testDuRapport(const Systeme& s, int col, int preferee) {
+  return testEnDoubles(s.q, s.T, s.n(), col, preferee);
 }
 
-template <class Nombre>
-int testDuRapport(const SystemeDe<Nombre>& s, int col, int preferee) {
-  if constexpr (estDouble<Nombre>) {
-    return preferee >= 0 ? selectionPivotLexico(s.q, s.T, s.n(), col, preferee)
-                         : selectionPivotLexico2(s.q, s.T, s.n(), col);
-  } else {
-    int r = -1;
-    Nombre minimum{};
-    for (int k = 0; k < s.n(); ++k)
-      if (s.T[k][col] > 0) {
-        Nombre rapport = s.q[k] / s.T[k][col];
-        if (r == -1 || rapport < minimum || (rapport == minimum && k == preferee)) {
-          minimum = std::move(rapport);
-          r = k;
-        }
-      }
-    return r;
-  }
-}
-
-template <class Nombre>
-int premiereLigneSelon(RegleDePivot regle, const SystemeDe<Nombre>& s) {
+int premiereLigneSelon(RegleDePivot regle, const Systeme& s) {
   return regle == RegleDePivot::Lexicographique ? premiereLigneLexico(s) : ligneLaPlusNegative(s);
 }
 
-template <class Nombre>
-int departSelon(RegleDePivot regle, const SystemeDe<Nombre>& s, int col, int lo, int hi) {
+int departSelon(RegleDePivot regle, const Systeme& s, int col, int lo, int hi) {
   return regle == RegleDePivot::Lexicographique ? departLexico(s, col, lo, hi)
                                                 : plusGrandeEntree(s, col, lo, hi);
 }
 
-template <class Nombre>
-int rapportSelon(RegleDePivot regle, const SystemeDe<Nombre>& s, int col, int preferee) {
+int rapportSelon(RegleDePivot regle, const Systeme& s, int col, int preferee) {
   return regle == RegleDePivot::Lexicographique ? testDuRapportLexico(s, col)
                                                 : testDuRapport(s, col, preferee);
 }
 
+// On the integer tableau the same loops compare its rows by
+// cross-multiplication.
 int premiereLigneSelon(RegleDePivot regle, const TableauEntier& t) {
   if (regle == RegleDePivot::Lexicographique) return premiereLigneLexico(t);
-  int r = -1;
-  for (int i = 0; i < t.n(); ++i)
-    if (t.signe(i, -1) < 0 && (r == -1 || t.comparerValeurs(i, r, -1) < 0)) r = i;
-  return r;
+  // q_a against the start, 0, by its sign; a q_a >= 0 is after every q_b
+  // that beat it, without a product.
+  return extreme(enLignes([&](int a, int b) -> std::partial_ordering {
+                   const int s = t.signe(a, -1);
+                   return (b < 0 || s >= 0 ? s : t.comparerValeurs(a, b, -1)) <=> 0;
+                 }),
+                 0, t.n(), std::partial_ordering::less);
 }
 
 int departSelon(RegleDePivot regle, const TableauEntier& t, int col, int lo, int hi) {
   if (regle == RegleDePivot::Lexicographique) return departLexico(t, col, lo, hi);
-  int r = -1;
-  for (int i = lo; i < hi; ++i)
-    if (r == -1 || t.comparerValeurs(i, r, col) > 0) r = i;
-  return r;
+  // Every row beats the start.
+  return extreme(enLignes([&](int a, int b) -> std::partial_ordering {
+                   return b < 0 ? std::partial_ordering::greater
+                                : t.comparerValeurs(a, b, col) <=> 0;
+                 }),
+                 lo, hi, std::partial_ordering::greater);
 }
 
 int rapportSelon(RegleDePivot regle, const TableauEntier& t, int col, int preferee) {
   if (regle == RegleDePivot::Lexicographique) return testDuRapportLexico(t, col);
-  // q[k] / T[k][col] = b[k] / A[k][col] times a factor common to every row.
-  int r = -1;
-  for (int k = 0; k < t.n(); ++k) {
-    if (t.signe(k, col) <= 0) continue;
-    if (r == -1) {
-      r = k;
-      continue;
-    }
-    const int s = t.comparerRapports(k, r, -1, col);
-    if (s < 0 || (s == 0 && k == preferee)) r = k;
-  }
-  return r;
+  // q[k] / T[k][col] = b[k] / A[k][col] times a factor common to every row;
+  // every row beats the start.
+  return plusPetitRapport(
+      enLignes([&](int a, int b) -> std::partial_ordering {
+        return b < 0 ? std::partial_ordering::less : t.comparerRapports(a, b, -1, col) <=> 0;
+      }),
+      [&](int k) { return t.signe(k, col) > 0; }, t.n(), preferee);
 }
-
-#define LEMKE_REGLES(Nombre)                                                       \
-  template int ligneLaPlusNegative(const SystemeDe<Nombre>&);                      \
-  template int plusGrandeEntree(const SystemeDe<Nombre>&, int, int, int);          \
-  template int testDuRapport(const SystemeDe<Nombre>&, int, int);                  \
-  template int premiereLigneSelon(RegleDePivot, const SystemeDe<Nombre>&);         \
-  template int departSelon(RegleDePivot, const SystemeDe<Nombre>&, int, int, int); \
-  template int rapportSelon(RegleDePivot, const SystemeDe<Nombre>&, int, int);
-LEMKE_REGLES(double)
-LEMKE_REGLES(Rationnel)
-#undef LEMKE_REGLES
 
 }  // namespace lemke

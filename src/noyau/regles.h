@@ -1,7 +1,10 @@
 // The pivot rules: which row a method pivots on. For doubles they are the
-// four rules below, whose searches start from the sentinel; exact numbers
-// compare exactly and have no bound. The lexicographic rule's own choices
-// are in lexicographique.h; the choices *Selon pick by the rule of a run.
+// four rules below, whose searches start from the sentinel; the integer
+// tableau of the exact road compares exactly and has no bound. Each rule's
+// loop is written once, over how its rows compare: doubles by value (a
+// ratio by division), the integer tableau's rows by cross-multiplication.
+// The lexicographic rule's own choices are in lexicographique.h; the
+// choices *Selon pick by the rule of a run.
 #pragma once
 
 #include "systeme.h"
@@ -22,31 +25,27 @@ int selectionPivotLexico(const Vd& q, const Tableau& T, int n, int col, int pref
 // The minimum-ratio test on column col, lowest row on ties; -1 if none.
 int selectionPivotLexico2(const Vd& q, const Tableau& T, int n, int col);
 
-// The same choices for any number type, on a system:
+// The same choices on a system in doubles (the functions above):
 // the row of the most negative q_i (lowest row on ties), or -1;
-template <class Nombre>
-int ligneLaPlusNegative(const SystemeDe<Nombre>& s);
+int ligneLaPlusNegative(const Systeme& s);
 // the row of the largest entry of column col among rows lo … hi-1, or -1;
-template <class Nombre>
-int plusGrandeEntree(const SystemeDe<Nombre>& s, int col, int lo, int hi);
+int plusGrandeEntree(const Systeme& s, int col, int lo, int hi);
 // the minimum-ratio test on column col: among the rows with a positive
 // entry, the smallest q[k] / T[k][col], lowest row on ties, except that the
 // row `preferee` (when >= 0) takes every tie it is part of; -1 if none.
-template <class Nombre>
-int testDuRapport(const SystemeDe<Nombre>& s, int col, int preferee = -1);
+int testDuRapport(const Systeme& s, int col, int preferee = -1);
 
 // By the rule `regle`: Lemke's first row (z0 enters there); the
 // Lemke-Howson start in rows lo … hi-1 of column col; the ratio test on
 // column col (the plain rule prefers `preferee` on ties). -1 when none.
-template <class Nombre>
-int premiereLigneSelon(RegleDePivot regle, const SystemeDe<Nombre>& s);
-template <class Nombre>
-int departSelon(RegleDePivot regle, const SystemeDe<Nombre>& s, int col, int lo, int hi);
-template <class Nombre>
-int rapportSelon(RegleDePivot regle, const SystemeDe<Nombre>& s, int col, int preferee = -1);
+int premiereLigneSelon(RegleDePivot regle, const Systeme& s);
+int departSelon(RegleDePivot regle, const Systeme& s, int col, int lo, int hi);
+int rapportSelon(RegleDePivot regle, const Systeme& s, int col, int preferee = -1);
 
-// The same choices on the exact road's integer tableau: the same rows as on
-// its rationals, found by cross-multiplication.
+// The same choices on the exact road's integer tableau, by the same loops:
+// the rows its rationals would give, found by cross-multiplication (exact
+// numbers have no sentinel: every row beats the start, but q_i < 0 for
+// Lemke's first row).
 int premiereLigneSelon(RegleDePivot regle, const TableauEntier& t);
 int departSelon(RegleDePivot regle, const TableauEntier& t, int col, int lo, int hi);
 int rapportSelon(RegleDePivot regle, const TableauEntier& t, int col, int preferee = -1);
