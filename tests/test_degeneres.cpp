@@ -34,15 +34,15 @@ namespace {
 // A method on s in place: s receives the final system; returns how it ended.
 template <class Nombre>
 Fin lemkeSur(SystemeDe<Nombre>& s, RegleDePivot regle = RegleDePivot::PlusBasse,
-             TemoinDe<Nombre>* temoin = nullptr) {
-  ResultatDe<Nombre> r = methodeLemke(std::move(s), Conduite{regle}, temoin);
+             LecteurDe<Nombre>* lecteur = nullptr) {
+  ResultatDe<Nombre> r = methodeLemke(std::move(s), Conduite{regle}, lecteur);
   s = std::move(r.systeme);
   return r.issue.fin;
 }
 template <class Nombre>
 Fin lemkeHowsonSur(SystemeDe<Nombre>& s, int m, RegleDePivot regle = RegleDePivot::PlusBasse,
-                   int etiquette = -1, TemoinDe<Nombre>* temoin = nullptr) {
-  ResultatDe<Nombre> r = methodeLemkeHowson(std::move(s), m, Conduite{regle, etiquette}, temoin);
+                   int etiquette = -1, LecteurDe<Nombre>* lecteur = nullptr) {
+  ResultatDe<Nombre> r = methodeLemkeHowson(std::move(s), m, Conduite{regle, etiquette}, lecteur);
   s = std::move(r.systeme);
   return r.issue.fin;
 }
@@ -88,7 +88,7 @@ void strategies(const Systeme& s, int m, Vd& x, Vd& y) {
 // Tells whether a pivot was made on a rounding residue: doubles take part in
 // the rules as they are, and a pivot on 1e-16 spoils the answer whatever the
 // rule; such runs are left out of the answer checks.
-class PivotSurResidu : public Temoin {
+class PivotSurResidu : public Lecteur {
  public:
   void avantPivot(const Systeme& s, const Pivot& p) override {
     if (std::fabs(s.T[p.ligne][p.entrant]) < 1e-9) vu = true;
@@ -104,9 +104,9 @@ Systeme systemeDuJeu(const Mat& A, const Mat& B) {
 
 // Lemke-Howson on the game dropping `etiquette` (-1: the usual one).
 Fin resoudreJeu(const Mat& A, const Mat& B, RegleDePivot regle, int etiquette, Vd& x, Vd& y,
-                Temoin* temoin = nullptr) {
+                Lecteur* lecteur = nullptr) {
   Systeme s = systemeDuJeu(A, B);
-  const Fin fin = lemkeHowsonSur<double>(s, static_cast<int>(A.size()), regle, etiquette, temoin);
+  const Fin fin = lemkeHowsonSur<double>(s, static_cast<int>(A.size()), regle, etiquette, lecteur);
   if (fin == Fin::Resolu) strategies(s, static_cast<int>(A.size()), x, y);
   return fin;
 }

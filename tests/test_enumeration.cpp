@@ -252,7 +252,7 @@ TEST(EnumerationDesEquilibres, PresqueDegeneresCommeEnEntiers) {
     std::set<Profil> ensembles[2];
     for (const bool enDoubles : {false, true}) {
       const EquilibresExtremes e = enumererEquilibres(A, B, {}, enDoubles);
-      EXPECT_TRUE(e.complete);
+      EXPECT_TRUE(e.complet);
       for (const auto& [x, y] : e.paires)
         EXPECT_TRUE(ensembles[enDoubles].insert({e.strategies1[x], e.strategies2[y]}).second);
     }
@@ -268,7 +268,7 @@ TEST(EnumerationDesEquilibres, ArretDemande) {
   for (const bool enDoubles : {false, true}) {
     const EquilibresExtremes e = enumererEquilibres(
         A, A, [](long long) { return true; }, enDoubles);
-    EXPECT_FALSE(e.complete);
+    EXPECT_FALSE(e.complet);
     EXPECT_EQ(e.sommets1 + e.sommets2, 1);
   }
   EXPECT_TRUE(ensemblesConvexes({{0, 0}, {1, 1}}, [] { return true; }).empty());

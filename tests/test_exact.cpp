@@ -283,7 +283,7 @@ std::vector<std::string> chemin(std::string_view trace) {
 
 // Watches an exact run for a tie in a choice of row: the minimum ratio, or
 // the largest entry of the Lemke-Howson start.
-class Egalites : public TemoinDe<Rationnel> {
+class Egalites : public LecteurDe<Rationnel> {
  public:
   void departLemkeHowson(const Systeme& s, const Depart& d) override {
     const int colonne = d.colonne, lo = d.lo, hi = d.hi;
@@ -323,7 +323,7 @@ class Egalites : public TemoinDe<Rationnel> {
 // Watches a run in double for a candidate row of a ratio test whose entry is
 // a rounding residue (positive, yet below 1e-9 times the largest entry of its
 // column): where the exact entry is zero, the two roads part.
-class Residus : public Temoin {
+class Residus : public Lecteur {
  public:
   void avantPivot(const Systeme& s, const Pivot& p) override {
     if (estUnDepart(p)) return;

@@ -1374,8 +1374,8 @@ TEST_P(EnsemblesDEquilibres, EnveloppesDeLeursExtremes) {
   chemin.fin = Fin::Resolu;
   chemin.arrivee = 0;
   tous.chemins = {chemin};
-  const TemoinImage temoin;
-  const ImageSvg image = imageJeu(c.A, c.B, c.m, c.n, temoin, nullptr, nullptr, &tous);
+  const TrajetImage lecteur;
+  const ImageSvg image = imageJeu(c.A, c.B, c.m, c.n, lecteur, nullptr, nullptr, &tous);
   ASSERT_EQ(image.raison, "");
   verifierTextes(image.svg);
   std::string erreur;

@@ -122,18 +122,18 @@ TEST(Inversion, MatricesAInverseExacte) {
 }
 
 TEST(Inversion, SinguliereEchoueSansEcrire) {
-  const Mat temoin = {{7, 8}, {9, 10}};
+  const Mat lecteur = {{7, 8}, {9, 10}};
   for (const auto& A : kSingulieres) {
-    Mat out = temoin;
+    Mat out = lecteur;
     EXPECT_EQ(Inversion(A, out, taille(A)), -1) << A.size();
-    EXPECT_EQ(out, temoin);
+    EXPECT_EQ(out, lecteur);
     Mat M = A;
     EXPECT_EQ(Inversion(M, M, taille(M)), -1);
     EXPECT_EQ(M, A);
   }
-  Mat out = temoin;
+  Mat out = lecteur;
   EXPECT_EQ(Inversion({{2}}, out, 0), -1);
-  EXPECT_EQ(out, temoin);
+  EXPECT_EQ(out, lecteur);
 }
 
 struct Loi {

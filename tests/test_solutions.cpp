@@ -30,7 +30,7 @@ using Point = VecteurExact;
 
 // The answer of a run: the list of every solution, caught from its events.
 template <class Nombre>
-class Capteur : public TemoinDe<Nombre> {
+class Capteur : public LecteurDe<Nombre> {
  public:
   void reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) override { solutions = s; }
   std::optional<SolutionsLCPDe<Nombre>> solutions;

@@ -46,9 +46,9 @@ struct Parcours {
 // Records every path of a run and checks the order of its events: a start
 // first, each pivot told before and after, one end, nothing after it.
 template <class Nombre>
-class Enregistreur : public TemoinDe<Nombre> {
+class Enregistreur : public LecteurDe<Nombre> {
  public:
-  using typename TemoinDe<Nombre>::Systeme;
+  using typename LecteurDe<Nombre>::Systeme;
   std::vector<Parcours> parcours{1};
   int reponses = 0, chemins = 0, finsDeChemin = 0;
 

@@ -23,7 +23,7 @@
 #include "exact.h"
 #include "reponse.h"
 #include "systeme.h"
-#include "temoin.h"
+#include "evenements.h"
 #include "tolerances.h"
 
 namespace lemke {
@@ -46,7 +46,7 @@ struct Arithmetique<double> {
   // The watch of the pivots, one of the run's readers (`lecteur`): a pivot
   // on a rounding residue casts doubt on the answer of its path.
   struct Surveillance : SurveillancePivots {
-    Temoin* lecteur() { return this; }
+    Lecteur* lecteur() { return this; }
   };
 
   // Whether the ending of a run on an LCP of order n, on a game of m + n
@@ -137,7 +137,7 @@ struct Arithmetique<Rationnel> {
 
   // No exact pivot is a rounding residue: no watch, nothing seen.
   struct Surveillance {
-    TemoinDe<Rationnel>* lecteur() { return nullptr; }
+    LecteurDe<Rationnel>* lecteur() { return nullptr; }
     std::optional<std::string> soupcon(int /*chemin*/ = 0) const { return std::nullopt; }
   };
 

@@ -11,7 +11,7 @@
 #include "messages.h"
 #include "sortie.h"
 #include "systeme.h"
-#include "temoin.h"
+#include "evenements.h"
 #include "tolerances.h"
 
 namespace lemke {
@@ -20,7 +20,7 @@ namespace lemke {
 // the run, the first whose entry is tiny beside the other entries of its
 // row and column: below kPivotMinuscule times the largest of them, that is
 // a rounding residue where the exact entry is most likely zero.
-class SurveillancePivots : public Temoin {
+class SurveillancePivots : public Lecteur {
  public:
   void debutChemin(int numero, int /*depart*/, int /*etiquette*/) override { chemin_ = numero - 1; }
   void avantPivot(const Systeme& s, const Pivot& p) override;

@@ -833,7 +833,7 @@ EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact&
 
   if (!filtreEnDoubles) {
     // Every vertex of player 2, then every vertex of player 1 matched.
-    r.complete = enumererDeux() &&
+    r.complet = enumererDeux() &&
                  parcourir(un, [&](const Bits& e, const Bits& base, bool origine) {
                    ++r.sommets1;
                    if (!origine) apparier(e, base);
@@ -891,21 +891,21 @@ EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact&
     r = EquilibresExtremes();
     indices2.clear();
     aRevoir.clear();
-    r.complete = parcourir(un, [&](const Bits& etiquettes, const Bits& base, bool origine) {
+    r.complet = parcourir(un, [&](const Bits& etiquettes, const Bits& base, bool origine) {
                    return visiteUn(etiquettes, base, origine, false);
                  }) == Parcours::finie;
   } else {
-    r.complete = issue == Parcours::finie;
+    r.complet = issue == Parcours::finie;
   }
-  if (!r.complete || aRevoir.empty()) return r;
+  if (!r.complet || aRevoir.empty()) return r;
   if (!enumererDeux()) {
-    r.complete = false;
+    r.complet = false;
     return r;
   }
   for (const auto& [etiquettes, base] : aRevoir) {
     apparier(etiquettes, base);
     if (stop()) {
-      r.complete = false;
+      r.complet = false;
       return r;
     }
   }

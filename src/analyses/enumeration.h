@@ -20,21 +20,21 @@ namespace lemke {
 // The extreme equilibria of a game: the extreme strategies of each player
 // that stand in some equilibrium (mixed strategies, each summing to 1), and
 // each equilibrium as the pair of the indices of its two strategies, in the
-// order found. `complete`: the enumeration ran to its end (no stop was
+// order found. `complet`: the enumeration ran to its end (no stop was
 // asked). `sommets1`, `sommets2`: the vertices of each player's polytope
 // visited (the origin included), what the search's time and memory grow
 // with.
 struct EquilibresExtremes {
   std::vector<VecteurExact> strategies1, strategies2;
   std::vector<std::pair<int, int>> paires;
-  bool complete = true;
+  bool complet = true;
   long long sommets1 = 0, sommets2 = 0;
 };
 
 // The extreme equilibria of the game of losses A and B (m × n, m, n >= 1),
 // exactly. `arreter`, when given, is asked after each vertex with the
 // number of equilibria found so far, and a true answer ends the search
-// (`complete` then false; what was found stays).
+// (`complet` then false; what was found stays).
 // Without `filtreEnDoubles` both polytopes are enumerated and their vertices
 // matched by labels: time, two pivots of an integer tableau per vertex of
 // each; memory, one base and one label set per vertex (a few dozen bytes

@@ -20,7 +20,7 @@ bool complementaire(Support s, int n) {
 }
 
 // A point of the search's polyhedron {x >= 0 : A x = b} and its support.
-struct Sommet {
+struct SolutionExtreme {
   VecteurExact x;  // 2n values: w then z
   Support support = 0;
 };
@@ -38,11 +38,11 @@ struct Sommet {
 // which chooses for each pair its column or neither, keeps only independent
 // columns, and asks every chosen one to be positive. A vertex lies on
 // several faces when it is degenerate: it is kept once, by its support.
-class Recherche {
+class RechercheDesFaces {
  public:
   // `masque`: the columns the search may use (a search within one face), or
   // all of them.
-  Recherche(const MatriceExact& tableau, int n, const std::function<bool()>& arret,
+  RechercheDesFaces(const MatriceExact& tableau, int n, const std::function<bool()>& arret,
             std::optional<Support> masque = std::nullopt)
       : n_(n), m_(static_cast<int>(tableau.size())), arret_(arret), masque_(masque) {
     niveaux_.assign(static_cast<std::size_t>(m_) + 1, {});
@@ -51,7 +51,7 @@ class Recherche {
   }
 
   // The vertices found, in the search's order; whether `arret` stopped it.
-  std::vector<Sommet> sommets() {
+  std::vector<SolutionExtreme> sommets() {
     if (masque_)
       explorerSommets(0, 0, 0);
     else
@@ -149,13 +149,13 @@ class Recherche {
   }
 
   // Keeps a vertex not met before.
-  void garder(Sommet s) {
+  void garder(SolutionExtreme s) {
     if (vus_.insert(s.support).second) trouves_.push_back(std::move(s));
   }
 
   // The point of the tableau's basic columns, if it is one of the polyhedron.
   void garderLaBase(const Niveau& e) {
-    Sommet s{VecteurExact(2 * n_, Rationnel(0)), 0};
+    SolutionExtreme s{VecteurExact(2 * n_, Rationnel(0)), 0};
     for (int r = 0; r < m_; ++r) {
       const Rationnel& b = e.T[r][droite()];
       const int c = e.colonneDeLigne[r];
@@ -180,8 +180,8 @@ class Recherche {
         garderLaBase(e);
         return;
       }
-      Recherche dedans(niveaux_[0].T, n_, arret_, face);
-      for (Sommet& s : dedans.sommets()) garder(std::move(s));
+      RechercheDesFaces dedans(niveaux_[0].T, n_, arret_, face);
+      for (SolutionExtreme& s : dedans.sommets()) garder(std::move(s));
       noeuds_ += dedans.noeuds_;
       interrompue_ = interrompue_ || dedans.interrompue_;
       return;
@@ -218,7 +218,7 @@ class Recherche {
   const std::function<bool()>& arret_;
   std::optional<Support> masque_;
   std::vector<Niveau> niveaux_;
-  std::vector<Sommet> trouves_;
+  std::vector<SolutionExtreme> trouves_;
   std::set<Support> vus_;
   long long noeuds_ = 0;
   bool interrompue_ = false;
@@ -247,7 +247,7 @@ MatriceExact tableauDesDirections(const MatriceExact& M) {
   return T;
 }
 
-SolutionLCPDe<Rationnel> enSolution(const Sommet& s, int n) {
+SolutionLCPDe<Rationnel> enSolution(const SolutionExtreme& s, int n) {
   return {VecteurExact(s.x.begin(), s.x.begin() + n), VecteurExact(s.x.begin() + n, s.x.end())};
 }
 
@@ -351,21 +351,21 @@ SolutionsLCPDe<Rationnel> toutesLesSolutions(const MatriceExact& M, const Vecteu
                                              const std::function<bool()>& arret) {
   const int n = static_cast<int>(q.size());
   SolutionsLCPDe<Rationnel> s;
-  Recherche recherche(tableauDesSolutions(M, q), n, arret);
-  const std::vector<Sommet> sommets = recherche.sommets();
+  RechercheDesFaces recherche(tableauDesSolutions(M, q), n, arret);
+  const std::vector<SolutionExtreme> sommets = recherche.sommets();
   s.interrompue = recherche.interrompue();
-  for (const Sommet& v : sommets) s.solutions.push_back(enSolution(v, n));
-  std::vector<Sommet> directions;
+  for (const SolutionExtreme& v : sommets) s.solutions.push_back(enSolution(v, n));
+  std::vector<SolutionExtreme> directions;
   if (!sommets.empty() && !s.interrompue) {
-    Recherche rayons(tableauDesDirections(M), n, arret);
+    RechercheDesFaces rayons(tableauDesDirections(M), n, arret);
     directions = rayons.sommets();
     s.interrompue = rayons.interrompue();
   }
   // The maximal convex sets: the maximal sets of extreme solutions and
   // directions whose supports together hold no pair, with a solution.
   std::vector<Support> supports;
-  for (const Sommet& v : sommets) supports.push_back(v.support);
-  for (const Sommet& d : directions) supports.push_back(d.support);
+  for (const SolutionExtreme& v : sommets) supports.push_back(v.support);
+  for (const SolutionExtreme& d : directions) supports.push_back(d.support);
   const int k = static_cast<int>(sommets.size());
   std::vector<int> nouvelle(directions.size(), -1);
   for (const std::vector<int>& c : Cliques(supports, n).toutes()) {

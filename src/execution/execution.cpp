@@ -41,33 +41,33 @@ using SurveillanceDe = typename Arithmetique<Nombre>::Surveillance;
 
 // The readers of one run, attached in the order they write.
 template <class Nombre>
-class Lecteurs {
+class LecteursAttaches {
  public:
   // The readers `r` asks for, writing to `out`, and `autre` (when given)
   // told after them.
-  Lecteurs(Sortie& out, const Reglages& r, TemoinDe<Nombre>* autre)
+  LecteursAttaches(Sortie& out, const Reglages& r, LecteurDe<Nombre>* autre)
       : garde_(limitesDe(r)), compteRendu_(out, r.silencieux, r.silencieux && r.tous) {
-    if (!r.silencieux) temoins_.ajouter(&trace_.emplace(out));
-    temoins_.ajouter(surveillance_.lecteur());
-    temoins_.ajouter(&garde_);
+    if (!r.silencieux) lecteurs_.ajouter(&trace_.emplace(out));
+    lecteurs_.ajouter(surveillance_.lecteur());
+    lecteurs_.ajouter(&garde_);
     // A trace on the same terminal shows the progress by itself, and its
     // lines would run into the line of progress.
     if (r.progres && estUnTerminal(stderr) && (r.silencieux || !estUnTerminal(stdout)))
-      temoins_.ajouter(&avancement_.emplace(stderr));
-    temoins_.ajouter(&compteRendu_);
-    if (r.expliquer) temoins_.ajouter(&explication_.emplace(out, r.regle, !r.silencieux));
+      lecteurs_.ajouter(&avancement_.emplace(stderr));
+    lecteurs_.ajouter(&compteRendu_);
+    if (r.expliquer) lecteurs_.ajouter(&explication_.emplace(out, r.regle, !r.silencieux));
     Sortie& fichiers = r.fichiersSansLigne ? muette_ : out;
-    if (!r.image.empty()) temoins_.ajouter(&image_.emplace(fichiers, r.image, r.fichier));
+    if (!r.image.empty()) lecteurs_.ajouter(&image_.emplace(fichiers, r.image, r.fichier));
     if (!r.json.empty())
-      temoins_.ajouter(&json_.emplace(fichiers, r.json, r.fichier, r.jsonTableaux));
+      lecteurs_.ajouter(&json_.emplace(fichiers, r.json, r.fichier, r.jsonTableaux));
     if (!r.latex.empty())
-      temoins_.ajouter(&latex_.emplace(out, r.latex, r.fichier, r.latexAutonome));
-    temoins_.ajouter(autre);
+      lecteurs_.ajouter(&latex_.emplace(out, r.latex, r.fichier, r.latexAutonome));
+    lecteurs_.ajouter(autre);
   }
-  Lecteurs(const Lecteurs&) = delete;
-  Lecteurs& operator=(const Lecteurs&) = delete;
+  LecteursAttaches(const LecteursAttaches&) = delete;
+  LecteursAttaches& operator=(const LecteursAttaches&) = delete;
 
-  TemoinsDe<Nombre>& temoins() { return temoins_; }
+  GroupeDeLecteursDe<Nombre>& lecteurs() { return lecteurs_; }
   // What the pivot watch saw (nothing in an exact run).
   const SurveillanceDe<Nombre>& surveillance() const { return surveillance_; }
   // The limit that stopped the run, if one did.
@@ -81,10 +81,10 @@ class Lecteurs {
   CompteRenduDe<Nombre> compteRendu_;
   std::optional<ExplicationDe<Nombre>> explication_;
   Sortie muette_;  // where the file readers' lines go when they say nothing
-  std::optional<ImageDe<Nombre>> image_;
+  std::optional<LecteurImageDe<Nombre>> image_;
   std::optional<JsonDe<Nombre>> json_;
   std::optional<LatexDe<Nombre>> latex_;
-  TemoinsDe<Nombre> temoins_;
+  GroupeDeLecteursDe<Nombre> lecteurs_;
 };
 
 // The skeleton of every run: the readers `r` asks for (and `autre`), told
@@ -95,14 +95,14 @@ class Lecteurs {
 // the kind of run, its problem with what differs between the kinds:
 // ResolutionLCP, ResolutionJeu, ResolutionTous. Gives back the answer.
 template <class Nombre, class Sorte>
-auto executerResolution(Sortie& out, const Reglages& r, TemoinDe<Nombre>* autre, Sorte sorte) {
-  Lecteurs<Nombre> lecteurs(out, r, autre);
-  TemoinsDe<Nombre>& temoins = lecteurs.temoins();
-  sorte.annoncer(temoins);
-  auto reponse = sorte.resoudre(Conduite{r.regle, r.etiquette, 0, r.fils}, temoins);
-  sorte.douter(reponse, lecteurs.surveillance());
-  sorte.repondre(reponse, lecteurs);
-  temoins.finExecution();
+auto executerResolution(Sortie& out, const Reglages& r, LecteurDe<Nombre>* autre, Sorte sorte) {
+  LecteursAttaches<Nombre> attaches(out, r, autre);
+  GroupeDeLecteursDe<Nombre>& lecteurs = attaches.lecteurs();
+  sorte.annoncer(lecteurs);
+  auto reponse = sorte.resoudre(Conduite{r.regle, r.etiquette, 0, r.fils}, lecteurs);
+  sorte.douter(reponse, attaches.surveillance());
+  sorte.repondre(reponse, attaches);
+  lecteurs.finExecution();
   return reponse;
 }
 
@@ -131,11 +131,11 @@ std::vector<SolutionLCPDe<Nombre>> enNombresDuRun(std::vector<SolutionLCPDe<Rati
 template <class Nombre>
 SolutionsLCPDe<Nombre> solutionsDe(const ProblemeLCPDe<Nombre>& p,
                                    const ProblemeLCPDe<Rationnel>* ecrit,
-                                   const ReponseLCPDe<Nombre>& lemke, TemoinsDe<Nombre>& temoins) {
+                                   const ReponseLCPDe<Nombre>& lemke, GroupeDeLecteursDe<Nombre>& lecteurs) {
   using A = Arithmetique<Nombre>;
-  const auto arret = [&temoins] {
-    temoins.rechercheDeSolutions();
-    return temoins.arretDemande();
+  const auto arret = [&lecteurs] {
+    lecteurs.rechercheDeSolutions();
+    return lecteurs.arretDemande();
   };
   SolutionsLCPDe<Rationnel> exactes =
       ecrit ? toutesLesSolutions(ecrit->M, ecrit->q, arret)
@@ -166,11 +166,11 @@ struct ResolutionLCP {
   bool toutes;
 
   // Tells the readers the problem.
-  void annoncer(TemoinsDe<Nombre>& temoins) const { temoins.problemeLCP(p.M, p.q); }
+  void annoncer(GroupeDeLecteursDe<Nombre>& lecteurs) const { lecteurs.problemeLCP(p.M, p.q); }
   // Lemke's method, and w and z off its final base when it solved p.
-  ReponseLCPDe<Nombre> resoudre(const Conduite& conduite, TemoinsDe<Nombre>& temoins) const {
+  ReponseLCPDe<Nombre> resoudre(const Conduite& conduite, GroupeDeLecteursDe<Nombre>& lecteurs) const {
     ReponseLCPDe<Nombre> reponse;
-    reponse.resultat = resoudreLCP(p.M, p.q, conduite, &temoins);
+    reponse.resultat = resoudreLCP(p.M, p.q, conduite, &lecteurs);
     if (reponse.resolu())
       std::tie(reponse.w, reponse.z) = solutionDeLaBase(reponse.resultat.systeme);
     return reponse;
@@ -190,15 +190,15 @@ struct ResolutionLCP {
     }
   }
   // The answer, then every solution when asked.
-  void repondre(ReponseLCPDe<Nombre>& reponse, Lecteurs<Nombre>& lecteurs) const {
+  void repondre(ReponseLCPDe<Nombre>& reponse, LecteursAttaches<Nombre>& attaches) const {
     if (reponse.resultat.issue.fin == Fin::Interrompu)
-      reponse.interruption = lecteurs.interruption();
-    TemoinsDe<Nombre>& temoins = lecteurs.temoins();
-    temoins.reponseLCP(reponse);
+      reponse.interruption = attaches.interruption();
+    GroupeDeLecteursDe<Nombre>& lecteurs = attaches.lecteurs();
+    lecteurs.reponseLCP(reponse);
     if (!toutes) return;
-    SolutionsLCPDe<Nombre> solutions = solutionsDe(p, ecrit, reponse, temoins);
-    if (solutions.interrompue) solutions.interruption = lecteurs.interruption();
-    temoins.reponseSolutionsLCP(solutions);
+    SolutionsLCPDe<Nombre> solutions = solutionsDe(p, ecrit, reponse, lecteurs);
+    if (solutions.interrompue) solutions.interruption = attaches.interruption();
+    lecteurs.reponseSolutionsLCP(solutions);
   }
 };
 
@@ -211,13 +211,13 @@ struct ResolutionJeu {
   const ProblemeJeuDe<Rationnel>* ecrit;
 
   // Tells the readers the game.
-  void annoncer(TemoinsDe<Nombre>& temoins) const { temoins.problemeJeu(p.A, p.B); }
+  void annoncer(GroupeDeLecteursDe<Nombre>& lecteurs) const { lecteurs.problemeJeu(p.A, p.B); }
   // The method, and the normalised strategies off its final base when it
   // reached a complementary one.
-  ReponseJeuDe<Nombre> resoudre(const Conduite& conduite, TemoinsDe<Nombre>& temoins) const {
+  ReponseJeuDe<Nombre> resoudre(const Conduite& conduite, GroupeDeLecteursDe<Nombre>& lecteurs) const {
     const std::size_t m = p.A.size();
     ReponseJeuDe<Nombre> reponse;
-    reponse.resultat = resoudreJeu(p.A, p.B, conduite, &temoins);
+    reponse.resultat = resoudreJeu(p.A, p.B, conduite, &lecteurs);
     if (reponse.resolu()) {
       const VecteurDe<Nombre> z = solutionDeLaBase(reponse.resultat.systeme).second;
       reponse.x.assign(z.begin(), z.begin() + m);
@@ -241,10 +241,10 @@ struct ResolutionJeu {
     }
   }
   // Tells the readers the answer, with the limit that stopped the method.
-  void repondre(ReponseJeuDe<Nombre>& reponse, Lecteurs<Nombre>& lecteurs) const {
+  void repondre(ReponseJeuDe<Nombre>& reponse, LecteursAttaches<Nombre>& attaches) const {
     if (reponse.resultat.issue.fin == Fin::Interrompu)
-      reponse.interruption = lecteurs.interruption();
-    lecteurs.temoins().reponseJeu(reponse);
+      reponse.interruption = attaches.interruption();
+    attaches.lecteurs().reponseJeu(reponse);
   }
 };
 
@@ -300,18 +300,18 @@ bool memesStrategies(const EquilibreDe<Nombre>& e, const StrategiesExactes* exac
 // equilibrium of the game (A, B), the losses as given, exactly: those no
 // path reaches added after the others, then the maximal convex sets.
 // `exacts`, when given, holds the exact strategies of the paths'
-// equilibria. A witness that asks the run to stop ends the enumeration,
+// equilibria. A reader that asks the run to stop ends the enumeration,
 // and the list is then incomplete.
 template <class Nombre>
 void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExact& B,
-               const std::vector<StrategiesExactes>* exacts, TemoinsDe<Nombre>& temoins) {
+               const std::vector<StrategiesExactes>* exacts, GroupeDeLecteursDe<Nombre>& lecteurs) {
   using Ar = Arithmetique<Nombre>;
   if (e.interrompue) return;
   const EquilibresExtremes x = enumererEquilibres(
       A, B,
       [&](long long trouves) {
-        temoins.etapeEnumeration(trouves);
-        return temoins.arretDemande();
+        lecteurs.etapeEnumeration(trouves);
+        return lecteurs.arretDemande();
       },
       Ar::enumerationEnDoubles);
   const std::size_t parChemins = e.equilibres.size();
@@ -336,13 +336,13 @@ void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExac
     }
     indices.push_back(static_cast<int>(i));
   }
-  if (!x.complete) {
+  if (!x.complet) {
     e.interrompue = true;
     return;
   }
   bool arrete = false;
   std::vector<std::vector<int>> ensembles = ensemblesConvexes(x.paires, [&]() {
-    arrete = arrete || temoins.arretDemande();
+    arrete = arrete || lecteurs.arretDemande();
     return arrete;
   });
   if (arrete) {
@@ -368,12 +368,12 @@ struct ResolutionTous {
   std::vector<StrategiesExactes> exacts = {};  // those of the certified equilibria
 
   // Tells the readers the game.
-  void annoncer(TemoinsDe<Nombre>& temoins) const { temoins.problemeJeu(p.A, p.B); }
+  void annoncer(GroupeDeLecteursDe<Nombre>& lecteurs) const { lecteurs.problemeJeu(p.A, p.B); }
   // Every path from the artificial start and from every equilibrium found.
-  EquilibresDe<Nombre> resoudre(const Conduite& conduite, TemoinsDe<Nombre>& temoins) const {
-    const MatriceDe<Nombre> M = matriceDuJeu(p.A, p.B, &temoins);
+  EquilibresDe<Nombre> resoudre(const Conduite& conduite, GroupeDeLecteursDe<Nombre>& lecteurs) const {
+    const MatriceDe<Nombre> M = matriceDuJeu(p.A, p.B, &lecteurs);
     const SystemeDe<Nombre> initial = systemeInitial(M, VecteurDe<Nombre>(M.size(), Nombre(-1)));
-    return tousLesEquilibres(initial, static_cast<int>(p.A.size()), p.A, p.B, conduite, &temoins);
+    return tousLesEquilibres(initial, static_cast<int>(p.A.size()), p.A, p.B, conduite, &lecteurs);
   }
   // The equilibria certified, else each doubted from what the watch saw on
   // the first path reaching it and the check.
@@ -389,14 +389,14 @@ struct ResolutionTous {
   }
   // The list completed by the enumeration, exactly from the losses as
   // written (else from the exact values of the run's numbers), then told.
-  void repondre(EquilibresDe<Nombre>& trouves, Lecteurs<Nombre>& lecteurs) const {
-    TemoinsDe<Nombre>& temoins = lecteurs.temoins();
+  void repondre(EquilibresDe<Nombre>& trouves, LecteursAttaches<Nombre>& attaches) const {
+    GroupeDeLecteursDe<Nombre>& lecteurs = attaches.lecteurs();
     if (ecrit)
-      completer(trouves, ecrit->A, ecrit->B, &exacts, temoins);
+      completer(trouves, ecrit->A, ecrit->B, &exacts, lecteurs);
     else
-      completer(trouves, A::enExact(p.A), A::enExact(p.B), nullptr, temoins);
-    if (trouves.interrompue) trouves.interruption = lecteurs.interruption();
-    temoins.reponseTous(trouves);
+      completer(trouves, A::enExact(p.A), A::enExact(p.B), nullptr, lecteurs);
+    if (trouves.interrompue) trouves.interruption = attaches.interruption();
+    lecteurs.reponseTous(trouves);
   }
 };
 
@@ -512,34 +512,34 @@ void resoudre(Sortie& out, ProblemeLu probleme, const Reglages& reglages) {
 
 template <class Nombre>
 ReponseLCPDe<Nombre> resoudreLCPLu(Sortie& out, const ProblemeLCPDe<Nombre>& p,
-                                   const Reglages& reglages, TemoinDe<Nombre>* autre,
+                                   const Reglages& reglages, LecteurDe<Nombre>* autre,
                                    const ProblemeLCPDe<Rationnel>* ecrit) {
   return executerResolution(out, reglages, autre, ResolutionLCP<Nombre>{p, ecrit, reglages.tous});
 }
 
 template <class Nombre>
 ReponseJeuDe<Nombre> resoudreJeuLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
-                                   const Reglages& reglages, TemoinDe<Nombre>* autre,
+                                   const Reglages& reglages, LecteurDe<Nombre>* autre,
                                    const ProblemeJeuDe<Rationnel>* ecrit) {
   return executerResolution(out, reglages, autre, ResolutionJeu<Nombre>{p, ecrit});
 }
 
 template <class Nombre>
 EquilibresDe<Nombre> resoudreTousLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
-                                    const Reglages& reglages, TemoinDe<Nombre>* autre,
+                                    const Reglages& reglages, LecteurDe<Nombre>* autre,
                                     const ProblemeJeuDe<Rationnel>* ecrit) {
   return executerResolution(out, reglages, autre, ResolutionTous<Nombre>{p, ecrit});
 }
 
 #define LEMKE_EXECUTION(Nombre)                                                       \
   template ReponseLCPDe<Nombre> resoudreLCPLu(Sortie&, const ProblemeLCPDe<Nombre>&,  \
-                                              const Reglages&, TemoinDe<Nombre>*,     \
+                                              const Reglages&, LecteurDe<Nombre>*,     \
                                               const ProblemeLCPDe<Rationnel>*);       \
   template ReponseJeuDe<Nombre> resoudreJeuLu(Sortie&, const ProblemeJeuDe<Nombre>&,  \
-                                              const Reglages&, TemoinDe<Nombre>*,     \
+                                              const Reglages&, LecteurDe<Nombre>*,     \
                                               const ProblemeJeuDe<Rationnel>*);       \
   template EquilibresDe<Nombre> resoudreTousLu(Sortie&, const ProblemeJeuDe<Nombre>&, \
-                                               const Reglages&, TemoinDe<Nombre>*,    \
+                                               const Reglages&, LecteurDe<Nombre>*,    \
                                                const ProblemeJeuDe<Rationnel>*);      \
   template ProblemeLCPDe<Nombre> enNombres(const ProblemeLCP&);                       \
   template ProblemeJeuDe<Nombre> enNombres(const ProblemeJeu&);

@@ -17,7 +17,7 @@
 #include "reglages.h"
 #include "reponse.h"
 #include "sortie.h"
-#include "temoin.h"
+#include "evenements.h"
 
 namespace lemke {
 
@@ -57,15 +57,15 @@ void resoudre(Sortie& out, ProblemeLu probleme, const Reglages& reglages);
 // are those of doute.h.
 template <class Nombre>
 ReponseLCPDe<Nombre> resoudreLCPLu(Sortie& out, const ProblemeLCPDe<Nombre>& p,
-                                   const Reglages& reglages, TemoinDe<Nombre>* autre = nullptr,
+                                   const Reglages& reglages, LecteurDe<Nombre>* autre = nullptr,
                                    const ProblemeLCPDe<Rationnel>* ecrit = nullptr);
 template <class Nombre>
 ReponseJeuDe<Nombre> resoudreJeuLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
-                                   const Reglages& reglages, TemoinDe<Nombre>* autre = nullptr,
+                                   const Reglages& reglages, LecteurDe<Nombre>* autre = nullptr,
                                    const ProblemeJeuDe<Rationnel>* ecrit = nullptr);
 template <class Nombre>
 EquilibresDe<Nombre> resoudreTousLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
-                                    const Reglages& reglages, TemoinDe<Nombre>* autre = nullptr,
+                                    const Reglages& reglages, LecteurDe<Nombre>* autre = nullptr,
                                     const ProblemeJeuDe<Rationnel>* ecrit = nullptr);
 
 // A problem as read in the number type Nombre: the doubles as they are, or

@@ -8,14 +8,14 @@
 #include <string>
 #include <type_traits>
 
-#include "temoin.h"
+#include "evenements.h"
 
 namespace lemke {
 
 template <class Nombre>
-class AvancementDe : public TemoinDe<Nombre> {
+class AvancementDe : public LecteurDe<Nombre> {
  public:
-  using typename TemoinDe<Nombre>::Systeme;
+  using typename LecteurDe<Nombre>::Systeme;
   // The events between two readings of the clock: a pivot in doubles takes
   // from nanoseconds on, one in exact numbers far longer than the reading.
   static constexpr int kPas = std::is_same_v<Nombre, double> ? 64 : 1;

@@ -1,19 +1,19 @@
-// The report of a run: the witness that writes the problem as read and the
+// The report of a run: the reader that writes the problem as read and the
 // answer (w and z, a game's mixed strategies, the list of every
 // equilibrium found, or every solution of an LCP), with the warning lines that cast doubt on it.
 // Every run has it, quiet ones too.
 #pragma once
 
 #include "sortie.h"
-#include "temoin.h"
+#include "evenements.h"
 
 namespace lemke {
 
 template <class Nombre>
-class CompteRenduDe : public TemoinDe<Nombre> {
+class CompteRenduDe : public LecteurDe<Nombre> {
  public:
-  using typename TemoinDe<Nombre>::Matrice;
-  using typename TemoinDe<Nombre>::Vecteur;
+  using typename LecteurDe<Nombre>::Matrice;
+  using typename LecteurDe<Nombre>::Vecteur;
   // Writes to `out`. `sansTrace`: no trace is written beside it, so a game
   // without a solution needs its one line here. `listeSeule`: an LCP's
   // answer is told only in the list of all its solutions that follows it

@@ -7,7 +7,7 @@
 #include "reglages.h"
 #include "sortie.h"
 #include "systeme.h"
-#include "temoin.h"
+#include "evenements.h"
 
 namespace lemke {
 
@@ -18,11 +18,11 @@ namespace lemke {
 // Under the lexicographic rule, ties are named with the column that broke
 // them.
 template <class Nombre>
-class ExplicationDe : public TemoinDe<Nombre> {
+class ExplicationDe : public LecteurDe<Nombre> {
  public:
-  using typename TemoinDe<Nombre>::Systeme;
-  using typename TemoinDe<Nombre>::Matrice;
-  using typename TemoinDe<Nombre>::Vecteur;
+  using typename LecteurDe<Nombre>::Systeme;
+  using typename LecteurDe<Nombre>::Matrice;
+  using typename LecteurDe<Nombre>::Vecteur;
   // Writes to `out`; `pasAPas` false leaves out the lines of the steps (a
   // quiet run keeps only the closing checks).
   ExplicationDe(Sortie& out, RegleDePivot regle = RegleDePivot::PlusBasse, bool pasAPas = true)

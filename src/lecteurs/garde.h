@@ -7,7 +7,7 @@
 #include "limites.h"
 #include "reglages.h"
 #include "reponse.h"
-#include "temoin.h"
+#include "evenements.h"
 
 namespace lemke {
 
@@ -25,9 +25,9 @@ Limites limitesDe(const Reglages& r);
 // number of more than limites.chiffres digits in the pivot's row or in q. A
 // bound of 0 is not checked.
 template <class Nombre>
-class GardeDe : public TemoinDe<Nombre> {
+class GardeDe : public LecteurDe<Nombre> {
  public:
-  using typename TemoinDe<Nombre>::Systeme;
+  using typename LecteurDe<Nombre>::Systeme;
   static constexpr double kIntervalleMemoire = 0.05;
 
   // Watches from now on, within `limites` (resolved, as limitesDe gives them).

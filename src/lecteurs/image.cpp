@@ -16,11 +16,11 @@
 #include "geometrie.h"
 #include "tolerances.h"
 
-// ------------------------------------------------------------ the witness
+// ------------------------------------------------------------ the reader
 
 namespace lemke {
 
-void TemoinImage::departLemkeHowson(const Systeme& s, const Depart& d) {
+void TrajetImage::departLemkeHowson(const Systeme& s, const Depart& d) {
   if (d.numero == 0) return;
   if (d.numero == 1) abandonnee_ = d.colonne - s.n();
   base_ = s.base;
@@ -28,16 +28,16 @@ void TemoinImage::departLemkeHowson(const Systeme& s, const Depart& d) {
   if (d.ligne >= 0) base_[d.ligne] = d.colonne;
   nom_ = d.numero == 1 ? "I" : "II";
 }
-void TemoinImage::avantPivot(const Systeme& s, const Pivot& p) {
+void TrajetImage::avantPivot(const Systeme& s, const Pivot& p) {
   if (estUnDepart(p)) return;
   base_ = s.base;
   nom_ = std::to_string(p.iteration);
 }
-void TemoinImage::apresPivot(const Systeme& s, const Pivot& /*p*/) {
+void TrajetImage::apresPivot(const Systeme& s, const Pivot& /*p*/) {
   etats_.push_back({nom_, s.q, base_, {}});
 }
 
-void TemoinImage::fin(const Systeme& s, const Issue& issue) {
+void TrajetImage::fin(const Systeme& s, const Issue& issue) {
   issue_ = issue.fin;
   entrant_ = issue.entrant;
   colonne_.clear();
@@ -123,11 +123,11 @@ bool finis(const Mat& M, int lignes, int colonnes) {
       if (!std::isfinite(M[i][j])) return false;
   return true;
 }
-// Whether every state the witness recorded, and the last entering column, is finite.
-bool cheminFini(const TemoinImage& temoin) {
-  for (const EtatDuChemin& e : temoin.etats())
+// Whether every state the reader recorded, and the last entering column, is finite.
+bool cheminFini(const TrajetImage& lecteur) {
+  for (const EtatDuChemin& e : lecteur.etats())
     if (!finis(e.q)) return false;
-  return finis(temoin.colonneEntrante());
+  return finis(lecteur.colonneEntrante());
 }
 
 const char* const kCheminNonFini = "le chemin passe par des valeurs qui ne sont pas finies";
@@ -563,10 +563,10 @@ Point direction(Point v) {
 
 }  // namespace
 
-ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
+ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur) {
   constexpr int n = 2;
   if (!finis(M, n, n) || !finis(q)) return {"", "des donnees ne sont pas finies"};
-  if (!cheminFini(temoin)) return {"", kCheminNonFini};
+  if (!cheminFini(lecteur)) return {"", kCheminNonFini};
   nonFinis = 0;
   const Point Q{q[0], q[1]}, d{1, 1};
   const Point colonnes[2][2] = {{{1, 0}, {0, 1}}, {{-M[0][0], -M[1][0]}, {-M[0][1], -M[1][1]}}};
@@ -578,7 +578,7 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
     Point p;
   };
   std::vector<Etape> chemin;
-  for (const EtatDuChemin& e : temoin.etats()) {
+  for (const EtatDuChemin& e : lecteur.etats()) {
     double z0 = 0;
     for (int r = 0; r < n; ++r)
       if (e.base[r] == 2 * n) z0 = e.q[r];
@@ -610,10 +610,10 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
 
   // The final base's cone: the basic member of each pair.
   int solution[2] = {0, 0};  // 0: w_i, 1: z_i
-  if (temoin.issue() == Fin::Resolu && !temoin.etats().empty())
-    for (int v : temoin.etats().back().base)
+  if (lecteur.issue() == Fin::Resolu && !lecteur.etats().empty())
+    for (int v : lecteur.etats().back().base)
       if (v >= n && v < 2 * n) solution[v - n] = 1;
-  const bool resolu = temoin.issue() == Fin::Resolu || temoin.issue() == Fin::SansPivot;
+  const bool resolu = lecteur.issue() == Fin::Resolu || lecteur.issue() == Fin::SansPivot;
 
   Dessin dessin(920, 590, "LCP d'ordre 2 : cônes complémentaires et chemin de Lemke");
   Etiquettes noms;
@@ -686,14 +686,14 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   if (!chemin.empty()) {
     Polygone trajet;
     for (const Etape& e : chemin) trajet.push_back(e.p);
-    if (temoin.issue() == Fin::Resolu) trajet.push_back(Q);
+    if (lecteur.issue() == Fin::Resolu) trajet.push_back(Q);
     dessin.brut("<polyline class=\"trajet\" points=\"" + points(trajet, reel) +
                 "\" fill=\"none\" stroke=\"" + kCouleurChemin + "\" stroke-width=\"" +
                 r.pixels(2.5) + "\"/>\n");
-    const Vd& colonne = temoin.colonneEntrante();
-    if (temoin.issue() == Fin::Rayon && colonne.size() == n) {
+    const Vd& colonne = lecteur.colonneEntrante();
+    if (lecteur.issue() == Fin::Rayon && colonne.size() == n) {
       // Along the ray z_art grows by -colonne[r] per unit of the entering variable.
-      const EtatDuChemin& dernier = temoin.etats().back();
+      const EtatDuChemin& dernier = lecteur.etats().back();
       for (int ligne = 0; ligne < n; ++ligne) {
         if (dernier.base[ligne] != 2 * n) continue;
         if (!(-colonne[ligne] > 0)) {  // z_art stays: the point moves no more
@@ -761,26 +761,26 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin) {
   l.vide();
   l.titre("Le chemin : q + z_art d, par itération");
   for (const Etape& e : chemin)
-    l.ligne(e.nom + " : z_art = " + texteVariable(temoin.etats()[&e - chemin.data()], 2 * n, e.z0) +
-            ", base " + nomsDeBase(temoin.etats()[&e - chemin.data()].base, n));
+    l.ligne(e.nom + " : z_art = " + texteVariable(lecteur.etats()[&e - chemin.data()], 2 * n, e.z0) +
+            ", base " + nomsDeBase(lecteur.etats()[&e - chemin.data()].base, n));
   if (chemin.empty()) l.ligne("aucun pivot : q ≥ 0");
   l.vide();
   l.titre("La réponse");
   Vd w(n, 0.0), z(n, 0.0);
-  if (temoin.issue() == Fin::SansPivot) {
+  if (lecteur.issue() == Fin::SansPivot) {
     w = q;
-  } else if (!temoin.etats().empty()) {
-    std::tie(w, z) = solutionDeLaBase(temoin.etats().back().base, temoin.etats().back().q);
+  } else if (!lecteur.etats().empty()) {
+    std::tie(w, z) = solutionDeLaBase(lecteur.etats().back().base, lecteur.etats().back().q);
   }
   if (resolu) {
-    l.ligne(temoin.etats().empty() ? "w = " + vecteur(w) + ", z = " + vecteur(z)
-                                   : texteVariables(temoin.etats().back(), n, w, z));
+    l.ligne(lecteur.etats().empty() ? "w = " + vecteur(w) + ", z = " + vecteur(z)
+                                   : texteVariables(lecteur.etats().back(), n, w, z));
     l.ligne(std::string("q dans le cône {") + (solution[0] ? "z_0" : "w_0") + ", " +
             (solution[1] ? "z_1" : "w_1") + "}");
   } else {
-    std::string raison = nomIssue(temoin.issue());
-    if (temoin.issue() == Fin::Rayon && temoin.entrant() >= 0)
-      raison += " : " + nomVariable(temoin.entrant(), n) + " entre sans borne";
+    std::string raison = nomIssue(lecteur.issue());
+    if (lecteur.issue() == Fin::Rayon && lecteur.entrant() >= 0)
+      raison += " : " + nomVariable(lecteur.entrant(), n) + " entre sans borne";
     l.ligne("pas de solution (" + raison + ")");
   }
   l.dessiner(dessin);
@@ -1153,11 +1153,11 @@ void legendeDesEquilibres(Legende& l, const EquilibresDessines& tous) {
 
 }  // namespace
 
-ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin,
+ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TrajetImage& lecteur,
                   const MatriceExact* Aexacte, const MatriceExact* Bexacte,
                   const EquilibresDessines* tous) {
   if (!finis(A, m, n) || !finis(B, m, n)) return {"", "des pertes ne sont pas finies"};
-  if (!cheminFini(temoin)) return {"", kCheminNonFini};
+  if (!cheminFini(lecteur)) return {"", kCheminNonFini};
   nonFinis = 0;
   const int N = m + n;
   const bool carre = m == 2 && n == 2;
@@ -1185,12 +1185,12 @@ ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& t
 
   std::vector<std::pair<std::string, Vd>> chemin1, chemin2;
   if (!tous)
-    for (const EtatDuChemin& e : temoin.etats()) {
+    for (const EtatDuChemin& e : lecteur.etats()) {
       const Vd z = solutionDeLaBase(e.base, e.q).second;
       chemin1.push_back({e.nom, strategie(z, 0, m)});
       chemin2.push_back({e.nom, strategie(z, m, n)});
     }
-  const bool resolu = temoin.issue() == Fin::Resolu && !chemin1.empty();
+  const bool resolu = lecteur.issue() == Fin::Resolu && !chemin1.empty();
   Vd x = resolu ? chemin1.back().second : Vd(), y = resolu ? chemin2.back().second : Vd();
   // The marked points: a search's equilibria, and its convex sets.
   std::vector<Marque> marques1, marques2, marquesCarre;
@@ -1238,7 +1238,7 @@ ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& t
     l.vide();
     legendeDesEquilibres(l, *tous);
   } else {
-    const int k = temoin.etiquetteAbandonnee();
+    const int k = lecteur.etiquetteAbandonnee();
     if (k >= 0)
       l.ligne("Étiquette abandonnée : " + std::to_string(k) + " (stratégie " +
               std::to_string(k < m ? k : k - m) + " du joueur " + (k < m ? "1" : "2") + ").");
@@ -1246,15 +1246,15 @@ ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& t
     l.titre("Le chemin de Lemke-Howson (nombres rouges : itérations ; I, II : les deux départs)");
     for (std::size_t i = 0; i < chemin1.size(); ++i)
       l.ligne(chemin1[i].first +
-              " : x = " + texteStrategie(temoin.etats()[i], 0, m, chemin1[i].second) +
-              ", y = " + texteStrategie(temoin.etats()[i], m, n, chemin2[i].second));
+              " : x = " + texteStrategie(lecteur.etats()[i], 0, m, chemin1[i].second) +
+              ", y = " + texteStrategie(lecteur.etats()[i], m, n, chemin2[i].second));
     l.vide();
     l.titre("La réponse");
     if (resolu)
-      l.ligne("Équilibre (cercle noir) : x = " + texteStrategie(temoin.etats().back(), 0, m, x) +
-              ", y = " + texteStrategie(temoin.etats().back(), m, n, y));
+      l.ligne("Équilibre (cercle noir) : x = " + texteStrategie(lecteur.etats().back(), 0, m, x) +
+              ", y = " + texteStrategie(lecteur.etats().back(), m, n, y));
     else
-      l.ligne(std::string("Pas d'équilibre trouvé (") + nomIssue(temoin.issue()) + ")");
+      l.ligne(std::string("Pas d'équilibre trouvé (") + nomIssue(lecteur.issue()) + ")");
   }
 
   Dessin dessin(carre ? 1190 : 860, l.bas() + 10,

@@ -3,7 +3,7 @@
 // players have two or three strategies each, the best-response regions of
 // both simplices and the Lemke-Howson path, or the equilibria a search for
 // all of them found; a 2 × 2 game's unit square of best responses. A
-// witness records the run.
+// reader records the run.
 #pragma once
 
 #include <string>
@@ -13,7 +13,7 @@
 #include "exact.h"
 #include "sortie.h"
 #include "systeme.h"
-#include "temoin.h"
+#include "evenements.h"
 
 namespace lemke {
 
@@ -31,7 +31,7 @@ struct EtatDuChemin {
 };
 
 // Records every state a method goes through, and how it ends.
-class TemoinImage : public Temoin {
+class TrajetImage : public Lecteur {
  public:
   void departLemkeHowson(const Systeme& s, const Depart& d) override;
   void avantPivot(const Systeme& s, const Pivot& p) override;
@@ -77,11 +77,11 @@ struct ImageSvg {
 };
 
 // The SVG picture of the LCP (M, q) of order 2, q as read, solved as the
-// witness recorded. None when a value to draw is not finite, or when the
+// reader recorded. None when a value to draw is not finite, or when the
 // data reach so far beyond the vectors of length 1 it draws beside them
 // (the columns of I and the direction d) that one scale cannot hold both;
 // vectors too short for a pixel are named in its legend.
-ImageSvg imageLCP(const Mat& M, const Vd& q, const TemoinImage& temoin);
+ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur);
 // An equilibrium as the picture of a search draws it: both strategies, and
 // exactly under an exact run (else empty).
 struct EquilibreDessine {
@@ -102,13 +102,13 @@ struct EquilibresDessines {
 };
 
 // The SVG picture of the game of the m × n loss matrices A and B, solved as
-// the witness recorded: both simplices and, for a 2 × 2 game, the unit
+// the reader recorded: both simplices and, for a 2 × 2 game, the unit
 // square of (x_1, y_1) with both players' best responses. With the exact
 // losses (an exact run), the best-response regions are the exact
 // envelopes. With `tous` (a search for every equilibrium), the picture
 // shows its equilibria, their convex sets and where each path leads, not
-// the witness's path. None when a loss or a state of the path is not finite.
-ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TemoinImage& temoin,
+// the reader's path. None when a loss or a state of the path is not finite.
+ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TrajetImage& lecteur,
                   const MatriceExact* Aexacte = nullptr, const MatriceExact* Bexacte = nullptr,
                   const EquilibresDessines* tous = nullptr);
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "sortie.h"
-#include "temoin.h"
+#include "evenements.h"
 
 namespace lemke {
 
@@ -19,11 +19,11 @@ inline constexpr const char* kPrefixeJson = "**JSON : ";
 void signalerSansJson(Sortie& out, const std::string& raison);
 
 template <class Nombre>
-class JsonDe : public TemoinDe<Nombre> {
+class JsonDe : public LecteurDe<Nombre> {
  public:
-  using typename TemoinDe<Nombre>::Systeme;
-  using typename TemoinDe<Nombre>::Matrice;
-  using typename TemoinDe<Nombre>::Vecteur;
+  using typename LecteurDe<Nombre>::Systeme;
+  using typename LecteurDe<Nombre>::Matrice;
+  using typename LecteurDe<Nombre>::Vecteur;
   // The events go to the file `chemin`, never over `fichierProbleme`; the
   // line that says it could not be written goes to `out`. With `tableaux`,
   // each pivot also carries the system it worked on ("before") and its

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "sortie.h"
-#include "temoin.h"
+#include "evenements.h"
 
 namespace lemke {
 
@@ -22,11 +22,11 @@ inline constexpr const char* kPrefixeLatex = "**LaTeX : ";
 void signalerSansLatex(Sortie& out, const std::string& raison);
 
 template <class Nombre>
-class LatexDe : public TemoinDe<Nombre> {
+class LatexDe : public LecteurDe<Nombre> {
  public:
-  using typename TemoinDe<Nombre>::Systeme;
-  using typename TemoinDe<Nombre>::Matrice;
-  using typename TemoinDe<Nombre>::Vecteur;
+  using typename LecteurDe<Nombre>::Systeme;
+  using typename LecteurDe<Nombre>::Matrice;
+  using typename LecteurDe<Nombre>::Vecteur;
   // The LaTeX goes to the file `chemin`, never over `fichierProbleme`; a
   // whole document when `autonome`, a fragment otherwise. The line that says
   // it could not be written goes to `out`. The file is written once, at the

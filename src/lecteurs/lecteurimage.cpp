@@ -16,7 +16,7 @@ Systeme enDoubles(const SystemeDe<Rationnel>& s) { return {enDouble(s.T), enDoub
 }  // namespace
 
 template <class Nombre>
-void ImageDe<Nombre>::problemeLCP(const Matrice& M, const Vecteur& q) {
+void LecteurImageDe<Nombre>::problemeLCP(const Matrice& M, const Vecteur& q) {
   M_ = &M;
   q_ = &q;
   n_ = static_cast<int>(q.size());
@@ -24,7 +24,7 @@ void ImageDe<Nombre>::problemeLCP(const Matrice& M, const Vecteur& q) {
 }
 
 template <class Nombre>
-void ImageDe<Nombre>::problemeJeu(const Matrice& A, const Matrice& B) {
+void LecteurImageDe<Nombre>::problemeJeu(const Matrice& A, const Matrice& B) {
   M_ = &A;
   B_ = &B;
   m_ = static_cast<int>(A.size());
@@ -33,31 +33,31 @@ void ImageDe<Nombre>::problemeJeu(const Matrice& A, const Matrice& B) {
 }
 
 template <class Nombre>
-void ImageDe<Nombre>::debutChemin(int /*numero*/, int /*depart*/, int /*etiquette*/) {
+void LecteurImageDe<Nombre>::debutChemin(int /*numero*/, int /*depart*/, int /*etiquette*/) {
   suivi_ = false;
 }
 
 template <class Nombre>
-void ImageDe<Nombre>::departLemkeHowson(const Systeme& s, const Depart& d) {
+void LecteurImageDe<Nombre>::departLemkeHowson(const Systeme& s, const Depart& d) {
   if (enregistre()) trajet_.departLemkeHowson(enDoubles(s), d);
 }
 template <class Nombre>
-void ImageDe<Nombre>::avantPivot(const Systeme& s, const Pivot& p) {
+void LecteurImageDe<Nombre>::avantPivot(const Systeme& s, const Pivot& p) {
   if (enregistre()) trajet_.avantPivot(enDoubles(s), p);
 }
 template <class Nombre>
-void ImageDe<Nombre>::apresPivot(const Systeme& s, const Pivot& p) {
+void LecteurImageDe<Nombre>::apresPivot(const Systeme& s, const Pivot& p) {
   if (!enregistre()) return;
   trajet_.apresPivot(enDoubles(s), p);
   if constexpr (Arithmetique<Nombre>::exacte) trajet_.exactDuDernier(s.q);
 }
 template <class Nombre>
-void ImageDe<Nombre>::fin(const Systeme& s, const Issue& issue) {
+void LecteurImageDe<Nombre>::fin(const Systeme& s, const Issue& issue) {
   if (enregistre()) trajet_.fin(enDoubles(s), issue);
 }
 
 template <class Nombre>
-void ImageDe<Nombre>::finExecution() {
+void LecteurImageDe<Nombre>::finExecution() {
   if (B_)
     dessinerJeu(tous_ ? &*tous_ : nullptr);
   else
@@ -65,7 +65,7 @@ void ImageDe<Nombre>::finExecution() {
 }
 
 template <class Nombre>
-void ImageDe<Nombre>::dessinerLCP() {
+void LecteurImageDe<Nombre>::dessinerLCP() {
   if (!possible_) {
     signalerSansImage(
         out_, "un LCP d'ordre " + std::to_string(n_) + " (l'image est celle d'un LCP d'ordre 2)");
@@ -76,7 +76,7 @@ void ImageDe<Nombre>::dessinerLCP() {
 }
 
 template <class Nombre>
-void ImageDe<Nombre>::dessinerJeu(const EquilibresDessines* tous) {
+void LecteurImageDe<Nombre>::dessinerJeu(const EquilibresDessines* tous) {
   if (!possible_) {
     signalerSansImage(out_, "un jeu " + std::to_string(m_) + " x " + std::to_string(n_) +
                                 " (l'image est celle des jeux de 2 ou 3 strategies par joueur)");
@@ -90,7 +90,7 @@ void ImageDe<Nombre>::dessinerJeu(const EquilibresDessines* tous) {
 }
 
 template <class Nombre>
-void ImageDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
+void LecteurImageDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
   EquilibresDessines tous;
   for (const EquilibreDe<Nombre>& q : e.equilibres) {
     EquilibreDessine d{enDouble(q.x), enDouble(q.y), {}, {}};
@@ -107,7 +107,7 @@ void ImageDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
   tous_ = std::move(tous);
 }
 
-template class ImageDe<double>;
-template class ImageDe<Rationnel>;
+template class LecteurImageDe<double>;
+template class LecteurImageDe<Rationnel>;
 
 }  // namespace lemke

@@ -8,20 +8,20 @@
 
 #include "image.h"
 #include "sortie.h"
-#include "temoin.h"
+#include "evenements.h"
 
 namespace lemke {
 
 template <class Nombre>
-class ImageDe : public TemoinDe<Nombre> {
+class LecteurImageDe : public LecteurDe<Nombre> {
  public:
-  using typename TemoinDe<Nombre>::Systeme;
-  using typename TemoinDe<Nombre>::Matrice;
-  using typename TemoinDe<Nombre>::Vecteur;
+  using typename LecteurDe<Nombre>::Systeme;
+  using typename LecteurDe<Nombre>::Matrice;
+  using typename LecteurDe<Nombre>::Vecteur;
   // The picture goes to the file `chemin`, never over `fichierProbleme`;
   // its lines to `out`. It is drawn (or its line written) once, at the end
   // of the run.
-  ImageDe(Sortie& out, std::string chemin, std::string fichierProbleme)
+  LecteurImageDe(Sortie& out, std::string chemin, std::string fichierProbleme)
       : out_(out), chemin_(std::move(chemin)), fichierProbleme_(std::move(fichierProbleme)) {}
 
   void problemeLCP(const Matrice& M, const Vecteur& q) override;
@@ -51,7 +51,7 @@ class ImageDe : public TemoinDe<Nombre> {
   bool possible_ = false;                   // the problem has a picture
   bool suivi_ = true;                       // the path is recorded (a single run's)
   std::optional<EquilibresDessines> tous_;  // what a search for every equilibrium found
-  TemoinImage trajet_;
+  TrajetImage trajet_;
 };
 
 }  // namespace lemke

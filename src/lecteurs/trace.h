@@ -1,4 +1,4 @@
-// The plain trace: the witness that writes every line the solver's part of a
+// The plain trace: the reader that writes every line the solver's part of a
 // run writes, from its events: the formulation's displays, each start and
 // pivot with the tableau, q and the base after it, the exit line, and the
 // formulation's closing displays; for the search for every equilibrium, a
@@ -8,16 +8,16 @@
 #include <optional>
 
 #include "sortie.h"
-#include "temoin.h"
+#include "evenements.h"
 
 namespace lemke {
 
 template <class Nombre>
-class TraceDe : public TemoinDe<Nombre> {
+class TraceDe : public LecteurDe<Nombre> {
  public:
-  using typename TemoinDe<Nombre>::Systeme;
-  using typename TemoinDe<Nombre>::Matrice;
-  using typename TemoinDe<Nombre>::Vecteur;
+  using typename LecteurDe<Nombre>::Systeme;
+  using typename LecteurDe<Nombre>::Matrice;
+  using typename LecteurDe<Nombre>::Vecteur;
   // Writes to `out`.
   explicit TraceDe(Sortie& out) : out_(out) {}
 
@@ -37,7 +37,7 @@ class TraceDe : public TemoinDe<Nombre> {
 
  private:
   // A Lemke-Howson start's line waits for the next event, so that what
-  // the other witnesses say of the start stands before it.
+  // the other readers say of the start stands before it.
   void ecrireDepartEnAttente();
   Sortie& out_;
   bool lemke_ = true;  // Lemke's method, or the Lemke-Howson method

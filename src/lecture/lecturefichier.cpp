@@ -65,9 +65,9 @@ std::string position(long long ligne, long long colonne) {
 // and detail of a failed read, and the remarks of what reads but may not
 // mean what it seems: those that change the numbers are always kept, every
 // remark is also noted where the caller asked.
-class Lecteur {
+class LectureDuFichier {
  public:
-  Lecteur(Sortie& out, Flux& flux, FaconDeLire facon) : out_(out), flux_(flux), facon_(facon) {}
+  LectureDuFichier(Sortie& out, Flux& flux, FaconDeLire facon) : out_(out), flux_(flux), facon_(facon) {}
 
   // A size; false after the message.
   bool taille(long long& v, const char* message) {
@@ -292,105 +292,105 @@ namespace {
 // The blocks of an "flcp" file, once its order is known: the matrix's name
 // line, the n rows of M, the separator, the vector's name line and the n
 // values of q. Returns whether they read; p.malLus then holds the remarks.
-bool lireBlocs(Lecteur& lecteur, ProblemeLCP& p) {
-  lecteur.tailleConnue(p.n);
-  if (!lecteur.nom("**Erreur dans entree nom matrice\n", "de la matrice")) return false;
-  if (!lecteur.matrice(p.n, p.n, p.M, p.texteM, "**Erreur dans entree Matrice\n", "M"))
+bool lireBlocs(LectureDuFichier& lecture, ProblemeLCP& p) {
+  lecture.tailleConnue(p.n);
+  if (!lecture.nom("**Erreur dans entree nom matrice\n", "de la matrice")) return false;
+  if (!lecture.matrice(p.n, p.n, p.M, p.texteM, "**Erreur dans entree Matrice\n", "M"))
     return false;
-  lecteur.saut("de separation avant le vecteur", true);
-  if (!lecteur.nom("**Erreur dans entree nom vecteur\n", "du vecteur")) return false;
-  if (!lecteur.vecteur(p.n, p.q, p.texteQ, "**Erreur dans entree vecteur\n")) return false;
-  p.malLus = lecteur.malLus();
+  lecture.saut("de separation avant le vecteur", true);
+  if (!lecture.nom("**Erreur dans entree nom vecteur\n", "du vecteur")) return false;
+  if (!lecture.vecteur(p.n, p.q, p.texteQ, "**Erreur dans entree vecteur\n")) return false;
+  p.malLus = lecture.malLus();
   return true;
 }
 
 // The blocks of a "bimatrix" file, once m and n are known: the name of A,
 // its m rows of n values, the separator, the name of B and its rows.
-bool lireBlocs(Lecteur& lecteur, ProblemeJeu& p) {
-  lecteur.tailleConnue(static_cast<long long>(p.m) + p.n);
-  if (!lecteur.nom("**Erreur dans entree\n", "de A")) return false;
-  if (!lecteur.matrice(p.m, p.n, p.A, p.texteA, "**Erreur dans entree matrice A\n", "A"))
+bool lireBlocs(LectureDuFichier& lecture, ProblemeJeu& p) {
+  lecture.tailleConnue(static_cast<long long>(p.m) + p.n);
+  if (!lecture.nom("**Erreur dans entree\n", "de A")) return false;
+  if (!lecture.matrice(p.m, p.n, p.A, p.texteA, "**Erreur dans entree matrice A\n", "A"))
     return false;
-  lecteur.saut("de separation avant B", true);
-  if (!lecteur.nom("**Erreur dans entree nom\n", "de B")) return false;
-  if (!lecteur.matrice(p.m, p.n, p.B, p.texteB, "**Erreur dans entree matrice B\n", "B"))
+  lecture.saut("de separation avant B", true);
+  if (!lecture.nom("**Erreur dans entree nom\n", "de B")) return false;
+  if (!lecture.matrice(p.m, p.n, p.B, p.texteB, "**Erreur dans entree matrice B\n", "B"))
     return false;
-  p.malLus = lecteur.malLus();
+  p.malLus = lecture.malLus();
   return true;
 }
 
 }  // namespace
 
 std::optional<ProblemeLCP> lireProblemeLCP(Sortie& out, Flux& flux, FaconDeLire facon) {
-  Lecteur lecteur(out, flux, facon);
+  LectureDuFichier lecture(out, flux, facon);
   const char* message = "**Erreur dans entree dimension\n";
   lireBlancs(flux);
   const long long ligne = flux.ligne(), colonne = flux.colonne();
   long long taille;
-  if (!lecteur.taille(taille, message)) return std::nullopt;
+  if (!lecture.taille(taille, message)) return std::nullopt;
   // Negative orders of any size run as an empty problem; too large ones are refused.
   if (taille > kOrdreMax || taille < INT_MIN) {
-    lecteur.tailleRefusee(message, taille, ligne, colonne,
+    lecture.tailleRefusee(message, taille, ligne, colonne,
                           taille > kOrdreMax
                               ? "est trop grande (au plus " + std::to_string(kOrdreMax) + ")"
                               : "est trop petite (au moins " + std::to_string(INT_MIN) + ")");
     return std::nullopt;
   }
   if (taille < 1)
-    lecteur.remarque(ligne, colonne,
+    lecture.remarque(ligne, colonne,
                      "dimension " + std::to_string(taille) + " : le probleme n'a aucune ligne",
                      false);
   ProblemeLCP p;
   p.n = static_cast<int>(taille);
-  lecteur.saut("apres la dimension", false);
-  lecteur.saut("de separation avant la matrice", true);
-  if (!lireBlocs(lecteur, p)) return std::nullopt;
+  lecture.saut("apres la dimension", false);
+  lecture.saut("de separation avant la matrice", true);
+  if (!lireBlocs(lecture, p)) return std::nullopt;
   return p;
 }
 
 std::optional<ProblemeJeu> lireProblemeJeu(Sortie& out, Flux& flux, FaconDeLire facon) {
-  Lecteur lecteur(out, flux, facon);
+  LectureDuFichier lecture(out, flux, facon);
   long long m, n;
   const char* messageM = "**Erreur dans entree nb ligne\n";
   lireBlancs(flux);
   long long ligne = flux.ligne(), colonne = flux.colonne();
-  if (!lecteur.taille(m, messageM)) return std::nullopt;
+  if (!lecture.taille(m, messageM)) return std::nullopt;
   if (m < 1 || m > kOrdreMax) {
-    lecteur.tailleRefusee(messageM, m, ligne, colonne,
+    lecture.tailleRefusee(messageM, m, ligne, colonne,
                           m < 1 ? "ne convient pas : il faut au moins une ligne"
                                 : "est trop grande (au plus " + std::to_string(kOrdreMax) + ")");
     return std::nullopt;
   }
-  lecteur.saut("apres le nombre de lignes", false);
+  lecture.saut("apres le nombre de lignes", false);
   const char* messageN = "**Erreur dans entree nb col\n";
   lireBlancs(flux);
   ligne = flux.ligne();
   colonne = flux.colonne();
-  if (!lecteur.taille(n, messageN)) return std::nullopt;
+  if (!lecture.taille(n, messageN)) return std::nullopt;
   if (n < 1 || n > kOrdreMax - m) {
-    lecteur.tailleRefusee(messageN, n, ligne, colonne,
+    lecture.tailleRefusee(messageN, n, ligne, colonne,
                           n < 1 ? "ne convient pas : il faut au moins une colonne"
                                 : "est trop grande : avec m = " + std::to_string(m) +
                                       ", m + n depasserait " + std::to_string(kOrdreMax));
     return std::nullopt;
   }
-  lecteur.saut("apres le nombre de colonnes", false);
-  lecteur.saut("de separation avant A", true);
+  lecture.saut("apres le nombre de colonnes", false);
+  lecture.saut("de separation avant A", true);
   ProblemeJeu p;
   p.m = static_cast<int>(m);
   p.n = static_cast<int>(n);
-  if (!lireBlocs(lecteur, p)) return std::nullopt;
+  if (!lireBlocs(lecture, p)) return std::nullopt;
   return p;
 }
 
 bool lireBlocsLCP(Sortie& out, Flux& flux, ProblemeLCP& p, FaconDeLire facon) {
-  Lecteur lecteur(out, flux, facon);
-  return lireBlocs(lecteur, p);
+  LectureDuFichier lecture(out, flux, facon);
+  return lireBlocs(lecture, p);
 }
 
 bool lireBlocsJeu(Sortie& out, Flux& flux, ProblemeJeu& p, FaconDeLire facon) {
-  Lecteur lecteur(out, flux, facon);
-  return lireBlocs(lecteur, p);
+  LectureDuFichier lecture(out, flux, facon);
+  return lireBlocs(lecture, p);
 }
 
 }  // namespace lemke

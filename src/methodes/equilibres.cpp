@@ -17,18 +17,18 @@ namespace {
 // A complementary base met at the end of a path: its system, to leave it
 // again, and the equilibrium it gives.
 template <class Nombre>
-struct Sommet {
+struct BaseAtteinte {
   SystemeDe<Nombre> s;
   std::shared_ptr<const TableauEntier> entier;  // the exact road's integer tableau
   int equilibre;
 };
 
 template <class Nombre>
-class Recherche {
+class RechercheParLesChemins {
  public:
-  Recherche(int m, const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B, const Conduite& conduite,
-            TemoinDe<Nombre>& temoin)
-      : m_(m), A_(A), B_(B), conduite_(conduite), temoin_(temoin) {}
+  RechercheParLesChemins(int m, const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B, const Conduite& conduite,
+            LecteurDe<Nombre>& lecteur)
+      : m_(m), A_(A), B_(B), conduite_(conduite), lecteur_(lecteur) {}
 
   EquilibresDe<Nombre> parcourir(const SystemeDe<Nombre>& initial) {
     const int N = initial.n();
@@ -37,7 +37,7 @@ class Recherche {
       debut(kDepartArtificiel, k);
       Conduite c = conduite_;
       c.etiquette = k;
-      noter(kDepartArtificiel, k, methodeLemkeHowson(initial, m_, c, &temoin_));
+      noter(kDepartArtificiel, k, methodeLemkeHowson(initial, m_, c, &lecteur_));
     }
     // Every base found is left by every label, in the order found.
     for (std::size_t i = 0; i < sommets_.size(); ++i)
@@ -46,21 +46,21 @@ class Recherche {
         const int depart = sommets_[i].equilibre;
         debut(depart, k);
         noter(depart, k,
-              methodeLemkeHowsonDepuis(sommets_[i].s, k, conduite_, &temoin_,
+              methodeLemkeHowsonDepuis(sommets_[i].s, k, conduite_, &lecteur_,
                                        sommets_[i].entier.get()));
       }
     return std::move(resultat_);
   }
 
  private:
-  // Whether a witness stops the search before its next path.
+  // Whether a reader stops the search before its next path.
   bool arret() {
-    resultat_.interrompue = resultat_.interrompue || temoin_.arretDemande();
+    resultat_.interrompue = resultat_.interrompue || lecteur_.arretDemande();
     return resultat_.interrompue;
   }
 
   void debut(int depart, int k) {
-    temoin_.debutChemin(static_cast<int>(resultat_.chemins.size()) + 1, depart, k);
+    lecteur_.debutChemin(static_cast<int>(resultat_.chemins.size()) + 1, depart, k);
   }
 
   // Records the path and, when it ends on a complementary base, the base and
@@ -86,7 +86,7 @@ class Recherche {
       resultat_.equilibres[c.arrivee].atteintPar.push_back(indice);
     }
     resultat_.chemins.push_back(c);
-    temoin_.finChemin(c);
+    lecteur_.finChemin(c);
   }
 
   // The index of the equilibrium of the complementary base of s, added when new.
@@ -114,9 +114,9 @@ class Recherche {
   const MatriceDe<Nombre>& A_;
   const MatriceDe<Nombre>& B_;
   Conduite conduite_;
-  TemoinDe<Nombre>& temoin_;
+  LecteurDe<Nombre>& lecteur_;
   EquilibresDe<Nombre> resultat_;
-  std::vector<Sommet<Nombre>> sommets_;
+  std::vector<BaseAtteinte<Nombre>> sommets_;
   std::map<std::vector<int>, int> vus_;  // sorted base -> its equilibrium
 };
 
@@ -125,16 +125,16 @@ class Recherche {
 template <class Nombre>
 EquilibresDe<Nombre> tousLesEquilibres(const SystemeDe<Nombre>& initial, int m,
                                        const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,
-                                       const Conduite& conduite, TemoinDe<Nombre>* observateur) {
-  TemoinDe<Nombre> personne;  // stands in when no one watches
-  return Recherche<Nombre>(m, A, B, conduite, observateur ? *observateur : personne)
+                                       const Conduite& conduite, LecteurDe<Nombre>* observateur) {
+  LecteurDe<Nombre> personne;  // stands in when no one watches
+  return RechercheParLesChemins<Nombre>(m, A, B, conduite, observateur ? *observateur : personne)
       .parcourir(initial);
 }
 
 template EquilibresDe<double> tousLesEquilibres(const Systeme&, int, const Mat&, const Mat&,
-                                                const Conduite&, Temoin*);
+                                                const Conduite&, Lecteur*);
 template EquilibresDe<Rationnel> tousLesEquilibres(const SystemeDe<Rationnel>&, int,
                                                    const MatriceExact&, const MatriceExact&,
-                                                   const Conduite&, TemoinDe<Rationnel>*);
+                                                   const Conduite&, LecteurDe<Rationnel>*);
 
 }  // namespace lemke

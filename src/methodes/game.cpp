@@ -9,11 +9,11 @@ namespace lemke {
 namespace {
 
 // The loss matrix L made positive: when its least entry is not positive, a
-// copy with 1 - min(L) added to every entry, told to the witness; otherwise
+// copy with 1 - min(L) added to every entry, told to the reader; otherwise
 // L itself.
 template <class Nombre>
 const MatriceDe<Nombre>& pertesPositives(const MatriceDe<Nombre>& L, int joueur,
-                                         MatriceDe<Nombre>& decalee, TemoinDe<Nombre>& temoin) {
+                                         MatriceDe<Nombre>& decalee, LecteurDe<Nombre>& lecteur) {
   Nombre minimum = L[0][0];
   for (const auto& ligne : L)
     for (const Nombre& v : ligne)
@@ -23,7 +23,7 @@ const MatriceDe<Nombre>& pertesPositives(const MatriceDe<Nombre>& L, int joueur,
   decalee = L;
   for (auto& ligne : decalee)
     for (auto& v : ligne) v = v + decalage;
-  temoin.pertesDecalees(joueur, decalage);
+  lecteur.pertesDecalees(joueur, decalage);
   return decalee;
 }
 
@@ -36,12 +36,12 @@ double valeursDeTravailJeu(int m, int n) {
 
 template <class Nombre>
 MatriceDe<Nombre> matriceDuJeu(const MatriceDe<Nombre>& A0, const MatriceDe<Nombre>& B0,
-                               TemoinDe<Nombre>* observateur) {
-  TemoinDe<Nombre> personne;  // stands in when no one watches
-  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
+                               LecteurDe<Nombre>* observateur) {
+  LecteurDe<Nombre> personne;  // stands in when no one watches
+  LecteurDe<Nombre>& lecteur = observateur ? *observateur : personne;
   MatriceDe<Nombre> decaleeA, decaleeB;
-  const MatriceDe<Nombre>& A = pertesPositives(A0, 1, decaleeA, temoin);
-  const MatriceDe<Nombre>& B = pertesPositives(B0, 2, decaleeB, temoin);
+  const MatriceDe<Nombre>& A = pertesPositives(A0, 1, decaleeA, lecteur);
+  const MatriceDe<Nombre>& B = pertesPositives(B0, 2, decaleeB, lecteur);
   const int m = static_cast<int>(A.size()), n = static_cast<int>(A[0].size()), N = m + n;
   MatriceDe<Nombre> M(N, VecteurDe<Nombre>(N, Nombre(0)));
   for (int i = 0; i < m; ++i)
@@ -62,27 +62,27 @@ Nombre perteEsperee(const MatriceDe<Nombre>& L, const VecteurDe<Nombre>& x,
 
 template <class Nombre>
 ResultatDe<Nombre> resoudreJeu(const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,
-                               const Conduite& conduite, TemoinDe<Nombre>* observateur) {
-  TemoinDe<Nombre> personne;  // stands in when no one watches
-  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
-  const MatriceDe<Nombre> M = matriceDuJeu(A, B, &temoin);
+                               const Conduite& conduite, LecteurDe<Nombre>* observateur) {
+  LecteurDe<Nombre> personne;  // stands in when no one watches
+  LecteurDe<Nombre>& lecteur = observateur ? *observateur : personne;
+  const MatriceDe<Nombre> M = matriceDuJeu(A, B, &lecteur);
   const int m = static_cast<int>(A.size()), N = static_cast<int>(M.size());
   const VecteurDe<Nombre> q(N, Nombre(-1));
-  temoin.lcpDuJeu(M, q);
-  ResultatDe<Nombre> r = resoudreLCPDuJeu(M, q, m, conduite, &temoin);
+  lecteur.lcpDuJeu(M, q);
+  ResultatDe<Nombre> r = resoudreLCPDuJeu(M, q, m, conduite, &lecteur);
   VecteurDe<Nombre> z;
   if (r.issue.fin == Fin::Resolu) z = solutionDeLaBase(r.systeme).second;
-  temoin.finLcpDuJeu(z, r.issue);
+  lecteur.finLcpDuJeu(z, r.issue);
   return r;
 }
 
 #define LEMKE_JEU(Nombre)                                                                     \
   template MatriceDe<Nombre> matriceDuJeu(const MatriceDe<Nombre>&, const MatriceDe<Nombre>&, \
-                                          TemoinDe<Nombre>*);                                 \
+                                          LecteurDe<Nombre>*);                                 \
   template Nombre perteEsperee(const MatriceDe<Nombre>&, const VecteurDe<Nombre>&,            \
                                const VecteurDe<Nombre>&, int, int);                           \
   template ResultatDe<Nombre> resoudreJeu(const MatriceDe<Nombre>&, const MatriceDe<Nombre>&, \
-                                          const Conduite&, TemoinDe<Nombre>*);
+                                          const Conduite&, LecteurDe<Nombre>*);
 LEMKE_JEU(double)
 LEMKE_JEU(Rationnel)
 #undef LEMKE_JEU

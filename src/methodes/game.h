@@ -3,7 +3,7 @@
 
 #include "sortie.h"
 #include "systeme.h"
-#include "temoin.h"
+#include "evenements.h"
 
 namespace lemke {
 
@@ -14,10 +14,10 @@ double valeursDeTravailJeu(int m, int n);
 // The game's M = [[0, A], [B^T, 0]] of order m + n from the loss matrices A
 // and B (m × n, only read). A player's losses that are not all positive are
 // first shifted by one constant so that their least entry is 1, which
-// changes no equilibrium; the witness is told of each shift.
+// changes no equilibrium; the reader is told of each shift.
 template <class Nombre>
 MatriceDe<Nombre> matriceDuJeu(const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,
-                               TemoinDe<Nombre>* temoin);
+                               LecteurDe<Nombre>* lecteur);
 
 // A player's expected loss x^T L y, x (m entries) and y (n) the two mixed
 // strategies and L (m × n, only read) that player's losses: the terms
@@ -27,11 +27,11 @@ Nombre perteEsperee(const MatriceDe<Nombre>& L, const VecteurDe<Nombre>& x,
                     const VecteurDe<Nombre>& y, int m, int n);
 
 // Solves the game of the loss matrices A and B through the LCP (M, -1, …,
-// -1) by the Lemke-Howson method as the conduct says, telling the witness
+// -1) by the Lemke-Howson method as the conduct says, telling the reader
 // every step. Returns the method's result; z's first m entries are player
 // 1's strategy, the others player 2's, not normalised.
 template <class Nombre>
 ResultatDe<Nombre> resoudreJeu(const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,
-                               const Conduite& conduite, TemoinDe<Nombre>* temoin);
+                               const Conduite& conduite, LecteurDe<Nombre>* lecteur);
 
 }  // namespace lemke

@@ -39,34 +39,34 @@ SystemeDe<Nombre> systemeInitial(const MatriceDe<Nombre>& M, const VecteurDe<Nom
 
 template <class Nombre>
 ResultatDe<Nombre> resoudreLCP(const MatriceDe<Nombre>& M, const VecteurDe<Nombre>& q,
-                               const Conduite& conduite, TemoinDe<Nombre>* observateur) {
-  TemoinDe<Nombre> personne;  // stands in when no one watches
-  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
+                               const Conduite& conduite, LecteurDe<Nombre>* observateur) {
+  LecteurDe<Nombre> personne;  // stands in when no one watches
+  LecteurDe<Nombre>& lecteur = observateur ? *observateur : personne;
   SystemeDe<Nombre> s = systemeInitial(M, q);
-  temoin.systemeLCP(s);
-  ResultatDe<Nombre> r = methodeLemke(std::move(s), conduite, &temoin);
-  temoin.finLCP(r.systeme, r.issue);
+  lecteur.systemeLCP(s);
+  ResultatDe<Nombre> r = methodeLemke(std::move(s), conduite, &lecteur);
+  lecteur.finLCP(r.systeme, r.issue);
   return r;
 }
 
 template <class Nombre>
 ResultatDe<Nombre> resoudreLCPDuJeu(const MatriceDe<Nombre>& M, const VecteurDe<Nombre>& q, int m,
-                                    const Conduite& conduite, TemoinDe<Nombre>* observateur) {
-  TemoinDe<Nombre> personne;  // stands in when no one watches
-  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
+                                    const Conduite& conduite, LecteurDe<Nombre>* observateur) {
+  LecteurDe<Nombre> personne;  // stands in when no one watches
+  LecteurDe<Nombre>& lecteur = observateur ? *observateur : personne;
   SystemeDe<Nombre> s = systemeInitial(M, q);
-  temoin.systemeJeu(s, m);
-  ResultatDe<Nombre> r = methodeLemkeHowson(std::move(s), m, conduite, &temoin);
-  temoin.finJeu(r.systeme, r.issue);
+  lecteur.systemeJeu(s, m);
+  ResultatDe<Nombre> r = methodeLemkeHowson(std::move(s), m, conduite, &lecteur);
+  lecteur.finJeu(r.systeme, r.issue);
   return r;
 }
 
 #define LEMKE_LCP(Nombre)                                                                          \
   template SystemeDe<Nombre> systemeInitial(const MatriceDe<Nombre>&, const VecteurDe<Nombre>&);   \
   template ResultatDe<Nombre> resoudreLCP(const MatriceDe<Nombre>&, const VecteurDe<Nombre>&,      \
-                                          const Conduite&, TemoinDe<Nombre>*);                     \
+                                          const Conduite&, LecteurDe<Nombre>*);                     \
   template ResultatDe<Nombre> resoudreLCPDuJeu(const MatriceDe<Nombre>&, const VecteurDe<Nombre>&, \
-                                               int, const Conduite&, TemoinDe<Nombre>*);
+                                               int, const Conduite&, LecteurDe<Nombre>*);
 LEMKE_LCP(double)
 LEMKE_LCP(Rationnel)
 #undef LEMKE_LCP

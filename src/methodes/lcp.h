@@ -7,7 +7,7 @@
 
 #include "sortie.h"
 #include "systeme.h"
-#include "temoin.h"
+#include "evenements.h"
 
 namespace lemke {
 
@@ -26,15 +26,15 @@ template <class Nombre>
 SystemeDe<Nombre> systemeInitial(const MatriceDe<Nombre>& M, const VecteurDe<Nombre>& q);
 
 // Solves w - M z = q by Lemke's method as the conduct says, telling the
-// witness the system built, every step and the closing. Returns the
+// reader the system built, every step and the closing. Returns the
 // method's result.
 template <class Nombre>
 ResultatDe<Nombre> resoudreLCP(const MatriceDe<Nombre>& M, const VecteurDe<Nombre>& q,
-                               const Conduite& conduite, TemoinDe<Nombre>* temoin);
+                               const Conduite& conduite, LecteurDe<Nombre>* lecteur);
 // Solves the game's LCP (M, q) by the Lemke-Howson method (rows 0 … m-1 are
 // player 1's), told likewise.
 template <class Nombre>
 ResultatDe<Nombre> resoudreLCPDuJeu(const MatriceDe<Nombre>& M, const VecteurDe<Nombre>& q, int m,
-                                    const Conduite& conduite, TemoinDe<Nombre>* temoin);
+                                    const Conduite& conduite, LecteurDe<Nombre>* lecteur);
 
 }  // namespace lemke

@@ -17,7 +17,7 @@ void baseIdentite(SystemeDe<Nombre>& s) {
 }
 
 // What a method works on: the system itself in doubles; on the exact road,
-// the integer tableau, and the system its witnesses see, written from it
+// the integer tableau, and the system its readers see, written from it
 // as far as they read it (Besoin).
 template <class Nombre>
 class Travail;
@@ -26,7 +26,7 @@ template <>
 class Travail<double> {
  public:
   Travail(Systeme&& s, int /*colonnesLiees*/, const Conduite& /*conduite*/,
-          const Temoin& /*temoin*/, const TableauEntier* /*entier*/ = nullptr)
+          const Lecteur& /*lecteur*/, const TableauEntier* /*entier*/ = nullptr)
       : s_(std::move(s)) {}
   const Systeme& vue() const { return s_; }
   Base& base() { return s_.base; }
@@ -52,8 +52,8 @@ class Travail<Rationnel> {
   // The tableau of s (its base set), or a copy of `entier`, the tableau of
   // s already built.
   Travail(SystemeDe<Rationnel>&& s, int colonnesLiees, const Conduite& conduite,
-          const TemoinDe<Rationnel>& temoin, const TableauEntier* entier = nullptr)
-      : besoin_(temoin.besoin()),
+          const LecteurDe<Rationnel>& lecteur, const TableauEntier* entier = nullptr)
+      : besoin_(lecteur.besoin()),
         fils_(conduite.fils),
         vue_(std::move(s)),
         t_(entier ? *entier : TableauEntier(vue_, colonnesLiees)) {
@@ -86,7 +86,7 @@ class Travail<Rationnel> {
   int rapport(RegleDePivot regle, int col, int preferee = -1) const {
     return rapportSelon(regle, t_, col, preferee);
   }
-  // Before the end: q written whole when the witnesses did not follow it.
+  // Before the end: q written whole when the readers did not follow it.
   void finir() {
     if (besoin_ == Besoin::Rien) t_.ecrireQ(vue_, true);
   }
@@ -104,16 +104,16 @@ class Travail<Rationnel> {
 
 // One pivot of the method, told before and after.
 template <class Nombre>
-void pivoterDevant(Travail<Nombre>& t, const Pivot& p, int lo, int hi, TemoinDe<Nombre>& temoin) {
-  temoin.avantPivot(t.vue(), p);
+void pivoterDevant(Travail<Nombre>& t, const Pivot& p, int lo, int hi, LecteurDe<Nombre>& lecteur) {
+  lecteur.avantPivot(t.vue(), p);
   t.pivoter(p.ligne, p.entrant, lo, hi);
-  temoin.apresPivot(t.vue(), p);
+  lecteur.apresPivot(t.vue(), p);
 }
 
 template <class Nombre>
-ResultatDe<Nombre> termine(Travail<Nombre>& t, const Issue& issue, TemoinDe<Nombre>& temoin) {
+ResultatDe<Nombre> termine(Travail<Nombre>& t, const Issue& issue, LecteurDe<Nombre>& lecteur) {
   t.finir();
-  temoin.fin(t.vue(), issue);
+  lecteur.fin(t.vue(), issue);
   return t.resultat(issue);
 }
 
@@ -123,40 +123,40 @@ ResultatDe<Nombre> termine(Travail<Nombre>& t, const Issue& issue, TemoinDe<Nomb
 
 template <class Nombre>
 ResultatDe<Nombre> methodeLemke(SystemeDe<Nombre> s, const Conduite& conduite,
-                                TemoinDe<Nombre>* observateur) {
-  TemoinDe<Nombre> personne;  // stands in when no one watches
-  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
+                                LecteurDe<Nombre>* observateur) {
+  LecteurDe<Nombre> personne;  // stands in when no one watches
+  LecteurDe<Nombre>& lecteur = observateur ? *observateur : personne;
   const int n = s.n();
   if (n < 1) {
-    temoin.departLemke(s, -1);
-    temoin.fin(s, Issue{});
+    lecteur.departLemke(s, -1);
+    lecteur.fin(s, Issue{});
     return {Issue{}, std::move(s), nullptr};
   }
   const int z0 = 2 * n;
   baseIdentite(s);
-  Travail<Nombre> t(std::move(s), 2 * n + 1, conduite, temoin);
+  Travail<Nombre> t(std::move(s), 2 * n + 1, conduite, lecteur);
   // z0 enters in the row of the most negative q_i, which makes q >= 0.
   int r = t.premiereLigne(conduite.regle);
-  temoin.departLemke(t.vue(), r);
-  if (r == -1) return termine(t, Issue{}, temoin);  // w = q, z = 0 solves it
+  lecteur.departLemke(t.vue(), r);
+  if (r == -1) return termine(t, Issue{}, lecteur);  // w = q, z = 0 solves it
 
   const int r0 = r;  // z0's row for as long as it stays basic
   const int limite = limiteDe(conduite, n);
   Pivot p{SorteDePivot::EntreeDeZ0, 0, r, z0, t.base()[r0]};
   t.base()[r0] = z0;
   for (;;) {
-    pivoterDevant(t, p, 0, n, temoin);
+    pivoterDevant(t, p, 0, n, lecteur);
     // The complement of the variable that has just left enters next.
     const int entrant = complement(p.sortant, n);
     const bool z0Sorti = p.sortant == z0;
     r = t.rapport(conduite.regle, entrant, r0);
-    if (z0Sorti) return termine(t, {Fin::Resolu, p.iteration + 1, entrant, r, p.sortant}, temoin);
-    if (r == -1) return termine(t, {Fin::Rayon, p.iteration + 1, entrant, r, p.sortant}, temoin);
+    if (z0Sorti) return termine(t, {Fin::Resolu, p.iteration + 1, entrant, r, p.sortant}, lecteur);
+    if (r == -1) return termine(t, {Fin::Rayon, p.iteration + 1, entrant, r, p.sortant}, lecteur);
     const int sortant = t.base()[r];
     t.base()[r] = entrant;
-    if (p.iteration + 1 >= limite || temoin.arretDemande()) {
+    if (p.iteration + 1 >= limite || lecteur.arretDemande()) {
       const Fin fin = p.iteration + 1 >= limite ? Fin::LimitePivots : Fin::Interrompu;
-      return termine(t, {fin, p.iteration + 1, entrant, r, sortant}, temoin);
+      return termine(t, {fin, p.iteration + 1, entrant, r, sortant}, lecteur);
     }
     p = Pivot{SorteDePivot::Boucle, p.iteration + 1, r, entrant, sortant};
   }
@@ -177,15 +177,15 @@ struct Rangees {
 // caller then ends the method).
 template <class Nombre>
 int pivotDeDepart(Travail<Nombre>& t, int numero, Rangees rangees, int colonne,
-                  const Conduite& conduite, TemoinDe<Nombre>& temoin) {
+                  const Conduite& conduite, LecteurDe<Nombre>& lecteur) {
   const int ligne = t.depart(conduite.regle, colonne, rangees.lo, rangees.hi);
-  temoin.departLemkeHowson(t.vue(), Depart{numero, ligne, colonne, rangees.lo, rangees.hi});
+  lecteur.departLemkeHowson(t.vue(), Depart{numero, ligne, colonne, rangees.lo, rangees.hi});
   if (ligne == -1) return -1;
   const int sortant = t.base()[ligne];
   pivoterDevant(t,
                 Pivot{numero == 1 ? SorteDePivot::PremierDepart : SorteDePivot::SecondDepart,
                       numero, ligne, colonne, sortant},
-                rangees.lo, rangees.hi, temoin);
+                rangees.lo, rangees.hi, lecteur);
   t.base()[ligne] = colonne;
   return sortant;
 }
@@ -195,23 +195,23 @@ int pivotDeDepart(Travail<Nombre>& t, int numero, Rangees rangees, int colonne,
 // that row): each pivot brings in the complement of the variable that left
 // before, in the row of the ratio test, until a member of the pair `k`
 // leaves (the base is then complementary), no row bounds the entering
-// variable, the limit, or a witness asks it to stop. `avant` pivots were
+// variable, the limit, or a reader asks it to stop. `avant` pivots were
 // made before it.
 template <class Nombre>
 ResultatDe<Nombre> boucleComplementaire(Travail<Nombre>& t, int k, Pivot p,
-                                        const Conduite& conduite, TemoinDe<Nombre>& temoin,
+                                        const Conduite& conduite, LecteurDe<Nombre>& lecteur,
                                         int avant) {
   const int N = t.n();
   const int limite = limiteDe(conduite, N);
   int pivots = 0;
   bool arret = false;
-  while (p.ligne != -1 && pivots < limite && !(arret = temoin.arretDemande())) {
+  while (p.ligne != -1 && pivots < limite && !(arret = lecteur.arretDemande())) {
     p.iteration = ++pivots;
-    pivoterDevant(t, p, 0, N, temoin);
+    pivoterDevant(t, p, 0, N, lecteur);
     const int entrant = complement(p.sortant, N);
     const int ligne = t.rapport(conduite.regle, entrant);
     if (p.sortant == k || p.sortant == N + k)
-      return termine(t, {Fin::Resolu, pivots + avant, entrant, ligne, p.sortant}, temoin);
+      return termine(t, {Fin::Resolu, pivots + avant, entrant, ligne, p.sortant}, lecteur);
     p.entrant = entrant;
     p.ligne = ligne;
     if (ligne != -1) {
@@ -220,68 +220,68 @@ ResultatDe<Nombre> boucleComplementaire(Travail<Nombre>& t, int k, Pivot p,
     }
   }
   const Fin fin = p.ligne == -1 ? Fin::Rayon : arret ? Fin::Interrompu : Fin::LimitePivots;
-  return termine(t, {fin, pivots + avant, p.entrant, p.ligne, p.sortant}, temoin);
+  return termine(t, {fin, pivots + avant, p.entrant, p.ligne, p.sortant}, lecteur);
 }
 
 }  // namespace
 
 template <class Nombre>
 ResultatDe<Nombre> methodeLemkeHowson(SystemeDe<Nombre> s, int m, const Conduite& conduite,
-                                      TemoinDe<Nombre>* observateur) {
-  TemoinDe<Nombre> personne;  // stands in when no one watches
-  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
+                                      LecteurDe<Nombre>* observateur) {
+  LecteurDe<Nombre> personne;  // stands in when no one watches
+  LecteurDe<Nombre>& lecteur = observateur ? *observateur : personne;
   const int N = s.n();
   baseIdentite(s);
   // z0's column, which the method never brings in, links no rows.
-  Travail<Nombre> t(std::move(s), 2 * N, conduite, temoin);
+  Travail<Nombre> t(std::move(s), 2 * N, conduite, lecteur);
   // Player 2's second strategy starts unless told otherwise, or its only one.
   const int k = conduite.etiquette >= 0 ? conduite.etiquette : etiquetteParDefaut(m, N - m);
   const Rangees joueur1{0, m}, joueur2{m, N};
   const bool deJoueur2 = k >= m;
   // z_k enters in the other player's rows, then the complement of what left
   // there enters in the player's own rows.
-  const int premier = pivotDeDepart(t, 1, deJoueur2 ? joueur1 : joueur2, N + k, conduite, temoin);
-  if (premier == -1) return termine(t, {Fin::Rayon, 0, N + k, -1, -1}, temoin);
+  const int premier = pivotDeDepart(t, 1, deJoueur2 ? joueur1 : joueur2, N + k, conduite, lecteur);
+  if (premier == -1) return termine(t, {Fin::Rayon, 0, N + k, -1, -1}, lecteur);
   const int f = complement(premier, N);
-  const int second = pivotDeDepart(t, 2, deJoueur2 ? joueur2 : joueur1, f, conduite, temoin);
-  if (second == -1) return termine(t, {Fin::Rayon, 1, f, -1, premier}, temoin);
+  const int second = pivotDeDepart(t, 2, deJoueur2 ? joueur2 : joueur1, f, conduite, lecteur);
+  if (second == -1) return termine(t, {Fin::Rayon, 1, f, -1, premier}, lecteur);
   // The column that has just become basic: the test gives the second
   // start's row again, and the first loop pivot changes no value.
   // The base already names f there, and the variable that left at the
   // second start is the one that leaves.
   const Pivot p{SorteDePivot::Boucle, 0, t.rapport(conduite.regle, f), f, second};
   // The one pair (w_k, z_k) that can have both members basic.
-  return boucleComplementaire(t, k, p, conduite, temoin, 2);
+  return boucleComplementaire(t, k, p, conduite, lecteur, 2);
 }
 
 template <class Nombre>
 ResultatDe<Nombre> methodeLemkeHowsonDepuis(SystemeDe<Nombre> s, int etiquette,
-                                            const Conduite& conduite, TemoinDe<Nombre>* observateur,
+                                            const Conduite& conduite, LecteurDe<Nombre>* observateur,
                                             const TableauEntier* entier) {
-  TemoinDe<Nombre> personne;  // stands in when no one watches
-  TemoinDe<Nombre>& temoin = observateur ? *observateur : personne;
+  LecteurDe<Nombre> personne;  // stands in when no one watches
+  LecteurDe<Nombre>& lecteur = observateur ? *observateur : personne;
   const int N = s.n();
-  Travail<Nombre> t(std::move(s), 2 * N, conduite, temoin, entier);
+  Travail<Nombre> t(std::move(s), 2 * N, conduite, lecteur, entier);
   // The member of the pair that is not basic enters.
   bool wBasique = false;
   for (int r = 0; r < N; ++r) wBasique = wBasique || t.base()[r] == etiquette;
   Pivot p;
   p.entrant = wBasique ? N + etiquette : etiquette;
   p.ligne = t.rapport(conduite.regle, p.entrant);
-  temoin.departLemkeHowson(t.vue(), Depart{0, p.ligne, p.entrant, 0, N});
+  lecteur.departLemkeHowson(t.vue(), Depart{0, p.ligne, p.entrant, 0, N});
   if (p.ligne != -1) {
     p.sortant = t.base()[p.ligne];
     t.base()[p.ligne] = p.entrant;
   }
-  return boucleComplementaire(t, etiquette, p, conduite, temoin, 0);
+  return boucleComplementaire(t, etiquette, p, conduite, lecteur, 0);
 }
 
 #define LEMKE_METHODES(Nombre)                                                                     \
-  template ResultatDe<Nombre> methodeLemke(SystemeDe<Nombre>, const Conduite&, TemoinDe<Nombre>*); \
+  template ResultatDe<Nombre> methodeLemke(SystemeDe<Nombre>, const Conduite&, LecteurDe<Nombre>*); \
   template ResultatDe<Nombre> methodeLemkeHowson(SystemeDe<Nombre>, int, const Conduite&,          \
-                                                 TemoinDe<Nombre>*);                               \
+                                                 LecteurDe<Nombre>*);                               \
   template ResultatDe<Nombre> methodeLemkeHowsonDepuis(SystemeDe<Nombre>, int, const Conduite&,    \
-                                                       TemoinDe<Nombre>*, const TableauEntier*);
+                                                       LecteurDe<Nombre>*, const TableauEntier*);
 LEMKE_METHODES(double)
 LEMKE_METHODES(Rationnel)
 #undef LEMKE_METHODES

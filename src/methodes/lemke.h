@@ -1,12 +1,12 @@
 // The two complementary pivoting methods on a system: Lemke's augmented
 // method and the Lemke-Howson method (from the artificial start, or from a
-// complementary base). They print nothing: each step is told to the witness,
+// complementary base). They print nothing: each step is told to the reader,
 // and each method returns how it ended with its final system.
 #pragma once
 
 #include "sortie.h"
 #include "systeme.h"
-#include "temoin.h"
+#include "evenements.h"
 
 namespace lemke {
 
@@ -15,11 +15,11 @@ namespace lemke {
 // rule and its loop bounded by the conduct's limit. Sets the base (identity
 // first); z0 enters in the row of the most negative q_i, then the complement
 // of the variable that left enters each time, until z0 leaves (Resolu), no
-// row bounds the entering variable (Rayon) or the limit, or a witness asks it
+// row bounds the entering variable (Rayon) or the limit, or a reader asks it
 // to stop (Interrompu). SansPivot when no q_i is negative or there are no rows.
 template <class Nombre>
 ResultatDe<Nombre> methodeLemke(SystemeDe<Nombre> s, const Conduite& conduite = {},
-                                TemoinDe<Nombre>* temoin = nullptr);
+                                LecteurDe<Nombre>* lecteur = nullptr);
 
 // The label the Lemke-Howson method drops unless told otherwise, in a game of
 // m × n strategies: player 2's second strategy m + 1, or m when n = 1.
@@ -31,11 +31,11 @@ inline int etiquetteParDefaut(int m, int n) { return n >= 2 ? m + 1 : m; }
 // complement of the variable that left there enters in the player's own
 // rows; then the complementary loop until a member of the pair k leaves
 // (Resolu), no row bounds the entering variable or a start finds no row
-// (Rayon), the limit, or a witness asks it to stop (Interrompu). Never
+// (Rayon), the limit, or a reader asks it to stop (Interrompu). Never
 // SansPivot.
 template <class Nombre>
 ResultatDe<Nombre> methodeLemkeHowson(SystemeDe<Nombre> s, int m, const Conduite& conduite = {},
-                                      TemoinDe<Nombre>* temoin = nullptr);
+                                      LecteurDe<Nombre>* lecteur = nullptr);
 
 // The Lemke-Howson path that leaves the complementary base of `s` (an
 // equilibrium) by dropping `etiquette` (0 … N-1): the member of that pair
@@ -47,7 +47,7 @@ ResultatDe<Nombre> methodeLemkeHowson(SystemeDe<Nombre> s, int m, const Conduite
 template <class Nombre>
 ResultatDe<Nombre> methodeLemkeHowsonDepuis(SystemeDe<Nombre> s, int etiquette,
                                             const Conduite& conduite = {},
-                                            TemoinDe<Nombre>* temoin = nullptr,
+                                            LecteurDe<Nombre>* lecteur = nullptr,
                                             const TableauEntier* entier = nullptr);
 
 }  // namespace lemke

@@ -75,7 +75,7 @@ struct EquilibreDe {
   Base base;  // the complementary base of the first path reaching it (empty when none does)
 };
 
-// What the search found, in the order it found it. `interrompue`: a witness
+// What the search found, in the order it found it. `interrompue`: a reader
 // stopped the search with paths left to follow (or in one), so the list may
 // miss equilibria; `interruption`: the limit that did.
 template <class Nombre>

@@ -105,7 +105,7 @@ class TableauEntier;
 
 // A method's result: how it ended and the system in its final base. An
 // exact run also gives its integer tableau, from which a method can leave
-// that base again; there, when its witnesses did not read the whole
+// that base again; there, when its readers did not read the whole
 // tableau, systeme.T is empty (q and the base are always given).
 template <class Nombre>
 struct ResultatDe {

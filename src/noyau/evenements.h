@@ -1,5 +1,5 @@
-// The events of a run, and the witnesses that read them. A run is seen only
-// through its witnesses: the trace, the report of the answer, the
+// The events of a run, and the readers that read them. A run is seen only
+// through its readers: the trace, the report of the answer, the
 // explanation, the pictures, the checks and the JSON events are each one.
 // The events come in this order: the problem as read; its formulation (a
 // game's shifted losses, the system built); the method's start, every pivot
@@ -17,21 +17,21 @@
 
 namespace lemke {
 
-// What of the system a witness reads at the method's events (the pivots,
+// What of the system a reader reads at the method's events (the pivots,
 // the starts, the end): nothing but the base; also q and the pivot's row
 // of T (after the pivot); or everything. The exact road writes only that
-// into the system its witnesses see: there, the other rows of T may be
+// into the system its readers see: there, the other rows of T may be
 // empty or hold older values, and q too when nothing is asked.
 enum class Besoin { Rien, LigneEtValeurs, Tout };
 
-// A witness of a run: every hook does nothing unless overridden.
+// A reader of a run: every hook does nothing unless overridden.
 template <class Nombre>
-class TemoinDe {
+class LecteurDe {
  public:
   using Systeme = SystemeDe<Nombre>;
   using Vecteur = VecteurDe<Nombre>;
   using Matrice = MatriceDe<Nombre>;
-  virtual ~TemoinDe() = default;
+  virtual ~LecteurDe() = default;
 
   // The problem as read: an LCP (M, q), or a game of loss matrices A and B.
   // The problem outlives the run's events.
@@ -87,27 +87,27 @@ class TemoinDe {
   // files write them now.
   virtual void finExecution() {}
 
-  // Whether the witness asks the run to stop: the methods ask before each
+  // Whether the reader asks the run to stop: the methods ask before each
   // loop pivot (and end Interrompu), the search before each path, the
   // search for every solution of an LCP every so often, the enumeration
   // after each vertex.
   virtual bool arretDemande() const { return false; }
 
-  // What the witness reads of the system (everything unless it says less).
+  // What the reader reads of the system (everything unless it says less).
   virtual Besoin besoin() const { return Besoin::Tout; }
 };
-using Temoin = TemoinDe<double>;
+using Lecteur = LecteurDe<double>;
 
-// Several witnesses of one run, told in the order they were added.
+// Several readers of one run, told in the order they were added.
 template <class Nombre>
-class TemoinsDe : public TemoinDe<Nombre> {
+class GroupeDeLecteursDe : public LecteurDe<Nombre> {
  public:
-  using typename TemoinDe<Nombre>::Systeme;
-  using typename TemoinDe<Nombre>::Vecteur;
-  using typename TemoinDe<Nombre>::Matrice;
-  // Adds a witness (not owned; null is ignored).
-  void ajouter(TemoinDe<Nombre>* t) {
-    if (t) temoins_.push_back(t);
+  using typename LecteurDe<Nombre>::Systeme;
+  using typename LecteurDe<Nombre>::Vecteur;
+  using typename LecteurDe<Nombre>::Matrice;
+  // Adds a reader (not owned; null is ignored).
+  void ajouter(LecteurDe<Nombre>* t) {
+    if (t) lecteurs_.push_back(t);
   }
 
   void problemeLCP(const Matrice& M, const Vecteur& q) override { tous(&T::problemeLCP, M, q); }
@@ -135,32 +135,32 @@ class TemoinsDe : public TemoinDe<Nombre> {
   void reponseJeu(const ReponseJeuDe<Nombre>& r) override { tous(&T::reponseJeu, r); }
   void reponseTous(const EquilibresDe<Nombre>& e) override { tous(&T::reponseTous, e); }
   void rechercheDeSolutions() override {
-    for (T* t : temoins_) t->rechercheDeSolutions();
+    for (T* t : lecteurs_) t->rechercheDeSolutions();
   }
   void reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) override {
     tous(&T::reponseSolutionsLCP, s);
   }
   void finExecution() override { tous(&T::finExecution); }
   bool arretDemande() const override {
-    for (const T* t : temoins_)
+    for (const T* t : lecteurs_)
       if (t->arretDemande()) return true;
     return false;
   }
   // The most that one of them reads (nothing when there are none).
   Besoin besoin() const override {
     Besoin b = Besoin::Rien;
-    for (const T* t : temoins_) b = std::max(b, t->besoin());
+    for (const T* t : lecteurs_) b = std::max(b, t->besoin());
     return b;
   }
 
  private:
-  using T = TemoinDe<Nombre>;
+  using T = LecteurDe<Nombre>;
   template <class Hook, class... Args>
   void tous(Hook hook, const Args&... args) {
-    for (T* t : temoins_) (t->*hook)(args...);
+    for (T* t : lecteurs_) (t->*hook)(args...);
   }
-  std::vector<T*> temoins_;
+  std::vector<T*> lecteurs_;
 };
-using Temoins = TemoinsDe<double>;
+using GroupeDeLecteurs = GroupeDeLecteursDe<double>;
 
 }  // namespace lemke
