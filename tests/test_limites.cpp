@@ -499,10 +499,14 @@ SurTerminal lancerSurTerminal(const std::vector<std::string>& arguments) {
   return r;
 }
 
-// A run of about a second and a half (its own bound stops it): the 20 × 20
-// identity game in exact numbers, every equilibrium.
+// A run of a second and a half that its time bound alone stops, on any
+// machine: the 20 × 20 identity game in exact numbers, every equilibrium,
+// with no bound on the paths or the equilibria kept (the default 10000 paths
+// take a second on a fast machine; without them the search finds a few
+// hundred of the game's equilibria in 15 s and goes on).
 std::vector<std::string> longueRecherche(const std::string& fichier) {
-  return {"--no-pause", "-q", "--all", "--exact", "--max-seconds", "1.5", fichier};
+  return {"--no-pause",       "-q", "--all",         "--exact", "--max-paths", "0",
+          "--max-equilibria", "0",  "--max-seconds", "1.5",     fichier};
 }
 
 TEST(Avancement, SurUnTerminalSeulement) {

@@ -4,8 +4,11 @@
 # --exact with each set of options of its kind, and the whole standard output,
 # the status and every file the run writes are compared byte for byte.
 #
-#   bash tests/exact/traces.sh comparer LEMKE     compares (status 1 on a difference)
-#   bash tests/exact/traces.sh enregistrer LEMKE  writes the expected files
+#   bash tests/exact/traces.sh comparer LEMKE [K/N]  compares (status 1 on a difference)
+#   bash tests/exact/traces.sh enregistrer LEMKE     writes the expected files
+# With K/N, only the K-th of N parts of the problems (every N-th one, from
+# the K-th), so that N runs side by side compare them all; the first part
+# also finds the sums of problems that are no longer there.
 #
 # An output of the gallery or the end-to-end cases of at most 64 KiB is kept
 # whole under tests/exact/attendus (a difference shows as a diff); a larger
@@ -16,6 +19,15 @@ ici=$(cd "$(dirname "$0")" && pwd)
 racine=$(cd "$ici/../.." && pwd)
 mode=$1
 lemke=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+partie=1 parties=1
+if [ -n "${3:-}" ]; then
+  if [ "$mode" != comparer ] || ! [[ $3 =~ ^([0-9]+)/([0-9]+)$ ]] \
+     || [ "${BASH_REMATCH[1]}" -lt 1 ] || [ "${BASH_REMATCH[1]}" -gt "${BASH_REMATCH[2]}" ]; then
+    echo "traces.sh: $3: a part K/N (1 <= K <= N) of the comparison only" >&2
+    exit 2
+  fi
+  partie=${BASH_REMATCH[1]} parties=${BASH_REMATCH[2]}
+fi
 
 travail=$(mktemp -d /tmp/lemke-traces-XXXXXX)
 trap 'rm -rf "$travail"' EXIT
@@ -85,19 +97,46 @@ verifier() {
   done < <(ensembles "$probleme")
 }
 
-[ "$mode" = enregistrer ] && rm -rf "$ici/attendus"
+# Every problem: its file, its name and how its outputs are kept.
+problemes=() noms=() gardes=()
 for dossier in "$racine"/examples/* "$racine"/tests/bout_en_bout/*; do
   [ -f "$dossier/inputs.dat" ] || continue
-  verifier "$dossier/inputs.dat" "$(basename "$(dirname "$dossier")")_$(basename "$dossier")" entier
+  problemes+=("$dossier/inputs.dat")
+  noms+=("$(basename "$(dirname "$dossier")")_$(basename "$dossier")")
+  gardes+=(entier)
 done
 for probleme in "$ici"/generes/*.dat; do
-  verifier "$probleme" "generes_$(basename "$probleme" .dat)" somme
+  problemes+=("$probleme")
+  noms+=("generes_$(basename "$probleme" .dat)")
+  gardes+=(somme)
+done
+
+[ "$mode" = enregistrer ] && rm -rf "$ici/attendus"
+: >"$travail/noms"
+for i in "${!problemes[@]}"; do
+  [ $((i % parties)) = $((partie - 1)) ] || continue
+  echo "${noms[$i]}" >>"$travail/noms"
+  verifier "${problemes[$i]}" "${noms[$i]}" "${gardes[$i]}"
 done
 if [ "$mode" = enregistrer ]; then
   cp "$travail/sommes" "$sommes"
-elif ! diff "$sommes" "$travail/sommes" >"$travail/diff"; then
-  echo "DIFFERENT sums:" && grep '^>' "$travail/diff" | head -20
-  echecs=$((echecs + $(grep -c '^>' "$travail/diff")))
+else
+  # The expected sums of this part's problems, in the file's order.
+  awk 'NR == FNR { garde[$1]; next } ($2 in garde)' "$travail/noms" "$sommes" >"$travail/attendues"
+  if ! diff "$travail/attendues" "$travail/sommes" >"$travail/diff"; then
+    echo "DIFFERENT sums (< expected, > obtained):"
+    grep '^[<>]' "$travail/diff" | head -20 || true
+    # The outputs whose sum changed, appeared or went missing.
+    echecs=$((echecs + $(grep '^[<>]' "$travail/diff" | cut -d' ' -f3- | sort -u | wc -l)))
+  fi
+  if [ "$partie" = 1 ]; then
+    printf '%s\n' "${noms[@]}" >"$travail/tous"
+    awk 'NR == FNR { garde[$1]; next } !($2 in garde)' "$travail/tous" "$sommes" >"$travail/orphelines"
+    if [ -s "$travail/orphelines" ]; then
+      echo "sums of problems no longer there:" && head -20 "$travail/orphelines"
+      echecs=$((echecs + $(wc -l <"$travail/orphelines")))
+    fi
+  fi
 fi
 
 if [ "$echecs" -gt 0 ]; then
