@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "compatibilite.h"
 #include "alglin.h"
+#include "compatibilite.h"
 #include "formatage.h"
 #include "lcp.h"
 #include "lecturefichier.h"

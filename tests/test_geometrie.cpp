@@ -193,14 +193,14 @@ TEST_P(Enveloppes, LesSommetsExtremesUneFois) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, Enveloppes,
-    testing::Values(
-        CasEnveloppe{"Aucun", {}, {}},
-        CasEnveloppe{"UnPointRepete", {{1, 2}, {1, 2}, {1, 2}}, {{1, 2}}},
-        CasEnveloppe{"Alignes", {{0, 0}, {2, 2}, {1, 1}, {2, 2}}, {{0, 0}, {2, 2}}},
-        CasEnveloppe{"CarreEtSonCentre",
-                     {{0, 0}, {1, 1}, {0.5, 0.5}, {1, 0}, {0, 1}, {0.5, 0}, {0, 0}},
-                     {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-        CasEnveloppe{"Triangle", {{3, 0}, {0, 0}, {1, 2}, {1, 1}}, {{0, 0}, {3, 0}, {1, 2}}}),
+    testing::Values(CasEnveloppe{"Aucun", {}, {}},
+                    CasEnveloppe{"UnPointRepete", {{1, 2}, {1, 2}, {1, 2}}, {{1, 2}}},
+                    CasEnveloppe{"Alignes", {{0, 0}, {2, 2}, {1, 1}, {2, 2}}, {{0, 0}, {2, 2}}},
+                    CasEnveloppe{"CarreEtSonCentre",
+                                 {{0, 0}, {1, 1}, {0.5, 0.5}, {1, 0}, {0, 1}, {0.5, 0}, {0, 0}},
+                                 {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+                    CasEnveloppe{
+                        "Triangle", {{3, 0}, {0, 0}, {1, 2}, {1, 1}}, {{0, 0}, {3, 0}, {1, 2}}}),
     [](const testing::TestParamInfo<CasEnveloppe>& i) { return std::string(i.param.nom); });
 
 struct CasGraphe {

@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
-#include "compatibilite.h"
 #include "aide.h"
+#include "compatibilite.h"
 #include "game.h"
 #include "main.h"
 

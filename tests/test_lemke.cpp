@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "compatibilite.h"
 #include "aide.h"
+#include "compatibilite.h"
 #include "lcp.h"
 #include "lemke.h"
 

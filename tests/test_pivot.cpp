@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "aide.h"
-#include "pivot.h"
 #include "lcp.h"
 #include "lemke.h"
+#include "pivot.h"
 
 namespace {
 

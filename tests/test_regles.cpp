@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "aide.h"
-#include "regles.h"
 #include "lemke.h"
+#include "regles.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "alglin.h"
 #include "certification.h"
 #include "doute.h"
+#include "evenements.h"
 #include "exact.h"
 #include "reponse.h"
 #include "systeme.h"
-#include "evenements.h"
 #include "tolerances.h"
 
 namespace lemke {

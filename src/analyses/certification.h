@@ -17,7 +17,6 @@
 
 namespace lemke {
 
-
 // The largest problems certified: an LCP of order 20, a game of m + n = 40
 // (whose supports are smaller). Beyond them the exact solve of a dense base
 // would cost more than the run itself.

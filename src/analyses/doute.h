@@ -8,10 +8,10 @@
 #include <string>
 
 #include "alglin.h"
+#include "evenements.h"
 #include "messages.h"
 #include "sortie.h"
 #include "systeme.h"
-#include "evenements.h"
 #include "tolerances.h"
 
 namespace lemke {
@@ -42,7 +42,6 @@ std::optional<std::string> nonFini(const Vd& v, const std::string& nom);
 // column has a positive entry, whose ratio lies beyond the pivot rules'
 // starting value (or is not finite); nothing when no entry is positive.
 std::optional<std::string> rayonDuAuDepart(const Systeme& s, int entrant);
-
 
 // Why the solution (w, z) of the LCP (M, q) as read is doubtful: the largest
 // failure of w - M z = q, w >= 0, z >= 0, w_i z_i = 0 beyond the tolerance;

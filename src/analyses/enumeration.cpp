@@ -833,12 +833,11 @@ EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact&
 
   if (!filtreEnDoubles) {
     // Every vertex of player 2, then every vertex of player 1 matched.
-    r.complet = enumererDeux() &&
-                 parcourir(un, [&](const Bits& e, const Bits& base, bool origine) {
-                   ++r.sommets1;
-                   if (!origine) apparier(e, base);
-                   return !stop();
-                 }) == Parcours::finie;
+    r.complet = enumererDeux() && parcourir(un, [&](const Bits& e, const Bits& base, bool origine) {
+                                    ++r.sommets1;
+                                    if (!origine) apparier(e, base);
+                                    return !stop();
+                                  }) == Parcours::finie;
     return r;
   }
 
@@ -892,8 +891,8 @@ EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact&
     indices2.clear();
     aRevoir.clear();
     r.complet = parcourir(un, [&](const Bits& etiquettes, const Bits& base, bool origine) {
-                   return visiteUn(etiquettes, base, origine, false);
-                 }) == Parcours::finie;
+                  return visiteUn(etiquettes, base, origine, false);
+                }) == Parcours::finie;
   } else {
     r.complet = issue == Parcours::finie;
   }

@@ -43,7 +43,7 @@ class RechercheDesFaces {
   // `masque`: the columns the search may use (a search within one face), or
   // all of them.
   RechercheDesFaces(const MatriceExact& tableau, int n, const std::function<bool()>& arret,
-            std::optional<Support> masque = std::nullopt)
+                    std::optional<Support> masque = std::nullopt)
       : n_(n), m_(static_cast<int>(tableau.size())), arret_(arret), masque_(masque) {
     niveaux_.assign(static_cast<std::size_t>(m_) + 1, {});
     niveaux_[0].T = tableau;

@@ -30,5 +30,4 @@ std::string texteAide();
 // "lemke <version>".
 std::string texteVersion();
 
-
 }  // namespace lemke

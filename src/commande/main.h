@@ -2,10 +2,10 @@
 // and the pause at the end.
 #pragma once
 
-#include "sortie.h"
 #include "alglin.h"
 #include "lecturefichier.h"
 #include "reglages.h"
+#include "sortie.h"
 
 namespace lemke {
 

@@ -131,7 +131,8 @@ std::vector<SolutionLCPDe<Nombre>> enNombresDuRun(std::vector<SolutionLCPDe<Rati
 template <class Nombre>
 SolutionsLCPDe<Nombre> solutionsDe(const ProblemeLCPDe<Nombre>& p,
                                    const ProblemeLCPDe<Rationnel>* ecrit,
-                                   const ReponseLCPDe<Nombre>& lemke, GroupeDeLecteursDe<Nombre>& lecteurs) {
+                                   const ReponseLCPDe<Nombre>& lemke,
+                                   GroupeDeLecteursDe<Nombre>& lecteurs) {
   using A = Arithmetique<Nombre>;
   const auto arret = [&lecteurs] {
     lecteurs.rechercheDeSolutions();
@@ -168,7 +169,8 @@ struct ResolutionLCP {
   // Tells the readers the problem.
   void annoncer(GroupeDeLecteursDe<Nombre>& lecteurs) const { lecteurs.problemeLCP(p.M, p.q); }
   // Lemke's method, and w and z off its final base when it solved p.
-  ReponseLCPDe<Nombre> resoudre(const Conduite& conduite, GroupeDeLecteursDe<Nombre>& lecteurs) const {
+  ReponseLCPDe<Nombre> resoudre(const Conduite& conduite,
+                                GroupeDeLecteursDe<Nombre>& lecteurs) const {
     ReponseLCPDe<Nombre> reponse;
     reponse.resultat = resoudreLCP(p.M, p.q, conduite, &lecteurs);
     if (reponse.resolu())
@@ -214,7 +216,8 @@ struct ResolutionJeu {
   void annoncer(GroupeDeLecteursDe<Nombre>& lecteurs) const { lecteurs.problemeJeu(p.A, p.B); }
   // The method, and the normalised strategies off its final base when it
   // reached a complementary one.
-  ReponseJeuDe<Nombre> resoudre(const Conduite& conduite, GroupeDeLecteursDe<Nombre>& lecteurs) const {
+  ReponseJeuDe<Nombre> resoudre(const Conduite& conduite,
+                                GroupeDeLecteursDe<Nombre>& lecteurs) const {
     const std::size_t m = p.A.size();
     ReponseJeuDe<Nombre> reponse;
     reponse.resultat = resoudreJeu(p.A, p.B, conduite, &lecteurs);
@@ -370,7 +373,8 @@ struct ResolutionTous {
   // Tells the readers the game.
   void annoncer(GroupeDeLecteursDe<Nombre>& lecteurs) const { lecteurs.problemeJeu(p.A, p.B); }
   // Every path from the artificial start and from every equilibrium found.
-  EquilibresDe<Nombre> resoudre(const Conduite& conduite, GroupeDeLecteursDe<Nombre>& lecteurs) const {
+  EquilibresDe<Nombre> resoudre(const Conduite& conduite,
+                                GroupeDeLecteursDe<Nombre>& lecteurs) const {
     const MatriceDe<Nombre> M = matriceDuJeu(p.A, p.B, &lecteurs);
     const SystemeDe<Nombre> initial = systemeInitial(M, VecteurDe<Nombre>(M.size(), Nombre(-1)));
     return tousLesEquilibres(initial, static_cast<int>(p.A.size()), p.A, p.B, conduite, &lecteurs);
@@ -533,13 +537,13 @@ EquilibresDe<Nombre> resoudreTousLu(Sortie& out, const ProblemeJeuDe<Nombre>& p,
 
 #define LEMKE_EXECUTION(Nombre)                                                       \
   template ReponseLCPDe<Nombre> resoudreLCPLu(Sortie&, const ProblemeLCPDe<Nombre>&,  \
-                                              const Reglages&, LecteurDe<Nombre>*,     \
+                                              const Reglages&, LecteurDe<Nombre>*,    \
                                               const ProblemeLCPDe<Rationnel>*);       \
   template ReponseJeuDe<Nombre> resoudreJeuLu(Sortie&, const ProblemeJeuDe<Nombre>&,  \
-                                              const Reglages&, LecteurDe<Nombre>*,     \
+                                              const Reglages&, LecteurDe<Nombre>*,    \
                                               const ProblemeJeuDe<Rationnel>*);       \
   template EquilibresDe<Nombre> resoudreTousLu(Sortie&, const ProblemeJeuDe<Nombre>&, \
-                                               const Reglages&, LecteurDe<Nombre>*,    \
+                                               const Reglages&, LecteurDe<Nombre>*,   \
                                                const ProblemeJeuDe<Rationnel>*);      \
   template ProblemeLCPDe<Nombre> enNombres(const ProblemeLCP&);                       \
   template ProblemeJeuDe<Nombre> enNombres(const ProblemeJeu&);

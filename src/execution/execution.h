@@ -12,12 +12,12 @@
 
 #include <variant>
 
+#include "evenements.h"
 #include "exact.h"
 #include "lecturefichier.h"
 #include "reglages.h"
 #include "reponse.h"
 #include "sortie.h"
-#include "evenements.h"
 
 namespace lemke {
 

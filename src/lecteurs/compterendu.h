@@ -4,8 +4,8 @@
 // Every run has it, quiet ones too.
 #pragma once
 
-#include "sortie.h"
 #include "evenements.h"
+#include "sortie.h"
 
 namespace lemke {
 

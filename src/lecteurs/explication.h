@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "evenements.h"
 #include "reglages.h"
 #include "sortie.h"
 #include "systeme.h"
-#include "evenements.h"
 
 namespace lemke {
 

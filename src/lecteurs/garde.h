@@ -4,10 +4,10 @@
 
 #include <optional>
 
+#include "evenements.h"
 #include "limites.h"
 #include "reglages.h"
 #include "reponse.h"
-#include "evenements.h"
 
 namespace lemke {
 

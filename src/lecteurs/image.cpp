@@ -489,7 +489,8 @@ double rondEnDessous(double v) {
 // notation far from 1 ("2e-16").
 std::string graduation(double v, double pas) {
   if (std::fabs(pas) >= 1e-4 && std::fabs(pas) < 1e9)
-    return nombre(v, std::max(0, static_cast<int>(-std::floor(std::log10(pas) + kMargeLogarithme))));
+    return nombre(v,
+                  std::max(0, static_cast<int>(-std::floor(std::log10(pas) + kMargeLogarithme))));
   return v == 0 ? "0" : texteGeneral(fini(v), 3);
 }
 
@@ -761,7 +762,8 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur) {
   l.vide();
   l.titre("Le chemin : q + z_art d, par itération");
   for (const Etape& e : chemin)
-    l.ligne(e.nom + " : z_art = " + texteVariable(lecteur.etats()[&e - chemin.data()], 2 * n, e.z0) +
+    l.ligne(e.nom +
+            " : z_art = " + texteVariable(lecteur.etats()[&e - chemin.data()], 2 * n, e.z0) +
             ", base " + nomsDeBase(lecteur.etats()[&e - chemin.data()].base, n));
   if (chemin.empty()) l.ligne("aucun pivot : q ≥ 0");
   l.vide();
@@ -774,7 +776,7 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur) {
   }
   if (resolu) {
     l.ligne(lecteur.etats().empty() ? "w = " + vecteur(w) + ", z = " + vecteur(z)
-                                   : texteVariables(lecteur.etats().back(), n, w, z));
+                                    : texteVariables(lecteur.etats().back(), n, w, z));
     l.ligne(std::string("q dans le cône {") + (solution[0] ? "z_0" : "w_0") + ", " +
             (solution[1] ? "z_1" : "w_1") + "}");
   } else {

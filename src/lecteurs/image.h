@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "alglin.h"
+#include "evenements.h"
 #include "exact.h"
 #include "sortie.h"
 #include "systeme.h"
-#include "evenements.h"
 
 namespace lemke {
 

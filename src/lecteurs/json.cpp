@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "arithmetique.h"
 #include "chiffres.h"
 #include "exact.h"
 #include "fichierentier.h"
-#include "arithmetique.h"
 
 namespace lemke {
 

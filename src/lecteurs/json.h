@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "sortie.h"
 #include "evenements.h"
+#include "sortie.h"
 
 namespace lemke {
 

@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "sortie.h"
 #include "evenements.h"
+#include "sortie.h"
 
 namespace lemke {
 

@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
-#include "exact.h"
 #include "arithmetique.h"
+#include "exact.h"
 
 namespace lemke {
 

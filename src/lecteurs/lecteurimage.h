@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "evenements.h"
 #include "image.h"
 #include "sortie.h"
-#include "evenements.h"
 
 namespace lemke {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "affichage.h"
-#include "messages.h"
 #include "base.h"
 #include "exact.h"
+#include "messages.h"
 
 namespace lemke {
 

@@ -67,7 +67,8 @@ std::string position(long long ligne, long long colonne) {
 // remark is also noted where the caller asked.
 class LectureDuFichier {
  public:
-  LectureDuFichier(Sortie& out, Flux& flux, FaconDeLire facon) : out_(out), flux_(flux), facon_(facon) {}
+  LectureDuFichier(Sortie& out, Flux& flux, FaconDeLire facon)
+      : out_(out), flux_(flux), facon_(facon) {}
 
   // A size; false after the message.
   bool taille(long long& v, const char* message) {

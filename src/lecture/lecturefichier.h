@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "sortie.h"
 #include "alglin.h"
 #include "flux.h"
 #include "messages.h"
+#include "sortie.h"
 #include "systeme.h"
 
 namespace lemke {

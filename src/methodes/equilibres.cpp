@@ -26,8 +26,8 @@ struct BaseAtteinte {
 template <class Nombre>
 class RechercheParLesChemins {
  public:
-  RechercheParLesChemins(int m, const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B, const Conduite& conduite,
-            LecteurDe<Nombre>& lecteur)
+  RechercheParLesChemins(int m, const MatriceDe<Nombre>& A, const MatriceDe<Nombre>& B,
+                         const Conduite& conduite, LecteurDe<Nombre>& lecteur)
       : m_(m), A_(A), B_(B), conduite_(conduite), lecteur_(lecteur) {}
 
   EquilibresDe<Nombre> parcourir(const SystemeDe<Nombre>& initial) {

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "evenements.h"
 #include "reponse.h"
 #include "systeme.h"
-#include "evenements.h"
 
 namespace lemke {
 

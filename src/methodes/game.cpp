@@ -78,7 +78,7 @@ ResultatDe<Nombre> resoudreJeu(const MatriceDe<Nombre>& A, const MatriceDe<Nombr
 
 #define LEMKE_JEU(Nombre)                                                                     \
   template MatriceDe<Nombre> matriceDuJeu(const MatriceDe<Nombre>&, const MatriceDe<Nombre>&, \
-                                          LecteurDe<Nombre>*);                                 \
+                                          LecteurDe<Nombre>*);                                \
   template Nombre perteEsperee(const MatriceDe<Nombre>&, const VecteurDe<Nombre>&,            \
                                const VecteurDe<Nombre>&, int, int);                           \
   template ResultatDe<Nombre> resoudreJeu(const MatriceDe<Nombre>&, const MatriceDe<Nombre>&, \

@@ -1,9 +1,9 @@
 // A bimatrix game as a linear complementarity problem.
 #pragma once
 
+#include "evenements.h"
 #include "sortie.h"
 #include "systeme.h"
-#include "evenements.h"
 
 namespace lemke {
 

@@ -64,7 +64,7 @@ ResultatDe<Nombre> resoudreLCPDuJeu(const MatriceDe<Nombre>& M, const VecteurDe<
 #define LEMKE_LCP(Nombre)                                                                          \
   template SystemeDe<Nombre> systemeInitial(const MatriceDe<Nombre>&, const VecteurDe<Nombre>&);   \
   template ResultatDe<Nombre> resoudreLCP(const MatriceDe<Nombre>&, const VecteurDe<Nombre>&,      \
-                                          const Conduite&, LecteurDe<Nombre>*);                     \
+                                          const Conduite&, LecteurDe<Nombre>*);                    \
   template ResultatDe<Nombre> resoudreLCPDuJeu(const MatriceDe<Nombre>&, const VecteurDe<Nombre>&, \
                                                int, const Conduite&, LecteurDe<Nombre>*);
 LEMKE_LCP(double)

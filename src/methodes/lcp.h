@@ -5,9 +5,9 @@
 
 #include <utility>
 
+#include "evenements.h"
 #include "sortie.h"
 #include "systeme.h"
-#include "evenements.h"
 
 namespace lemke {
 

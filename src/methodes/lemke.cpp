@@ -256,7 +256,8 @@ ResultatDe<Nombre> methodeLemkeHowson(SystemeDe<Nombre> s, int m, const Conduite
 
 template <class Nombre>
 ResultatDe<Nombre> methodeLemkeHowsonDepuis(SystemeDe<Nombre> s, int etiquette,
-                                            const Conduite& conduite, LecteurDe<Nombre>* observateur,
+                                            const Conduite& conduite,
+                                            LecteurDe<Nombre>* observateur,
                                             const TableauEntier* entier) {
   LecteurDe<Nombre> personne;  // stands in when no one watches
   LecteurDe<Nombre>& lecteur = observateur ? *observateur : personne;
@@ -276,11 +277,12 @@ ResultatDe<Nombre> methodeLemkeHowsonDepuis(SystemeDe<Nombre> s, int etiquette,
   return boucleComplementaire(t, etiquette, p, conduite, lecteur, 0);
 }
 
-#define LEMKE_METHODES(Nombre)                                                                     \
-  template ResultatDe<Nombre> methodeLemke(SystemeDe<Nombre>, const Conduite&, LecteurDe<Nombre>*); \
-  template ResultatDe<Nombre> methodeLemkeHowson(SystemeDe<Nombre>, int, const Conduite&,          \
-                                                 LecteurDe<Nombre>*);                               \
-  template ResultatDe<Nombre> methodeLemkeHowsonDepuis(SystemeDe<Nombre>, int, const Conduite&,    \
+#define LEMKE_METHODES(Nombre)                                                                  \
+  template ResultatDe<Nombre> methodeLemke(SystemeDe<Nombre>, const Conduite&,                  \
+                                           LecteurDe<Nombre>*);                                 \
+  template ResultatDe<Nombre> methodeLemkeHowson(SystemeDe<Nombre>, int, const Conduite&,       \
+                                                 LecteurDe<Nombre>*);                           \
+  template ResultatDe<Nombre> methodeLemkeHowsonDepuis(SystemeDe<Nombre>, int, const Conduite&, \
                                                        LecteurDe<Nombre>*, const TableauEntier*);
 LEMKE_METHODES(double)
 LEMKE_METHODES(Rationnel)

@@ -4,9 +4,9 @@
 // and each method returns how it ended with its final system.
 #pragma once
 
+#include "evenements.h"
 #include "sortie.h"
 #include "systeme.h"
-#include "evenements.h"
 
 namespace lemke {
 

@@ -6,7 +6,6 @@
 #include <span>
 #include <vector>
 
-
 namespace lemke {
 
 // A vector of doubles, a vector of ints, and a matrix held as one vector per row.

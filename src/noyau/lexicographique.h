@@ -17,7 +17,6 @@
 
 namespace lemke {
 
-
 // Compares row a of s, divided by da, with row b divided by db (da, db
 // non-zero, of the same sign as one another when the caller compares ratios):
 // -1, 0 or 1 as the first vector is lexicographically smaller, equal or

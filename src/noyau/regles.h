@@ -13,7 +13,6 @@
 
 namespace lemke {
 
-
 // The row of the most negative entry of v (lowest row on ties), or -1.
 int selectionPivot(const Vd& v, int n);
 // The row of the largest entry of column col among rows lo … hi-1, or -1.
