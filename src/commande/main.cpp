@@ -13,7 +13,6 @@
 #include "execution.h"
 #include "game.h"
 #include "lcp.h"
-#include "lignecommande.h"
 #include "plateforme.h"
 #include "solutions.h"
 #include "verification.h"
