@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -657,3 +658,8 @@ class LecteurJson {
 }  // namespace
 
 std::optional<ValeurJson> lireJson(std::string_view texte) { return LecteurJson(texte).tout(); }
+
+double horlogeDUneSecondeParLecture() {
+  static std::atomic<long long> lectures{0};
+  return static_cast<double>(++lectures);
+}

@@ -261,3 +261,8 @@ struct ValeurJson {
 // The value of one JSON text (blanks around it allowed); nothing when it is
 // not exactly one well-formed value.
 std::optional<ValeurJson> lireJson(std::string_view texte);
+
+// A clock for the bounds (Limites::horloge) that moves on by one second at
+// each reading: a bound of time below a second is reached at the first
+// check, on any machine.
+double horlogeDUneSecondeParLecture();

@@ -95,17 +95,22 @@ const CasBorne kBornes[] = {
      "recherche arretee par la limite --max-equilibria (2 equilibres) : les 2 equilibres "
      "trouves jusque-la sont listes, d'autres peuvent manquer ; --max-equilibria 0 leve la limite",
      2},
-    // The first pivot is already past a microsecond: the search stops in its
-    // first path, after the two starts.
+    // The bounds' clock moves on by a second at each reading: the search
+    // stops in its first path, after the two starts.
     {"secondes_tous", kId6,
      [](Reglages& r) {
        r.tous = true;
        r.limites.secondes = 1e-6;
+       r.limites.horloge = horlogeDUneSecondeParLecture;
      },
      "recherche arretee par la limite --max-seconds (1e-06 s de calcul) : aucun equilibre "
      "trouve jusque-la, d'autres peuvent manquer ; --max-seconds 0 leve la limite",
      0},
-    {"secondes_jeu", kMixte, [](Reglages& r) { r.limites.secondes = 1e-6; },
+    {"secondes_jeu", kMixte,
+     [](Reglages& r) {
+       r.limites.secondes = 1e-6;
+       r.limites.horloge = horlogeDUneSecondeParLecture;
+     },
      "resolution arretee par la limite --max-seconds (1e-06 s de calcul) apres 2 pivots, sans "
      "reponse ; --max-seconds 0 leve la limite"},
     {"chiffres", kMixte,
@@ -121,6 +126,7 @@ const CasBorne kBornes[] = {
      [](Reglages& r) {
        r.tous = true;
        r.limites.secondes = 1e-6;
+       r.limites.horloge = horlogeDUneSecondeParLecture;
      },
      "recherche arretee par la limite --max-seconds (1e-06 s de calcul) : aucune solution "
      "trouvee jusque-la, d'autres peuvent manquer ; --max-seconds 0 leve la limite"},
@@ -172,6 +178,7 @@ TEST(Bornes, LaTraceEtLExplicationDUneMethodeArretee) {
   r.pause = false;
   r.expliquer = true;
   r.limites.secondes = 1e-6;
+  r.limites.horloge = horlogeDUneSecondeParLecture;
   const Execution e = executer(kMixte, r);
   EXPECT_THAT(e.sortie, HasSubstr("Sortie Algo retour"));
   EXPECT_THAT(e.sortie, Not(HasSubstr("Pas de solutions")));
@@ -251,6 +258,7 @@ TEST(Bornes, LeJsonDitLArretEtLaBorne) {
        [](Reglages& r) {
          r.tous = true;
          r.limites.secondes = 1e-6;
+         r.limites.horloge = horlogeDUneSecondeParLecture;
        },
        R"({"event":"path-end","path":1,"ending":"interrupted","pivots":2})"
        "\n"

@@ -47,7 +47,12 @@ Limites limitesDe(const Reglages& r) {
 
 template <class Nombre>
 GardeDe<Nombre>::GardeDe(const Limites& limites)
-    : limites_(limites), debut_(horloge()), controleMemoire_(debut_ - kIntervalleMemoire) {}
+    : limites_(limites), debut_(maintenant()), controleMemoire_(debut_ - kIntervalleMemoire) {}
+
+template <class Nombre>
+double GardeDe<Nombre>::maintenant() const {
+  return limites_.horloge ? limites_.horloge() : horloge();
+}
 
 template <class Nombre>
 void GardeDe<Nombre>::arreter(const char* option, const std::string& seuil) {
@@ -56,11 +61,11 @@ void GardeDe<Nombre>::arreter(const char* option, const std::string& seuil) {
 
 template <class Nombre>
 void GardeDe<Nombre>::controlerTempsEtMemoire() {
-  const double maintenant = horloge();
-  if (limites_.secondes > 0 && maintenant - debut_ >= limites_.secondes)
+  const double instant = maintenant();
+  if (limites_.secondes > 0 && instant - debut_ >= limites_.secondes)
     arreter("--max-seconds", secondes(limites_.secondes) + " s de calcul");
-  if (limites_.memoireMo > 0 && maintenant - controleMemoire_ >= kIntervalleMemoire) {
-    controleMemoire_ = maintenant;
+  if (limites_.memoireMo > 0 && instant - controleMemoire_ >= kIntervalleMemoire) {
+    controleMemoire_ = instant;
     if (memoireDuProcessus() >= static_cast<double>(limites_.memoireMo) * 1048576.0)
       arreter("--max-memory", std::to_string(limites_.memoireMo) + " Mo de memoire");
   }

@@ -50,6 +50,8 @@ class GardeDe : public LecteurDe<Nombre> {
  private:
   void arreter(const char* option, const std::string& seuil);
   void controlerTempsEtMemoire();
+  // The time now, by the bounds' clock, in seconds.
+  double maintenant() const;
 
   Limites limites_;
   double debut_;

@@ -5,7 +5,7 @@
 
 namespace lemke {
 
-// The defaults, kept in one place for the usage text and the README.
+// The defaults, kept in one place for the usage text and the documents.
 inline constexpr long long kCheminsParDefaut = 10000;
 inline constexpr long long kEquilibresParDefaut = 1000;
 inline constexpr double kSecondesParDefaut = 60;
@@ -31,6 +31,10 @@ struct Limites {
   // 0, the default: kPartDeLaMemoire of the machine's (none when it cannot
   // be told).
   long long memoireMo = -1;
+  // The clock that --max-seconds reads, in seconds; null: the machine's
+  // (plateforme.h). Tests give one that moves on by itself, so that a bound
+  // of time is reached where they say, whatever the machine's speed.
+  double (*horloge)() = nullptr;
 };
 
 }  // namespace lemke
