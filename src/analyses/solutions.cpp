@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
+
+#include "arithmetique.h"
 
 namespace lemke {
 
@@ -399,5 +402,49 @@ SolutionsLCPDe<Rationnel> toutesLesSolutions(const MatriceExact& M, const Vecteu
         s.ligneSansSolution = i;
   return s;
 }
+
+namespace {
+
+// A list of exact solutions in the run's number type.
+template <class Nombre>
+std::vector<SolutionLCPDe<Nombre>> enNombresDuRun(std::vector<SolutionLCPDe<Rationnel>>&& v) {
+  std::vector<SolutionLCPDe<Nombre>> d;
+  for (SolutionLCPDe<Rationnel>& x : v)
+    d.push_back({Arithmetique<Nombre>::depuisExact(std::move(x.w)),
+                 Arithmetique<Nombre>::depuisExact(std::move(x.z))});
+  return d;
+}
+
+}  // namespace
+
+template <class Nombre>
+SolutionsLCPDe<Nombre> solutionsDe(const MatriceExact& M, const VecteurExact& q,
+                                   const ReponseLCPDe<Nombre>& lemke, LecteurDe<Nombre>& lecteur) {
+  using A = Arithmetique<Nombre>;
+  SolutionsLCPDe<Rationnel> exactes = toutesLesSolutions(M, q, [&lecteur] {
+    lecteur.rechercheDeSolutions();
+    return lecteur.arretDemande();
+  });
+  SolutionsLCPDe<Nombre> s;
+  if (lemke.resolu() && !lemke.doute)
+    for (std::size_t i = 0; i < exactes.solutions.size() && s.trouveeParLemke < 0; ++i) {
+      const SolutionLCPDe<Rationnel>& x = exactes.solutions[i];
+      if (A::represente(lemke.w, x.w) && A::represente(lemke.z, x.z))
+        s.trouveeParLemke = static_cast<int>(i);
+    }
+  s.solutions = enNombresDuRun<Nombre>(std::move(exactes.solutions));
+  s.directions = enNombresDuRun<Nombre>(std::move(exactes.directions));
+  s.ensembles = std::move(exactes.ensembles);
+  s.pMatrice = exactes.pMatrice;
+  s.ligneSansSolution = exactes.ligneSansSolution;
+  s.interrompue = exactes.interrompue;
+  return s;
+}
+
+template SolutionsLCPDe<double> solutionsDe(const MatriceExact&, const VecteurExact&,
+                                            const ReponseLCPDe<double>&, LecteurDe<double>&);
+template SolutionsLCPDe<Rationnel> solutionsDe(const MatriceExact&, const VecteurExact&,
+                                               const ReponseLCPDe<Rationnel>&,
+                                               LecteurDe<Rationnel>&);
 
 }  // namespace lemke

@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 
+#include "evenements.h"
 #include "exact.h"
 #include "limites.h"
 #include "reponse.h"
@@ -44,6 +45,18 @@ std::string raisonOrdreTropGrand(int n);
 // so far. `trouveeParLemke` and `interruption` are left for the caller.
 SolutionsLCPDe<Rationnel> toutesLesSolutions(const MatriceExact& M, const VecteurExact& q,
                                              const std::function<bool()>& arret);
+
+// Every solution of an LCP for a run in the number type Nombre, beside the
+// answer of Lemke's method: M and q, the LCP exactly (its numbers as
+// written, or the exact values of the run's); `lemke`, the run's answer;
+// `lecteur`, the run's readers, told each step of the search
+// (rechercheDeSolutions) and asked whether to stop (arretDemande). Gives
+// toutesLesSolutions in the run's numbers, with `trouveeParLemke` the one
+// the method found when it solved the LCP without doubt; `interruption` is
+// left for the caller.
+template <class Nombre>
+SolutionsLCPDe<Nombre> solutionsDe(const MatriceExact& M, const VecteurExact& q,
+                                   const ReponseLCPDe<Nombre>& lemke, LecteurDe<Nombre>& lecteur);
 
 // Whether every principal minor of M (n × n) is positive, for
 // n <= kOrdrePMatrice (NonVerifiee beyond, or when `arret` stops it).

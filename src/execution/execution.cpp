@@ -1,6 +1,5 @@
 #include "execution.h"
 
-#include <algorithm>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -11,10 +10,7 @@
 #include "base.h"
 #include "certification.h"
 #include "compterendu.h"
-#include "controle.h"
 #include "doute.h"
-#include "ensembles.h"
-#include "enumeration.h"
 #include "equilibres.h"
 #include "explication.h"
 #include "game.h"
@@ -24,6 +20,7 @@
 #include "latex.h"
 #include "lcp.h"
 #include "lecteurimage.h"
+#include "listeequilibres.h"
 #include "plateforme.h"
 #include "solutions.h"
 #include "trace.h"
@@ -114,49 +111,6 @@ std::optional<std::string> avecSoupcon(std::optional<std::string> echec,
   return echec;
 }
 
-// A list of exact solutions in the run's number type.
-template <class Nombre>
-std::vector<SolutionLCPDe<Nombre>> enNombresDuRun(std::vector<SolutionLCPDe<Rationnel>>&& v) {
-  std::vector<SolutionLCPDe<Nombre>> d;
-  for (SolutionLCPDe<Rationnel>& x : v)
-    d.push_back({Arithmetique<Nombre>::depuisExact(std::move(x.w)),
-                 Arithmetique<Nombre>::depuisExact(std::move(x.z))});
-  return d;
-}
-
-// Every solution of the LCP p, enumerated exactly from the numbers as
-// written (`ecrit`, when given; else the exact values of the run's
-// numbers), with the one of Lemke's method `lemke` named, the search
-// stopping when a reader asks.
-template <class Nombre>
-SolutionsLCPDe<Nombre> solutionsDe(const ProblemeLCPDe<Nombre>& p,
-                                   const ProblemeLCPDe<Rationnel>* ecrit,
-                                   const ReponseLCPDe<Nombre>& lemke,
-                                   GroupeDeLecteursDe<Nombre>& lecteurs) {
-  using A = Arithmetique<Nombre>;
-  const auto arret = [&lecteurs] {
-    lecteurs.rechercheDeSolutions();
-    return lecteurs.arretDemande();
-  };
-  SolutionsLCPDe<Rationnel> exactes =
-      ecrit ? toutesLesSolutions(ecrit->M, ecrit->q, arret)
-            : toutesLesSolutions(A::enExact(p.M), A::enExact(p.q), arret);
-  SolutionsLCPDe<Nombre> s;
-  if (lemke.resolu() && !lemke.doute)
-    for (std::size_t i = 0; i < exactes.solutions.size() && s.trouveeParLemke < 0; ++i) {
-      const SolutionLCPDe<Rationnel>& x = exactes.solutions[i];
-      if (A::represente(lemke.w, x.w) && A::represente(lemke.z, x.z))
-        s.trouveeParLemke = static_cast<int>(i);
-    }
-  s.solutions = enNombresDuRun<Nombre>(std::move(exactes.solutions));
-  s.directions = enNombresDuRun<Nombre>(std::move(exactes.directions));
-  s.ensembles = std::move(exactes.ensembles);
-  s.pMatrice = exactes.pMatrice;
-  s.ligneSansSolution = exactes.ligneSansSolution;
-  s.interrompue = exactes.interrompue;
-  return s;
-}
-
 // A run on the LCP p (`ecrit`: its numbers as written, when the run is
 // certified; `toutes`: every solution enumerated after the answer).
 template <class Nombre>
@@ -198,7 +152,11 @@ struct ResolutionLCP {
     GroupeDeLecteursDe<Nombre>& lecteurs = attaches.lecteurs();
     lecteurs.reponseLCP(reponse);
     if (!toutes) return;
-    SolutionsLCPDe<Nombre> solutions = solutionsDe(p, ecrit, reponse, lecteurs);
+    // Exactly from the numbers as written, else from the exact values of
+    // the run's.
+    SolutionsLCPDe<Nombre> solutions =
+        ecrit ? solutionsDe(ecrit->M, ecrit->q, reponse, lecteurs)
+              : solutionsDe(A::enExact(p.M), A::enExact(p.q), reponse, lecteurs);
     if (solutions.interrompue) solutions.interruption = attaches.interruption();
     lecteurs.reponseSolutionsLCP(solutions);
   }
@@ -251,116 +209,6 @@ struct ResolutionJeu {
   }
 };
 
-// The exact strategies of an equilibrium.
-using StrategiesExactes = std::pair<VecteurExact, VecteurExact>;
-
-// The equilibria of a search, certified exactly from the losses as written
-// (`ecrit`): the equilibria whose base gives no exact equilibrium are taken
-// off the list (their paths then reach nothing and say why), and those of
-// equal exact strategies merged. Gives the exact strategies of those kept.
-template <class Nombre>
-std::vector<StrategiesExactes> certifierTous(EquilibresDe<Nombre>& e,
-                                             const ProblemeJeuDe<Rationnel>& ecrit) {
-  std::vector<EquilibreDe<Nombre>> gardes;
-  std::vector<StrategiesExactes> exacts;
-  std::vector<int> nouveau(e.equilibres.size(), -1);
-  for (std::size_t i = 0; i < e.equilibres.size(); ++i) {
-    EquilibreDe<Nombre>& q = e.equilibres[i];
-    EquilibreExact x = Arithmetique<Nombre>::certifierJeu(ecrit.A, ecrit.B, q.base, q.x, q.y);
-    if (x.echec) {
-      for (int c : q.atteintPar) e.chemins[c].doute = x.echec;
-      continue;
-    }
-    std::size_t j = 0;
-    while (j < exacts.size() && !(exacts[j].first == x.x && exacts[j].second == x.y)) ++j;
-    if (j == exacts.size()) {
-      q.doute.reset();
-      gardes.push_back(std::move(q));
-      exacts.emplace_back(std::move(x.x), std::move(x.y));
-    } else {
-      std::vector<int>& par = gardes[j].atteintPar;
-      par.insert(par.end(), q.atteintPar.begin(), q.atteintPar.end());
-      std::sort(par.begin(), par.end());
-    }
-    nouveau[i] = static_cast<int>(j);
-  }
-  for (Chemin& c : e.chemins)
-    if (c.arrivee >= 0) c.arrivee = nouveau[c.arrivee];
-  e.equilibres = std::move(gardes);
-  return exacts;
-}
-
-// Whether an equilibrium of the paths has the exact strategies x and y:
-// its exact ones when known, else its own numbers stand for them.
-template <class Nombre>
-bool memesStrategies(const EquilibreDe<Nombre>& e, const StrategiesExactes* exacts,
-                     const VecteurExact& x, const VecteurExact& y) {
-  if (exacts) return exacts->first == x && exacts->second == y;
-  return Arithmetique<Nombre>::represente(e.x, x) && Arithmetique<Nombre>::represente(e.y, y);
-}
-
-// The list of the paths completed by the enumeration of every extreme
-// equilibrium of the game (A, B), the losses as given, exactly: those no
-// path reaches added after the others, then the maximal convex sets.
-// `exacts`, when given, holds the exact strategies of the paths'
-// equilibria. A reader that asks the run to stop ends the enumeration,
-// and the list is then incomplete.
-template <class Nombre>
-void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExact& B,
-               const std::vector<StrategiesExactes>* exacts, GroupeDeLecteursDe<Nombre>& lecteurs) {
-  using Ar = Arithmetique<Nombre>;
-  if (e.interrompue) return;
-  const EquilibresExtremes x = enumererEquilibres(
-      A, B,
-      [&](long long trouves) {
-        lecteurs.etapeEnumeration(trouves);
-        return lecteurs.arretDemande();
-      },
-      Ar::enumerationEnDoubles);
-  const std::size_t parChemins = e.equilibres.size();
-  std::vector<int> indices;
-  for (const auto& [a, b] : x.paires) {
-    const VecteurExact& xa = x.strategies1[a];
-    const VecteurExact& yb = x.strategies2[b];
-    std::size_t i = 0;
-    while (i < parChemins &&
-           !memesStrategies(e.equilibres[i], exacts ? &(*exacts)[i] : nullptr, xa, yb))
-      ++i;
-    if (i == parChemins) {
-      EquilibreDe<Nombre> nouveau;
-      nouveau.x = Ar::depuisExact(xa);
-      nouveau.y = Ar::depuisExact(yb);
-      const ControleJeuDe<Rationnel> pertes =
-          controlerJeu(A, B, xa, yb, static_cast<int>(xa.size()), static_cast<int>(yb.size()));
-      nouveau.perte1 = Ar::depuisExact(pertes.perte1);
-      nouveau.perte2 = Ar::depuisExact(pertes.perte2);
-      i = e.equilibres.size();
-      e.equilibres.push_back(std::move(nouveau));
-    }
-    indices.push_back(static_cast<int>(i));
-  }
-  if (!x.complet) {
-    e.interrompue = true;
-    return;
-  }
-  bool arrete = false;
-  std::vector<std::vector<int>> ensembles = ensemblesConvexes(x.paires, [&]() {
-    arrete = arrete || lecteurs.arretDemande();
-    return arrete;
-  });
-  if (arrete) {
-    e.interrompue = true;
-    return;
-  }
-  for (std::vector<int>& ensemble : ensembles) {
-    for (int& p : ensemble) p = indices[p];
-    std::sort(ensemble.begin(), ensemble.end());
-  }
-  std::sort(ensembles.begin(), ensembles.end());
-  e.ensembles = std::move(ensembles);
-  e.complet = true;
-}
-
 // A search for every equilibrium of the game p: the paths, then the
 // enumeration (`ecrit`: its losses as written, when the run is certified).
 template <class Nombre>
@@ -383,7 +231,7 @@ struct ResolutionTous {
   // the first path reaching it and the check.
   void douter(EquilibresDe<Nombre>& trouves, const SurveillanceDe<Nombre>& vu) {
     if (ecrit) {
-      exacts = certifierTous(trouves, *ecrit);
+      exacts = certifierTous(trouves, ecrit->A, ecrit->B);
       return;
     }
     for (EquilibreDe<Nombre>& e : trouves.equilibres) {
