@@ -395,7 +395,7 @@ TEST(LcpDegeneres, LcpAuHasardAPetitsEntiers) {
 
 struct JeuDeGalerie {
   const char* nom;  // examples/<nom>
-  Mat A, B;         // the losses as the file gives them
+  Mat A, B;         // the losses as the file gives them, or its payoffs negated
 };
 void PrintTo(const JeuDeGalerie& c, std::ostream* os) { *os << c.nom; }
 
@@ -406,6 +406,10 @@ std::vector<JeuDeGalerie> jeuxDeLaGalerie() {
     std::ifstream f(d.path() / "inputs.dat");
     std::string entete;
     if (!std::getline(f, entete) || entete != "#type: bimatrix") continue;
+    // A file of payoffs says so in the line after its header.
+    std::string ligneGains;
+    const bool gains = (f >> std::ws).peek() == '#' && std::getline(f, ligneGains) &&
+                       ligneGains == "#gains";
     int m = 0, n = 0;
     f >> m >> n;
     JeuDeGalerie j{nullptr, Mat(m, Vd(n)), Mat(m, Vd(n))};
@@ -413,7 +417,10 @@ std::vector<JeuDeGalerie> jeuxDeLaGalerie() {
       std::string nom;
       f >> nom;
       for (auto& ligne : *L)
-        for (double& v : ligne) f >> v;
+        for (double& v : ligne) {
+          f >> v;
+          if (gains) v = -v;
+        }
     }
     static std::vector<std::string> noms;  // keeps the names alive for the table
     noms.reserve(64);

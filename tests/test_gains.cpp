@@ -3,11 +3,12 @@
 // negated losses run with --gains reaches the equilibria of the original
 // run plainly (one path, every path, exact or not); the run says so in one
 // line just after its reading, quiet or not, and reports the losses it
-// solves.
+// solves. A file's line "#gains" is the option.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,9 +42,13 @@ bool ligneDeNombres(const std::string& l) {
 }
 
 // A game's file with every entry of its matrices negated: the rows of
-// numbers after the sizes (the first three lines), the note dropped.
+// numbers after the sizes (the first three lines), the note dropped. A
+// file of payoffs that says so by its line "#gains" is given without that
+// line, its numbers as they are: the same payoffs, which --gains says.
 std::string pertesOpposees(const std::string& contenu) {
   const std::string probleme = contenu.substr(0, contenu.find("\nNote:") + 1);
+  const std::string entete = "#type: bimatrix\n#gains\n";
+  if (probleme.starts_with(entete)) return "#type: bimatrix\n" + probleme.substr(entete.size());
   std::string r;
   int numero = 0;
   for (const std::string& l : lignes(probleme)) {
@@ -153,6 +158,76 @@ TEST(Gains, LaLigneSuitLaLectureEtLeCompteRenduMontreLesPertes) {
   }
   const ExecutionProgramme sans = lancerProgramme(jeu, {"--no-pause"});
   EXPECT_THAT(sans.sortie, Not(HasSubstr("Gains")));
+}
+
+// The line "#gains" just after the header: the run of --gains on the same
+// file without it, byte for byte, with --gains too (the same as one); any
+// other text there, or the line in an flcp, is the error it was.
+struct CasEntete {
+  std::string nom;
+  std::string fichier;
+  std::vector<std::string> options;
+  // Empty: the run of the file without its second line under --gains.
+  std::string erreur = {};
+};
+
+std::ostream& operator<<(std::ostream& os, const CasEntete& c) { return os << c.nom; }
+
+const std::string kJeu = "2\n2\n\nA\n3 0\n5 1\n\nB\n3 5\n0 1\n";
+
+class Entete : public ::testing::TestWithParam<CasEntete> {};
+
+TEST_P(Entete, LaLigneGainsVautLOption) {
+  const CasEntete& c = GetParam();
+  std::vector<std::string> options = {"--no-pause"};
+  options.insert(options.end(), c.options.begin(), c.options.end());
+  const ExecutionProgramme run = lancerProgramme(c.fichier, options);
+  if (!c.erreur.empty()) {
+    EXPECT_EQ(run.statut, 255);
+    EXPECT_THAT(run.sortie, HasSubstr(c.erreur));
+    EXPECT_THAT(run.sortie, Not(HasSubstr("Lecture correcte")));
+    return;
+  }
+  options.push_back("--gains");
+  const ExecutionProgramme attendu = lancerProgramme("#type: bimatrix\n" + kJeu, options);
+  EXPECT_EQ(run.statut, 0);
+  EXPECT_EQ(run.sortie, attendu.sortie);
+  EXPECT_EQ(compter(run.sortie, kLigneGains), 1u);
+  EXPECT_THAT(run.sortie, HasSubstr("Solution x\n0  0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, Entete,
+    ::testing::Values(CasEntete{"seule", "#type: bimatrix\n#gains\n" + kJeu, {}},
+                      CasEntete{"avecGains", "#type: bimatrix\n#gains\n" + kJeu, {"--gains"}},
+                      CasEntete{"exacte", "#type: bimatrix\n#gains\n" + kJeu, {"--exact"}},
+                      CasEntete{"silencieuse", "#type: bimatrix\n#gains\n" + kJeu, {"-q"}},
+                      CasEntete{"crlf", "#type: bimatrix\r\n#gains\r\n" + kJeu, {}},
+                      CasEntete{"apresUneLigneVide", "#type: bimatrix\n\n#gains\n" + kJeu, {}},
+                      CasEntete{"suivieDuTexte",
+                                "#type: bimatrix\n#gains 2\n" + kJeu,
+                                {},
+                                "**Erreur dans entree nb ligne\n**Detail : ligne 2, colonne 1"},
+                      CasEntete{"collee",
+                                "#type: bimatrix\n#gainsx\n" + kJeu,
+                                {},
+                                "**Erreur dans entree nb ligne\n**Detail : ligne 2, colonne 1"},
+                      CasEntete{"majuscules",
+                                "#type: bimatrix\n#GAINS\n" + kJeu,
+                                {},
+                                "**Erreur dans entree nb ligne\n"},
+                      CasEntete{"flcp",
+                                "#type: flcp\n#gains\n2\n\nM\n2 1\n1 2\n\nq\n-1 -1\n",
+                                {},
+                                "**Erreur dans entree dimension\n**Detail : ligne 2, colonne 1"}),
+    [](const auto& i) { return i.param.nom; });
+
+// --check reads the line as a run does: nothing to report.
+TEST(Entete, LaVerificationLAccepte) {
+  const ExecutionProgramme run =
+      lancerProgramme("#type: bimatrix\n#gains\n" + kJeu, {"--check", "inputs.dat"});
+  EXPECT_EQ(run.statut, 0);
+  EXPECT_EQ(run.sortie, "Rien a signaler dans inputs.dat\n");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 //   answer: x = (1/2, 1/2), y = (1/2, 1/2)        a game and the equilibrium found
 //   answer: no equilibrium found (pivot limit)    a game, the method gives up
 // A game whose folder is named "...-payoffs" is written with payoffs and
-// runs with --gains.
+// says so by its line "#gains" just after the header.
 //
 // In docs/guide.md a fenced block preceded by a comment line
 //   <!-- output: examples/<name> -->   must appear, as consecutive lines, in
@@ -83,12 +83,9 @@ const char* const kExemplesAttendus[] = {
     "game-rock-paper-scissors",
 };
 
-// The options an example runs with: a game written with payoffs (its folder
-// named "...-payoffs") runs with --gains; every other, plainly.
-std::vector<std::string> optionsDe(const std::string& nom) {
-  if (nom.ends_with("-payoffs")) return {"--gains"};
-  return {};
-}
+// The options an example runs with: none, a game written with payoffs says
+// so in its file.
+std::vector<std::string> optionsDe(const std::string&) { return {}; }
 
 // ------------------------------------------------------------ the gallery
 
@@ -260,6 +257,11 @@ TEST_P(Galerie, ReponseDeLaNoteEtNoteJamaisLue) {
   const ExecutionProgramme sans = lancerProgramme(e->probleme, optionsDe(GetParam()));
   EXPECT_EQ(sans.statut, avec.statut);
   EXPECT_EQ(sans.sortie, avec.sortie);
+
+  // A game of payoffs says so, and the run negates them.
+  const bool gains = GetParam().ends_with("-payoffs");
+  EXPECT_EQ(e->contenu.starts_with("#type: bimatrix\n#gains\n"), gains);
+  EXPECT_EQ(Value(avec.sortie, HasSubstr("#######Gains des joueurs changes en pertes")), gains);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exemples, Galerie, ::testing::ValuesIn(nomsDesExemples()),

@@ -163,9 +163,12 @@ int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
     return kStatutLigneDeCommande;
   }
   out.texte("*****Lecture correcte\n");
-  if (reglages.gains) out.texte(kGainsEnPertes);
+  // Payoffs said by the file or by --gains, or both, are negated once.
+  Reglages reglagesDuJeu = reglages;
+  reglagesDuJeu.gains = reglages.gains || p->gains;
+  if (reglagesDuJeu.gains) out.texte(kGainsEnPertes);
   out.texte(avertissements(p->malLus) + "****Entree dans calcul\n");
-  resoudre(out, ProblemeLu(std::move(*p)), reglages);
+  resoudre(out, ProblemeLu(std::move(*p)), reglagesDuJeu);
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "lecturefichier.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -351,6 +352,15 @@ std::optional<ProblemeLCP> lireProblemeLCP(Sortie& out, Flux& flux, FaconDeLire 
 
 std::optional<ProblemeJeu> lireProblemeJeu(Sortie& out, Flux& flux, FaconDeLire facon) {
   LectureDuFichier lecture(out, flux, facon);
+  // The header has taken the white space after the keyword: the line
+  // "#gains" begins here, where an older reader failed to read the size.
+  const std::string debut = flux.apercu(kLigneGains.size() + 2);
+  const std::string_view apres =
+      std::string_view(debut).substr(std::min(debut.size(), kLigneGains.size()));
+  const bool gains = debut.starts_with(kLigneGains) &&
+                     (apres.empty() || apres.starts_with('\n') || apres.starts_with("\r\n"));
+  if (gains)
+    for (std::size_t i = 0; i < kLigneGains.size(); ++i) flux.prendre();
   long long m, n;
   const char* messageM = "**Erreur dans entree nb ligne\n";
   lireBlancs(flux);
@@ -380,6 +390,7 @@ std::optional<ProblemeJeu> lireProblemeJeu(Sortie& out, Flux& flux, FaconDeLire 
   ProblemeJeu p;
   p.m = static_cast<int>(m);
   p.n = static_cast<int>(n);
+  p.gains = gains;
   if (!lireBlocs(lecture, p)) return std::nullopt;
   return p;
 }

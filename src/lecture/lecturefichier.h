@@ -50,8 +50,12 @@ struct ProblemeLCP {
   std::vector<Remarque> malLus;
 };
 
-// A bimatrix game: the loss matrices A and B, m rows × n columns each, the
+// A bimatrix game: the matrices A and B, m rows × n columns each, the
 // characters of their numbers when kept, and the remarks that change them.
+// The matrices are losses, or payoffs to maximise when `gains` (the file says
+// so: its line "#gains", or a Gambit file), which the run negates as under
+// --gains. The strategies' names, when the file gives them (m and n of
+// them), else empty.
 struct ProblemeJeu {
   int m = 0;
   int n = 0;
@@ -60,7 +64,14 @@ struct ProblemeJeu {
   MatriceDe<std::string> texteA;
   MatriceDe<std::string> texteB;
   std::vector<Remarque> malLus;
+  bool gains = false;
+  std::vector<std::string> nomsLignes;
+  std::vector<std::string> nomsColonnes;
 };
+
+// The optional line of a "bimatrix" file just after its header that says its
+// matrices are payoffs.
+inline constexpr std::string_view kLigneGains = "#gains";
 
 // How to read: whether to keep the numbers' characters (always, or for
 // small problems), and where to note
@@ -95,7 +106,9 @@ bool lireModele(Sortie& out, Flux& flux, std::FILE* fichier, std::string& motCle
 // below 1 is an empty problem; one whose tableau width 2n + 1 is no int is
 // refused.
 std::optional<ProblemeLCP> lireProblemeLCP(Sortie& out, Flux& flux, FaconDeLire facon = {});
-// The rest of a "bimatrix" file: m, a line skip, n, two line skips, then the
+// The rest of a "bimatrix" file: the optional line "#gains" (kLigneGains:
+// its six bytes then a line's end or the file's; the matrices are then
+// payoffs), m, a line skip, n, two line skips, then the
 // blocks (lireBlocsJeu). Sizes below 1, or whose game of order m + n would have
 // a tableau wider than an int, are refused. Returns the game, or nothing
 // after the failed read's message and its detail.
