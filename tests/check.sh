@@ -2,8 +2,8 @@
 # Every check of the project, in stages, the quickest signal first: the
 # default build and its tests, then the same tests under AddressSanitizer and
 # UBSan, then the layout of the code, the program under valgrind's memcheck,
-# the fuzzing, the Debian package and the installed library, the build with
-# clang and libc++, the Windows program under wine and the web page.
+# the fuzzing, the Debian package and the installed library, the Python
+# package, the build with clang and libc++, the Windows program under wine and the web page.
 #   bash tests/check.sh             every stage
 #   bash tests/check.sh STAGE...    those stages only (and the default build
 #                                   when they need it), in the usual order
@@ -36,7 +36,7 @@ secondes=${FUZZ_SECONDS:-60}
 journaux=$constructions/build-logs
 
 # The stages in their order, with what each does.
-etapes=(build unit sanitizers format valgrind fuzz package libcxx windows web)
+etapes=(build unit sanitizers format valgrind fuzz package python libcxx windows web)
 declare -A role=(
   [build]="the default build (preset default, RelWithDebInfo)"
   [unit]="its unit and end-to-end tests, the saved exact outputs among them (ctest)"
@@ -45,12 +45,13 @@ declare -A role=(
   [valgrind]="the program under valgrind's memcheck on every example and end-to-end case"
   [fuzz]="libFuzzer on plain runs, then on runs with options, FUZZ_SECONDS in all (default 60)"
   [package]="the Debian package and the installed library, from the default build"
+  [python]="the Python package (pybind11) in a venv, pip without network, its pytest tests"
   [libcxx]="the build with clang and libc++ (the nearest to a macOS build) and its tests"
   [windows]="the MinGW-w64 build, its program under wine against the Linux one"
   [web]="the WebAssembly page: its program under node against the Linux one, the page in chromium"
 )
 # The stages that need the default build.
-declare -A besoin_build=([unit]=1 [package]=1 [windows]=1 [web]=1)
+declare -A besoin_build=([unit]=1 [package]=1 [python]=1 [windows]=1 [web]=1)
 
 lister() {
   local e
@@ -306,6 +307,46 @@ fuzzer() {
 
 etape_package() {
   tester default -L 'paquet|installation'
+}
+
+# The Python package of python/: Debian's python3 (its pybind11, pytest and
+# numpy), a venv with the system's packages, pip without an index and
+# without the machine's pip settings, a proxy that leads nowhere (nothing
+# downloaded: any try would fail), then its pytest tests against the
+# default build's program.
+# The venv and the extension's CMake build are kept in build-python/; 15
+# minutes at most (about a minute on two cores).
+etape_python() {
+  local python=python3 dossier
+  [ -x /usr/bin/python3 ] && python=/usr/bin/python3
+  if ! "$python" -c 'import pytest, numpy, setuptools, wheel, venv, ensurepip' 2>/dev/null \
+     || ! [ -f /usr/lib/cmake/pybind11/pybind11Config.cmake ] \
+     || ! "$python" -c 'import sysconfig, os, sys; sys.exit(not os.path.isfile(os.path.join(sysconfig.get_paths()["include"], "Python.h")))'; then
+    saut="pybind11, pytest or the Python headers are missing (Debian packages pybind11-dev python3-dev python3-pytest python3-numpy python3-venv python3-setuptools python3-wheel)"
+    return 0
+  fi
+  dossier=$constructions/build-python
+  echo "### $python -m venv --system-site-packages $dossier/venv"
+  rm -rf "$dossier/venv"
+  mkdir -p "$dossier"
+  timeout 120 "$python" -m venv --system-site-packages "$dossier/venv" || return 1
+  echo "### pip install --no-build-isolation --no-deps --no-index ./python"
+  LEMKE_SOURCE=$racine LEMKE_PYTHON_BUILD=$dossier/cmake JOBS=$jobs \
+    http_proxy=http://127.0.0.1:9 https_proxy=http://127.0.0.1:9 \
+    timeout 600 "$dossier/venv/bin/pip" --isolated install --no-build-isolation --no-deps \
+    --no-index --no-cache-dir ./python || return 1
+  rm -rf python/build python/*.egg-info
+  echo "### pytest python/tests (LEMKE_PROGRAMME=$(dossier_de default)/lemke)"
+  local statut=0
+  (cd "$dossier" && LEMKE_PROGRAMME=$(dossier_de default)/lemke LEMKE_EXEMPLES=$racine/examples \
+    timeout 300 "$dossier/venv/bin/python" -m pytest "$racine/python/tests" -q -p no:cacheprovider \
+    </dev/null) || statut=$?
+  notes+=("pytest: $(grep -E '(passed|failed|error|no tests ran).* in [0-9.]+s' "$journal" | tail -n 1 | tr -d '=' | sed 's/^ *//; s/ *$//')")
+  if [ "$statut" = 5 ]; then
+    quoi="pytest collected no tests in python/tests"
+    return 1
+  fi
+  return "$statut"
 }
 
 etape_libcxx() {

@@ -29,6 +29,12 @@ paquets_de() {
     # cpack's Debian package reads the program's libraries with file and
     # dpkg-shlibdeps; the test unpacks it with dpkg-deb.
     package) printf '%s\n' dpkg-dev file ;;
+    # Debian's Python with pybind11, pytest and numpy; the venv's pip from
+    # Debian's wheels, building with Debian's setuptools and wheel.
+    python)
+      printf '%s\n' pybind11-dev python3-dev python3-pytest python3-numpy python3-venv \
+        python3-setuptools python3-wheel
+      ;;
     libcxx) printf '%s\n' clang libc++-dev libc++abi-dev ;;
     # wine64 holds the emulator, wine its command.
     windows) printf '%s\n' g++-mingw-w64-x86-64 wine64 wine ;;
@@ -44,7 +50,7 @@ paquets_de() {
       ;;
   esac
 }
-tous=(build unit sanitizers valgrind format fuzz package libcxx windows web)
+tous=(build unit sanitizers valgrind format fuzz package python libcxx windows web)
 
 seulement_manquants=0
 if [ "${1:-}" = --missing ]; then
