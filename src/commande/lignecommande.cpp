@@ -37,6 +37,7 @@ enum OptionLongue : int {
   kLatexAutonome,
   kGains,
   kThreads,
+  kNfg,
 };
 
 // Every option: getopt_long's table, then its line of the usage text.
@@ -105,6 +106,9 @@ const Option kOptions[] = {
      "                    la meme chose en document complet (article, booktabs, amsmath)\n"},
     {"gains", no_argument, kGains,
      "      --gains       jeu : les matrices sont des gains a maximiser, changes en pertes\n"},
+    {"nfg", required_argument, kNfg,
+     "      --nfg FICHIER jeu : le jeu lu, en gains, au format de Gambit (NFG 1 R) dans FICHIER ;\n"
+     "                    un FICHIER de probleme en .nfg est lu dans ce format\n"},
     {"threads", required_argument, kThreads,
      "      --threads N   avec --exact : les lignes d'un grand pivot partagees entre N fils\n"
      "                    (defaut 1 ; la meme sortie)\n"},
@@ -240,6 +244,10 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
         r.latexAutonome = code == kLatexAutonome;
         break;
       case kGains: r.gains = true; break;
+      case kNfg:
+        if (*optarg == '\0') return erreur("--nfg attend un nom de fichier, pas un nom vide");
+        r.nfg = optarg;
+        break;
       case kLexico: r.regle = RegleDePivot::Lexicographique; break;
       case kLabel:
         if (const std::string faute = lireEtiquette(optarg, r.etiquette); !faute.empty())
@@ -315,8 +323,9 @@ std::string texteAide() {
       "  1    avec --check : quelque chose est signale\n"
       "  2    la ligne de commande n'est pas comprise, ou --label K ne convient pas au probleme "
       "lu\n"
-      "       (K hors du jeu, --label ou --gains sur un flcp, --all sur un flcp d'ordre plus de\n"
-      "       16), sans pause\n"
+      "       (K hors du jeu, --label, --gains ou --nfg sur un flcp, --all sur un flcp d'ordre "
+      "plus\n"
+      "       de 16), sans pause\n"
       "  255  le fichier ne peut etre ouvert ou lu, ou le probleme ne tient pas en memoire\n";
   return texte;
 }

@@ -5,14 +5,18 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "certification.h"
 #include "execution.h"
+#include "fichierentier.h"
 #include "game.h"
 #include "lcp.h"
+#include "nfg.h"
 #include "plateforme.h"
 #include "solutions.h"
 #include "verification.h"
@@ -45,10 +49,10 @@ bool tientEnMemoire(Sortie& out, double valeurs) {
   return false;
 }
 
-// How a run reads: the numbers' characters are kept for the exact road,
-// and for the certification of a small problem's ending in doubles.
+// How a run reads: the numbers' characters are kept for the exact road and
+// for --nfg, and for the certification of a small problem's ending in doubles.
 FaconDeLire facon(const Reglages& reglages) {
-  return FaconDeLire{.garderTextes = reglages.exact,
+  return FaconDeLire{.garderTextes = reglages.exact || !reglages.nfg.empty(),
                      .ordreTextes = std::max(kOrdreCertifieLCP, kOrdreCertifieJeu)};
 }
 
@@ -57,6 +61,95 @@ const char* const kGainsEnPertes = "#######Gains des joueurs changes en pertes (
 
 const char* const kRienResolu = "aucun probleme n'a ete resolu";
 const char* const kOptionRefusee = "l'option refusee arrete la resolution";
+
+// The beginning of the line of --nfg when its file cannot be written.
+const char* const kPrefixeNfg = "**NFG : ";
+
+// Whether the open problem file `f`, named `chemin`, is one of Gambit's
+// strategic games: its name ends in ".nfg", in any case, and it does not
+// begin with the problem file's header "#type:" (such a file reads as it
+// always did). Leaves `f` at its beginning.
+bool estUnFichierNfg(const std::string& chemin, std::FILE* f) {
+  if (chemin.size() < 4 || !f) return false;
+  std::string fin = chemin.substr(chemin.size() - 4);
+  for (char& c : fin)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (fin != ".nfg") return false;
+  char debut[6] = {};
+  const std::size_t lu = std::fread(debut, 1, sizeof debut, f);
+  std::rewind(f);
+  return std::string_view(debut, lu) != "#type:";
+}
+
+// The whole content of the open file `f`, or nothing when a read fails.
+std::optional<std::string> contenu(std::FILE* f) {
+  std::string texte;
+  char bloc[1 << 16];
+  for (std::size_t lu; (lu = std::fread(bloc, 1, sizeof bloc, f)) > 0;) texte.append(bloc, lu);
+  if (std::ferror(f)) return std::nullopt;
+  return texte;
+}
+
+// The first lines of a game's run, before its reading.
+void annoncerJeu(Sortie& out) {
+  out.texte(
+      "\n*******Le modele est un jeu bimatriciel\n*******La methode est un lemke-howson (sur des "
+      "matrices de pertes positives)\n");
+}
+
+// The game `p` read: refused when it does not fit in memory or --label
+// names none of its strategies, else told read (payoffs said by the file
+// or by --gains negated once), written by --nfg, and solved. Returns the
+// run's status.
+int lancerJeu(Sortie& out, ProblemeJeu p, const Reglages& reglages) {
+  if (!tientEnMemoire(out, valeursDeTravailJeu(p.m, p.n))) {
+    signalerSansFichiers(out, reglages, kRienResolu);
+    return -1;
+  }
+  if (reglages.etiquette >= p.m + p.n) {
+    out.formate(
+        "**Erreur --label %d : les etiquettes du jeu vont de 0 a %d (0 a %d pour le joueur 1, "
+        "%d a %d pour le joueur 2)\n",
+        reglages.etiquette, p.m + p.n - 1, p.m - 1, p.m, p.m + p.n - 1);
+    signalerSansFichiers(out, reglages, kOptionRefusee);
+    return kStatutLigneDeCommande;
+  }
+  out.texte("*****Lecture correcte\n");
+  Reglages reglagesDuJeu = reglages;
+  reglagesDuJeu.gains = reglages.gains || p.gains;
+  if (reglagesDuJeu.gains) out.texte(kGainsEnPertes);
+  out.texte(avertissements(p.malLus));
+  if (!reglages.nfg.empty()) {
+    ProblemeJeu ecrit = p;
+    ecrit.gains = reglagesDuJeu.gains;
+    if (const auto echec = ecrireFichierEntier(reglages.nfg, texteNfg(ecrit, ""), reglages.fichier))
+      out.texte(std::string(kPrefixeNfg) + "le fichier " + reglages.nfg +
+                " ne peut etre ecrit : " + *echec + "\n");
+  }
+  out.texte("****Entree dans calcul\n");
+  resoudre(out, ProblemeLu(std::move(p)), reglagesDuJeu);
+  return 0;
+}
+
+// The run of a Gambit file: read whole, then its game as a bimatrix file's.
+int executerNfg(Sortie& out, Fichier fichier, const Reglages& reglages) {
+  const std::optional<std::string> texte = contenu(fichier.get());
+  fichier.reset();
+  annoncerJeu(out);
+  if (!texte) {
+    out.texte("**Erreur dans entree nfg\n");
+    detail(out, "le fichier ne peut etre lu : " + std::string(std::strerror(errno ? errno : EIO)));
+    signalerSansFichiers(out, reglages, kRienResolu);
+    return -1;
+  }
+  FaconDeLire f = facon(reglages);
+  std::optional<ProblemeJeu> p = lireNfg(out, *texte, f);
+  if (!p) {
+    signalerSansFichiers(out, reglages, kRienResolu);
+    return -1;
+  }
+  return lancerJeu(out, std::move(*p), reglages);
+}
 
 }  // namespace
 
@@ -73,6 +166,16 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int
                     (erreurOuverture ? std::strerror(erreurOuverture) : "ouverture impossible"));
     return sansImage(-1);
   }
+  if (estUnFichierNfg(reglages.fichier, fichier.get())) {
+    try {
+      return executerNfg(out, std::move(fichier), reglages);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    out.texte(kMemoireInsuffisante);
+    detail(out, "une allocation a echoue");
+    return sansImage(-1);
+  }
   Flux flux(fichier.get());
   std::string motCle;
   if (!lireModele(out, flux, fichier.get(), motCle)) {
@@ -86,6 +189,11 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int
   }
   if (motCle == "flcp" && reglages.gains) {
     out.texte("**Erreur --gains ne s'applique qu'a un jeu bimatriciel\n");
+    signalerSansFichiers(out, reglages, kOptionRefusee);
+    return kStatutLigneDeCommande;
+  }
+  if (motCle == "flcp" && !reglages.nfg.empty()) {
+    out.texte("**Erreur --nfg ne s'applique qu'a un jeu bimatriciel\n");
     signalerSansFichiers(out, reglages, kOptionRefusee);
     return kStatutLigneDeCommande;
   }
@@ -113,6 +221,10 @@ int executerFichier(Sortie& out, const Reglages& reglages) {
   if (fichier && estUnDossier(fichier.get())) {  // a folder is no file to open
     fichier.reset();
     erreurOuverture = EISDIR;
+  }
+  if (reglages.verifier && estUnFichierNfg(reglages.fichier, fichier.get())) {
+    const std::optional<std::string> texte = contenu(fichier.get());
+    return verifierNfg(out, texte ? *texte : std::string(), reglages);
   }
   if (reglages.verifier) return verifierFichier(out, std::move(fichier), reglages, erreurOuverture);
   return executerProbleme(out, std::move(fichier), reglages, erreurOuverture);
@@ -145,31 +257,14 @@ int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
 }
 
 int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
-  out.texte(
-      "\n*******Le modele est un jeu bimatriciel\n*******La methode est un lemke-howson (sur des "
-      "matrices de pertes positives)\n");
+  annoncerJeu(out);
   std::optional<ProblemeJeu> p = lireProblemeJeu(out, flux, facon(reglages));
   fichier.reset();
-  if (!p || !tientEnMemoire(out, valeursDeTravailJeu(p->m, p->n))) {
+  if (!p) {
     signalerSansFichiers(out, reglages, kRienResolu);
     return -1;
   }
-  if (reglages.etiquette >= p->m + p->n) {
-    out.formate(
-        "**Erreur --label %d : les etiquettes du jeu vont de 0 a %d (0 a %d pour le joueur 1, "
-        "%d a %d pour le joueur 2)\n",
-        reglages.etiquette, p->m + p->n - 1, p->m - 1, p->m, p->m + p->n - 1);
-    signalerSansFichiers(out, reglages, kOptionRefusee);
-    return kStatutLigneDeCommande;
-  }
-  out.texte("*****Lecture correcte\n");
-  // Payoffs said by the file or by --gains, or both, are negated once.
-  Reglages reglagesDuJeu = reglages;
-  reglagesDuJeu.gains = reglages.gains || p->gains;
-  if (reglagesDuJeu.gains) out.texte(kGainsEnPertes);
-  out.texte(avertissements(p->malLus) + "****Entree dans calcul\n");
-  resoudre(out, ProblemeLu(std::move(*p)), reglagesDuJeu);
-  return 0;
+  return lancerJeu(out, std::move(*p), reglages);
 }
 
 }  // namespace lemke

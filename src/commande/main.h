@@ -10,10 +10,10 @@
 namespace lemke {
 
 // The whole run on the problem file `fichier` with the settings `reglages`:
-// header, model, reading, solution. Closes the file once read. When the
-// file could not be opened (null), `erreurOuverture` is the system's error
-// number. Returns the exit status: 0, or -1 when the file, its header, a
-// size or a block could not be read.
+// header, model, reading, solution; a file named "*.nfg" that does not
+// begin with "#type:" is read whole as a Gambit strategic game (nfg.h). Closes the file once read.
+// When the file could not be opened (null), `erreurOuverture` is the system's error number. Returns
+// the exit status: 0, or -1 when the file, its header, a size or a block could not be read.
 int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages = {},
                      int erreurOuverture = 0);
 
@@ -30,8 +30,9 @@ void controleFin(Sortie& out);
 // stream of `fichier` after its header, closes the file, and runs
 // calculFCLP. Returns 0, or -1 when the problem cannot be read.
 int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages = {});
-// Model "bimatrix": reads the sizes and the two loss matrices, closes the
-// file, and runs calculBiM. Returns 0, or -1 when the game cannot be read.
+// Model "bimatrix": reads the optional line "#gains", the sizes and the two
+// matrices, closes the file, and runs calculBiM (writing the game under --nfg). Returns 0, or -1
+// when the game cannot be read.
 int doBiM(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages = {});
 
 }  // namespace lemke

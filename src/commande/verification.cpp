@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "nfg.h"
 #include "solutions.h"
 
 namespace lemke {
@@ -94,6 +95,19 @@ int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int 
                 ? "Rien a signaler dans " + reglages.fichier + "\n"
                 : std::to_string(remarques.size()) + " remarque(s) sur " + reglages.fichier + "\n");
   return remarques.empty() ? 0 : 1;
+}
+
+int verifierNfg(Sortie& out, const std::string& texte, const Reglages& reglages) {
+  const std::optional<ProblemeJeu> p = lireNfg(out, texte);
+  if (!p) return -1;
+  if (reglages.etiquette >= p->m + p->n) {
+    out.texte(reglages.fichier + ":1:1: l'option --label " + std::to_string(reglages.etiquette) +
+              " serait refusee : les etiquettes du jeu vont de 0 a " +
+              std::to_string(p->m + p->n - 1) + "\n1 remarque(s) sur " + reglages.fichier + "\n");
+    return 1;
+  }
+  out.texte("Rien a signaler dans " + reglages.fichier + "\n");
+  return 0;
 }
 
 }  // namespace lemke

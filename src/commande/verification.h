@@ -2,6 +2,8 @@
 // what it most likely does not mean is reported, without solving.
 #pragma once
 
+#include <string>
+
 #include "lecturefichier.h"
 #include "reglages.h"
 #include "sortie.h"
@@ -18,5 +20,12 @@ namespace lemke {
 // Returns 0 when nothing is found, 1 when something is, -1 when the file
 // cannot be read.
 int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int erreurOuverture);
+
+// The check of a Gambit file (.nfg) whose whole text is `texte`: read as a
+// run reads it, then the options a run would refuse on its game (a label
+// beyond its own), one line each, then the line that counts them. Returns
+// 0 when nothing is found, 1 when something is, -1 when the file cannot be
+// read (after the run's error message and its detail).
+int verifierNfg(Sortie& out, const std::string& texte, const Reglages& reglages);
 
 }  // namespace lemke

@@ -65,6 +65,7 @@ class LecteursAttaches {
   LecteursAttaches& operator=(const LecteursAttaches&) = delete;
 
   GroupeDeLecteursDe<Nombre>& lecteurs() { return lecteurs_; }
+  CompteRenduDe<Nombre>& compteRendu() { return compteRendu_; }
   // What the pivot watch saw (nothing in an exact run).
   const SurveillanceDe<Nombre>& surveillance() const { return surveillance_; }
   // The limit that stopped the run, if one did.
@@ -205,6 +206,7 @@ struct ResolutionJeu {
   void repondre(ReponseJeuDe<Nombre>& reponse, LecteursAttaches<Nombre>& attaches) const {
     if (reponse.resultat.issue.fin == Fin::Interrompu)
       reponse.interruption = attaches.interruption();
+    attaches.compteRendu().nommer(p.nomsLignes, p.nomsColonnes);
     attaches.lecteurs().reponseJeu(reponse);
   }
 };
@@ -248,6 +250,7 @@ struct ResolutionTous {
     else
       completer(trouves, A::enExact(p.A), A::enExact(p.B), nullptr, lecteurs);
     if (trouves.interrompue) trouves.interruption = attaches.interruption();
+    attaches.compteRendu().nommer(p.nomsLignes, p.nomsColonnes);
     lecteurs.reponseTous(trouves);
   }
 };
@@ -279,7 +282,8 @@ ProblemeLCPDe<Nombre> prendre(ProblemeLCP&& lu) {
 template <class Nombre>
 ProblemeJeuDe<Nombre> prendre(ProblemeJeu&& lu) {
   return {Arithmetique<Nombre>::duFichier(std::move(lu.A), lu.texteA),
-          Arithmetique<Nombre>::duFichier(std::move(lu.B), lu.texteB)};
+          Arithmetique<Nombre>::duFichier(std::move(lu.B), lu.texteB), std::move(lu.nomsLignes),
+          std::move(lu.nomsColonnes)};
 }
 
 // The exact values of the problem as written, for the certification of the

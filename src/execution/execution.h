@@ -10,7 +10,9 @@
 // LCP, a game, every equilibrium of a game) goes through the same steps.
 #pragma once
 
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "evenements.h"
 #include "exact.h"
@@ -27,9 +29,11 @@ struct ProblemeLCPDe {
   MatriceDe<Nombre> M;
   VecteurDe<Nombre> q;
 };
+// A game's strategies' names, when its file gives them, else empty.
 template <class Nombre>
 struct ProblemeJeuDe {
   MatriceDe<Nombre> A, B;
+  std::vector<std::string> nomsLignes = {}, nomsColonnes = {};
 };
 
 // A problem as the reader gives it: doubles, and the texts of its numbers

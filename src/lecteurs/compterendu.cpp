@@ -34,6 +34,26 @@ void avertirMethodeInterrompue(Sortie& out, const Interruption& i, int pivots) {
       " apres " + std::to_string(pivots) + (pivots == 1 ? " pivot" : " pivots") + ", sans reponse");
 }
 
+// A strategy's name between double quotes, a quote or a backslash in it
+// after a backslash, a control byte as \xHH.
+std::string entreGuillemets(const std::string& nom) {
+  std::string t = "\"";
+  for (const unsigned char c : nom) {
+    if (c == '"' || c == '\\') {
+      t += '\\';
+      t += static_cast<char>(c);
+    } else if (c < 0x20 || c == 0x7f) {
+      static const char kHexa[] = "0123456789abcdef";
+      t += "\\x";
+      t += kHexa[c >> 4];
+      t += kHexa[c & 15];
+    } else {
+      t += static_cast<char>(c);
+    }
+  }
+  return t + "\"";
+}
+
 }  // namespace
 
 template <class Nombre>
@@ -112,12 +132,26 @@ void CompteRenduDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& r) {
   verifVd(out_, r.x, static_cast<int>(r.x.size()));
   out_.texte("Solution y\n");
   verifVd(out_, r.y, static_cast<int>(r.y.size()));
+  ecrireNoms();
+}
+
+template <class Nombre>
+void CompteRenduDe<Nombre>::ecrireNoms() {
+  for (int joueur = 1; joueur <= 2; ++joueur) {
+    const std::vector<std::string>& noms = joueur == 1 ? nomsLignes_ : nomsColonnes_;
+    if (noms.empty()) continue;
+    std::string ligne = "Strategies du joueur " + std::to_string(joueur) + " :";
+    for (std::size_t i = 0; i < noms.size(); ++i)
+      ligne += (i ? ", " : " ") + std::to_string(i) + " " + entreGuillemets(noms[i]);
+    out_.texte(ligne + "\n");
+  }
 }
 
 template <class Nombre>
 void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
   const char* incomplete = e.complet ? "" : " (liste peut-etre incomplete)";
   out_.texte(std::string("\n*******Equilibres extremes du jeu") + incomplete + "*******\n");
+  ecrireNoms();
   for (std::size_t i = 0; i < e.equilibres.size(); ++i) {
     const EquilibreDe<Nombre>& q = e.equilibres[i];
     out_.texte("\nEquilibre " + std::to_string(i + 1) + "\n");

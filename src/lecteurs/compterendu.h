@@ -4,6 +4,10 @@
 // Every run has it, quiet ones too.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "evenements.h"
 #include "sortie.h"
 
@@ -20,6 +24,14 @@ class CompteRenduDe : public LecteurDe<Nombre> {
   // (--all --quiet).
   CompteRenduDe(Sortie& out, bool sansTrace, bool listeSeule = false)
       : out_(out), sansTrace_(sansTrace), listeSeule_(listeSeule) {}
+
+  // The names of a game's strategies (player 1's, player 2's), written with
+  // its answer when given: one line per player after the strategies (or
+  // after the list's title), each strategy's number and name.
+  void nommer(std::vector<std::string> lignes, std::vector<std::string> colonnes) {
+    nomsLignes_ = std::move(lignes);
+    nomsColonnes_ = std::move(colonnes);
+  }
 
   void problemeLCP(const Matrice& M, const Vecteur& q) override;
   void problemeJeu(const Matrice& A, const Matrice& B) override;
@@ -43,9 +55,13 @@ class CompteRenduDe : public LecteurDe<Nombre> {
   void reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) override;
 
  private:
+  // The lines of the strategies' names, when known.
+  void ecrireNoms();
+
   Sortie& out_;
   bool sansTrace_;
   bool listeSeule_;
+  std::vector<std::string> nomsLignes_, nomsColonnes_;
 };
 
 }  // namespace lemke

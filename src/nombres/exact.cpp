@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace lemke {
 
@@ -43,7 +44,12 @@ Rationnel rationnelDuDouble(double v) {
   return e < 0 ? r / Rationnel(deux) : r * Rationnel(deux);
 }
 
-Rationnel rationnelDuTexte(std::string_view texte, double approche) {
+namespace {
+
+// The exact value of a decimal or hexadecimal text (rationnelDuTexte's
+// form without a fraction bar), or nothing when the text is not of that
+// form or its exponent too far from zero.
+std::optional<Rationnel> valeurDuTexte(std::string_view texte) {
   std::size_t i = 0;
   bool negatif = false;
   if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) negatif = texte[i++] == '-';
@@ -76,13 +82,13 @@ Rationnel rationnelDuTexte(std::string_view texte, double approche) {
       exposant = std::min<long long>(exposant * 10 + (texte[i] - '0'), 1LL << 40);
     if (moins) exposant = -exposant;
   }
-  if (!chiffre || i != texte.size()) return rationnelDuDouble(approche);
+  if (!chiffre || i != texte.size()) return std::nullopt;
   // value = mantisse × base^-decimales × (10 or 2)^exposant
   long long puissanceDix = hexa ? 0 : exposant - decimales;
   long long puissanceDeux = hexa ? exposant - 4 * decimales : 0;
   if (puissanceDix < -kExposantMax || puissanceDix > kExposantMax ||
       puissanceDeux < -4 * kExposantMax || puissanceDeux > 4 * kExposantMax)
-    return rationnelDuDouble(approche);
+    return std::nullopt;
   Rationnel r(mantisse);
   if (puissanceDix != 0) {
     const Rationnel p(puissance(10, puissanceDix < 0 ? -puissanceDix : puissanceDix));
@@ -93,6 +99,21 @@ Rationnel rationnelDuTexte(std::string_view texte, double approche) {
     r = puissanceDeux < 0 ? r / p : r * p;
   }
   return negatif ? -r : r;
+}
+
+}  // namespace
+
+Rationnel rationnelDuTexte(std::string_view texte, double approche) {
+  const std::size_t barre = texte.find('/');
+  if (barre == std::string_view::npos)
+    return valeurDuTexte(texte).value_or(rationnelDuDouble(approche));
+  // "p/q": a signed numerator over a denominator without sign, neither empty.
+  const std::string_view numerateur = texte.substr(0, barre),
+                         denominateur = texte.substr(barre + 1);
+  const auto p = valeurDuTexte(numerateur), q = valeurDuTexte(denominateur);
+  if (!p || !q || *q == 0 || denominateur.starts_with('+') || denominateur.starts_with('-'))
+    return rationnelDuDouble(approche);
+  return *p / *q;
 }
 
 // The written form of r into `tampon` (its room kept from one number to the

@@ -35,7 +35,10 @@ using MatriceExact = MatriceDe<Rationnel>;
 // The exact value of the text of a number as the reader hands it over:
 // an optional sign, then decimal digits with an optional point and "e"
 // exponent, or "0x" and hexadecimal digits with an optional point and "p"
-// (binary) exponent. So "0.1" is 1/10, "2.5e-3" is 1/400 and "0x1.8p1" is 3.
+// (binary) exponent; or two such decimal or hexadecimal texts either side of
+// a fraction bar "/", the second without sign and not zero (the numbers of
+// a Gambit file; the problem file's reads never take a "/"). So "0.1" is
+// 1/10, "2.5e-3" is 1/400, "0x1.8p1" is 3 and "-3/4" is -3/4.
 // `approche` is the double the reader made of it: a decimal exponent so far
 // below zero that the exact value would take thousands of digits is taken as
 // that double's exact value (zero or a subnormal), as is any text that is

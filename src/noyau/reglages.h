@@ -33,6 +33,9 @@ struct Reglages {
   bool latexAutonome = false;
   // A game's matrices are payoffs to maximise: the run negates them into losses.
   bool gains = false;
+  // When not empty, the file that receives the game read, as payoffs, in
+  // Gambit's strategic game format (.nfg).
+  std::string nfg = {};
   // The JSON events' pivots also carry the tableau before and after, for a
   // step by step view (the web page's); no option of the command line sets it.
   bool jsonTableaux = false;
