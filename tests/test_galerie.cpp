@@ -10,7 +10,9 @@
 //   answer: x = (1/2, 1/2), y = (1/2, 1/2)        a game and the equilibrium found
 //   answer: no equilibrium found (pivot limit)    a game, the method gives up
 // A game whose folder is named "...-payoffs" is written with payoffs and
-// says so by its line "#gains" just after the header.
+// says so by its line "#gains" just after the header. A folder may also
+// hold the same game as a Gambit file (*.nfg), which must give the answer of
+// its inputs.dat, with the strategies' names when it has them.
 //
 // In docs/guide.md a fenced block preceded by a comment line
 //   <!-- output: examples/<name> -->   must appear, as consecutive lines, in
@@ -262,6 +264,29 @@ TEST_P(Galerie, ReponseDeLaNoteEtNoteJamaisLue) {
   const bool gains = GetParam().ends_with("-payoffs");
   EXPECT_EQ(e->contenu.starts_with("#type: bimatrix\n#gains\n"), gains);
   EXPECT_EQ(Value(avec.sortie, HasSubstr("#######Gains des joueurs changes en pertes")), gains);
+}
+
+// Each Gambit file of the folder is the same game: the note's answer, the
+// same lines from the losses on as inputs.dat's run, and its names.
+TEST_P(Galerie, LesFichiersDeGambitDonnentLaMemeReponse) {
+  const std::optional<Exemple> e = lireExemple(GetParam());
+  ASSERT_TRUE(e);
+  const ExecutionProgramme dat = lancerProgramme(e->contenu, {"--no-pause"});
+  for (const auto& f : fs::directory_iterator(fs::path(LEMKE_EXEMPLES) / GetParam())) {
+    if (f.path().extension() != ".nfg") continue;
+    SCOPED_TRACE(f.path().string());
+    const std::string nom = f.path().filename().string();
+    const ExecutionProgramme nfg = lancerAvecFichiers({{nom, lire(f.path())}}, {"--no-pause", nom});
+    ASSERT_EQ(nfg.statut, 0);
+    verifierReponse(nfg.sortie, e->reponse);
+    const std::string pertes = "*******Affichage matrice des pertes du joueur 1";
+    std::string suite = nfg.sortie.substr(nfg.sortie.find(pertes));
+    EXPECT_THAT(suite, HasSubstr("Strategies du joueur 1 : 0 "));
+    std::string sansNoms;
+    for (const std::string& l : lignes(suite))
+      if (!l.starts_with("Strategies du joueur ")) sansNoms += l + "\n";
+    EXPECT_EQ(sansNoms, dat.sortie.substr(dat.sortie.find(pertes)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Exemples, Galerie, ::testing::ValuesIn(nomsDesExemples()),
