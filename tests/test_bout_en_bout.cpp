@@ -30,6 +30,9 @@ struct Cas {
   const char* nom;  // folder under bout_en_bout/: inputs.dat (or none) and attendu.txt
   int statut;
   std::vector<std::string> options = {};  // after the program's name
+  // The case's problem file when it is not inputs.dat: the folder's file of
+  // that name, named last on the command line (a Gambit file, *.nfg).
+  const char* fichier = nullptr;
 };
 
 void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
@@ -75,6 +78,14 @@ const Cas kCas[] = {
     {.nom = "flcp_tous_image", .statut = 0, .options = {"--all", "-q", "--svg", "x.svg"}},
     // Beyond the largest order, refused once read.
     {.nom = "flcp_tous_trop_grand", .statut = kStatutLigneDeCommande, .options = {"--all"}},
+    // A game that says its matrices are payoffs: the line of --gains.
+    {.nom = "bimatrix_gains", .statut = 0},
+    // Gambit's files: the payoff version with names, the outcome version,
+    // and the two refusals, of three players and of an extensive game.
+    {.nom = "nfg_gains", .statut = 0, .fichier = "jeu.nfg"},
+    {.nom = "nfg_issues", .statut = 0, .fichier = "selten.nfg"},
+    {.nom = "nfg_trois_joueurs", .statut = -1, .fichier = "trois.nfg"},
+    {.nom = "nfg_extensif", .statut = -1, .fichier = "arbre.nfg"},
 };
 
 // The case's inputs.dat, none when the folder has no such file.
@@ -89,8 +100,12 @@ TEST_P(BoutEnBout, SortieEtStatut) {
   const Cas& cas = GetParam();
   const fs::path source = fs::path(LEMKE_CAS) / cas.nom;
   ASSERT_TRUE(fs::exists(source / "attendu.txt")) << source;
-  const std::optional<std::string> inputs = entreeDu(source);
-  const ExecutionProgramme run = lancerProgramme(inputs, cas.options);
+  const std::optional<std::string> inputs = cas.fichier ? std::optional(lire(source / cas.fichier))
+                                                        : entreeDu(source);
+  std::vector<std::string> options = cas.options;
+  if (cas.fichier) options.emplace_back(cas.fichier);
+  const ExecutionProgramme run = cas.fichier ? lancerAvecFichiers({{cas.fichier, *inputs}}, options)
+                                             : lancerProgramme(inputs, options);
   ASSERT_TRUE(run.termine) << "the program did not exit normally";
   EXPECT_EQ(run.statut, statutVuParLeShell(cas.statut));
   EXPECT_EQ(run.sortie, lire(source / "attendu.txt"));
@@ -99,7 +114,7 @@ TEST_P(BoutEnBout, SortieEtStatut) {
   // The program is the run in memory followed by the pause; the file that
   // is not there could not be opened for want of it.
   std::vector<std::string> mots = {"lemke"};
-  mots.insert(mots.end(), cas.options.begin(), cas.options.end());
+  mots.insert(mots.end(), options.begin(), options.end());
   std::vector<char*> argv;
   for (std::string& m : mots) argv.push_back(m.data());
   const Reglages reglages =
