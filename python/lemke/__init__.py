@@ -74,6 +74,10 @@ def _decimal_exact(f):
     return ("-" if f < 0 else "") + chiffres
 
 
+class _SansDecimale(ValueError):
+    """A Fraction without a finite decimal expansion, in an exact run."""
+
+
 def _texte(v, exact):
     """The text of one number in the problem file, which reads back to the
     same value: ints as ints, floats as their shortest round-trip decimal,
@@ -96,11 +100,10 @@ def _texte(v, exact):
         if t is not None:
             return t
         if exact:
-            raise ValueError(
+            raise _SansDecimale(
                 f"Fraction({v.numerator}, {v.denominator}) has no finite decimal expansion, and "
-                "the problem file's numbers are decimals: scale the matrices to integers (a game's "
-                "equilibria do not change when a player's losses are multiplied by a positive "
-                "number), or give exact=False")
+                "an LCP's problem file has decimals only: multiply M and q by a positive number "
+                "(z stays the same, w is multiplied by it), or give exact=False")
         return repr(float(v))
     if isinstance(v, Real):
         return repr(float(v))
@@ -143,13 +146,41 @@ def _lignes(M):
     return "".join(" ".join(ligne) + "\n" for ligne in M)
 
 
-def _fichier_jeu(A, B, exact):
-    A = _matrice("A", A, exact)
-    B = _matrice("B", B, exact)
+def _texte_nfg(v, oppose):
+    """The text of a number in a .nfg file, whose numbers may be p/q: a
+    Fraction as its decimal or p/q, any other as in the problem file; its
+    opposite when `oppose`."""
+    if isinstance(v, Fraction):
+        f = -v if oppose else v
+        return _decimal_exact(f) or f"{f.numerator}/{f.denominator}"
+    t = _texte(v, False)
+    if not oppose:
+        return t
+    return t[1:] if t[0] == "-" else "-" + (t[1:] if t[0] == "+" else t)
+
+
+def _fichier_jeu(A, B, exact, payoffs):
+    """The problem file of the game and its name: a bimatrix problem file;
+    or, when an exact run has a Fraction without a finite decimal expansion,
+    which the problem file cannot hold, a Gambit .nfg file of the payoffs
+    (the losses negated), whose numbers may be p/q."""
+    lignes = [_liste(l) for l in _liste(A)], [_liste(l) for l in _liste(B)]
+    try:
+        A, B = _matrice("A", A, exact), _matrice("B", B, exact)
+        nfg = False
+    except _SansDecimale:
+        A, B = _matrice("A", A, False), _matrice("B", B, False)
+        nfg = True
     m, n = len(A), len(A[0])
     if (len(B), len(B[0])) != (m, n):
         raise ValueError(f"A is {m} x {n} and B {len(B)} x {len(B[0])}: they must be the same size")
-    return f"#type: bimatrix\n{m}\n{n}\n\nA\n{_lignes(A)}\nB\n{_lignes(B)}".encode()
+    if not nfg:
+        return f"#type: bimatrix\n{m}\n{n}\n\nA\n{_lignes(A)}\nB\n{_lignes(B)}".encode(), \
+            "problem.dat"
+    gains = " ".join(f"{_texte_nfg(lignes[0][i][j], not payoffs)} "
+                     f"{_texte_nfg(lignes[1][i][j], not payoffs)}"
+                     for j in range(n) for i in range(m))
+    return f'NFG 1 R "lemke" {{ "1" "2" }} {{ {m} {n} }}\n\n{gains}\n'.encode(), "problem.nfg"
 
 
 def _fichier_lcp(M, q, exact):
@@ -183,7 +214,7 @@ class Problem:
         return f"Problem({self.path!r}: bimatrix game {len(self.A)} x {len(self.A[0])})"
 
 
-def _donnees_jeu(A, B, exact):
+def _donnees_jeu(A, B, exact, payoffs):
     if isinstance(A, Problem):
         if B is not None:
             raise ValueError("a Problem read from a file holds both matrices: give no B")
@@ -192,7 +223,7 @@ def _donnees_jeu(A, B, exact):
         return A.data, A.name
     if B is None:
         raise ValueError("a game needs two matrices, A and B")
-    return _fichier_jeu(A, B, exact), "problem.dat"
+    return _fichier_jeu(A, B, exact, payoffs)
 
 
 def _donnees_lcp(M, q, exact):
@@ -408,7 +439,7 @@ def search_all(A, B=None, payoffs=False, exact=True, **bounds):
     """The program's search for every equilibrium of the game (--all): the
     Result of the run, with `equilibria` and `convex_sets`. Raises
     IncompleteError when a bound stopped the enumeration."""
-    data, nom = _donnees_jeu(A, B, exact)
+    data, nom = _donnees_jeu(A, B, exact, payoffs)
     r = run(data, _options(exact=exact, payoffs=payoffs, tous=True) + _options_bornes(bounds),
             name=nom)
     if not r.complete:
@@ -434,7 +465,7 @@ def convex_sets(A, B=None, payoffs=False, exact=True, **bounds):
 def lemke_howson(A, B=None, label=0, payoffs=False, exact=False, lexico=False, **bounds):
     """The Lemke-Howson path of the game that drops `label` (0 … m-1 player
     1's strategies, m … m+n-1 player 2's; None: the program's default m+1)."""
-    data, nom = _donnees_jeu(A, B, exact)
+    data, nom = _donnees_jeu(A, B, exact, payoffs)
     return run(data, _options(exact=exact, lexico=lexico, payoffs=payoffs, label=label)
                + _options_bornes(bounds), name=nom)
 

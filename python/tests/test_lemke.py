@@ -107,6 +107,14 @@ def test_numbers_read_back_exactly():
         lemke.solve_lcp([[F(1, 3)]], [-1], exact=True)
     # In doubles a third is its nearest double.
     assert lemke.solve_lcp([[F(1, 3)]], [-1]).z == (3.0,)
+    # A game's thirds go into a Gambit file of payoffs, whose numbers may be
+    # p/q: a third of player 1's losses, the same equilibria.
+    tiers = [[F(v, 3) for v in ligne] for ligne in A]
+    r = lemke.search_all(tiers, B)
+    assert r.data.startswith(b"NFG 1 R") and r.problem["A"] == [["1/3", "1"], ["1", "2/3"]]
+    assert r.equilibria == lemke.equilibria(A, B)
+    oppose = lambda M: [[-v for v in ligne] for ligne in M]  # noqa: E731
+    assert lemke.equilibria(oppose(tiers), oppose(B), payoffs=True) == r.equilibria
 
 
 @pytest.mark.parametrize("appel, message", [
@@ -163,6 +171,29 @@ def test_html_and_svg():
     assert r._repr_svg_().lstrip().startswith(("<svg", "<?xml"))
     grand = lemke.solve_lcp(np.eye(5) + 1, -np.arange(1, 6))
     assert grand._repr_svg_() is None and grand._repr_html_().count("<table>") == grand.pivots + 1
+
+
+# The battle of the sexes in Gambit's format: payoffs, player 1's strategy
+# running fastest, with a rational payoff.
+NFG = 'NFG 1 R "Battle" { "Her" "Him" } { { "opera" "match" } { "opera" "match" } }\n\n' \
+    "2 1 0 0 0 0 1/2 2\n"
+
+
+def test_read_a_gambit_file(tmp_path):
+    (tmp_path / "battle.nfg").write_text(NFG)
+    p = lemke.read(tmp_path / "battle.nfg")
+    # The game as runs take it: losses, the payoffs negated.
+    assert (p.model, p.A, p.B) == ("bimatrix", [[-2, 0], [0, F(-1, 2)]], [[-1, 0], [0, -2]])
+    assert lemke.equilibria(p)[2] == ((F(2, 3), F(1, 3)), (F(1, 5), F(4, 5)))
+    r = lemke.lemke_howson(p, exact=True)
+    assert r.data == NFG.encode() and r.ending == "solved"
+    if PROGRAMME:
+        sortie, statut, evenements = programme(["--label", "0", "--exact"], tmp_path / "battle.nfg",
+                                                tmp_path)
+        assert (r.trace.encode(), r.events, statut) == (sortie, evenements, 0)
+    (tmp_path / "three.nfg").write_text('NFG 1 R "" { "1" "2" "3" } { 1 1 1 }\n\n1 2 3\n')
+    with pytest.raises(ValueError, match=r"^\*\*Erreur le jeu a 3 joueurs"):
+        lemke.read(tmp_path / "three.nfg")
 
 
 GALERIE = sorted(p.parent.name for p in EXEMPLES.glob("*/inputs.dat"))
