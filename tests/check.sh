@@ -41,7 +41,7 @@ declare -A role=(
   [build]="the default build (preset default, RelWithDebInfo)"
   [unit]="its unit and end-to-end tests, the saved exact outputs among them (ctest)"
   [sanitizers]="the build under AddressSanitizer and UBSan (preset check) and every test under it"
-  [format]="clang-format --dry-run --Werror on the C++ files of src/, tests/, bench/, fuzz/, web/"
+  [format]="clang-format --dry-run --Werror on the C++ files of src/, tests/, bench/, fuzz/, web/, python/"
   [valgrind]="the program under valgrind's memcheck on every example and end-to-end case"
   [fuzz]="libFuzzer on plain runs, then on runs with options, FUZZ_SECONDS in all (default 60)"
   [package]="the Debian package and the installed library, from the default build"
@@ -235,12 +235,12 @@ etape_format() {
   fi
   local fichiers=()
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    mapfile -t fichiers < <(git ls-files --cached --others --exclude-standard -- src tests bench fuzz web \
+    mapfile -t fichiers < <(git ls-files --cached --others --exclude-standard -- src tests bench fuzz web python \
                               | grep -E '\.(cpp|cc|cxx|h|hh|hpp)$' | while read -r f; do
                                 [ -f "$f" ] && echo "$f"
                               done)
   else
-    mapfile -t fichiers < <(find src tests bench fuzz web -type f \
+    mapfile -t fichiers < <(find src tests bench fuzz web python -type f \
                               \( -name '*.cpp' -o -name '*.cc' -o -name '*.cxx' -o -name '*.h' \
                                  -o -name '*.hh' -o -name '*.hpp' \) -not -path '*/node_modules/*' \
                               2>/dev/null | sort)
