@@ -221,6 +221,8 @@ double convertir(std::string_view nombre) {
 
 }  // namespace
 
+double doubleDuTexte(std::string_view nombre) { return nombre.empty() ? 0.0 : convertir(nombre); }
+
 bool lireEntete(Flux& flux, std::string& motCle) {
   for (char attendu : std::string_view("#type:")) {
     if (flux.regarder() != static_cast<unsigned char>(attendu)) return false;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace lemke {
 
@@ -107,6 +108,11 @@ bool lireEntier(Flux& flux, long long& valeur);
 // including the first wrong one). The first character it does not take stays
 // unread.
 bool lireReel(Flux& flux, double& valeur, std::string* texte = nullptr);
+// The double of a number's text as lireReel makes it (an optional sign, then
+// decimal digits with an optional point and exponent, or "0x" and
+// hexadecimal digits): the nearest double, an infinity when too large, zero
+// or a subnormal when too small, whatever the C++ library; 0 for no text.
+double doubleDuTexte(std::string_view nombre);
 
 // The white-space directive " ": takes every blank, tab, line feed, vertical
 // tab, form feed and carriage return, up to the first other byte.

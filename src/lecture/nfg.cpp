@@ -117,8 +117,7 @@ class LectureNfg {
     if (!estNombre(t)) return echec("on attendait " + quoi);
     texte = std::string(t);
     if (t.find('/') == std::string_view::npos) {
-      const char* debut = t.data() + (t[0] == '+' ? 1 : 0);
-      std::from_chars(debut, t.data() + t.size(), valeur);
+      valeur = doubleDuTexte(t);
     } else {
       valeur = enDouble(rationnelDuTexte(t, 0));
     }
