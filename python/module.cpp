@@ -10,11 +10,10 @@
 #include <pybind11/stl.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "lignecommande.h"
-#include "main.h"
-#include "sortie.h"
+#include "enmemoire.h"
 
 namespace py = pybind11;
 
@@ -24,33 +23,15 @@ namespace {
 // status): standard output as bytes, standard error as text, and the run's
 // status (0, 2, or -1 as executerFichier gives it).
 py::tuple executer(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), "lemke");
-  std::vector<char*> argv;
-  for (std::string& mot : arguments) argv.push_back(mot.data());
-  argv.push_back(nullptr);
-  lemke::LigneDeCommande ligne =
-      lemke::analyserLigneDeCommande(static_cast<int>(arguments.size()), argv.data());
-  std::string sortie, erreur;
-  int statut = 0;
-  switch (ligne.demande) {
-    case lemke::Demande::Aide: sortie = lemke::texteAide(); break;
-    case lemke::Demande::Version: sortie = lemke::texteVersion(); break;
-    case lemke::Demande::Erreur:
-      erreur = ligne.message;
-      statut = lemke::kStatutLigneDeCommande;
-      break;
-    case lemke::Demande::Executer: {
-      ligne.reglages.pause = false;
-      ligne.reglages.progres = false;
-      ligne.reglages.jsonTableaux = true;
-      ligne.reglages.fichiersSansLigne = true;
-      py::gil_scoped_release sansVerrou;
-      lemke::Sortie out(sortie);
-      statut = lemke::executerFichier(out, ligne.reglages);
-      break;
-    }
+  lemke::LigneDeCommande ligne = lemke::lireLigneDeCommande(std::move(arguments));
+  ligne.reglages.jsonTableaux = true;
+  ligne.reglages.fichiersSansLigne = true;
+  lemke::ExecutionEnMemoire e;
+  {
+    py::gil_scoped_release sansVerrou;
+    e = lemke::executerEnMemoire(std::move(ligne));
   }
-  return py::make_tuple(py::bytes(sortie), erreur, statut);
+  return py::make_tuple(py::bytes(e.sortie), e.erreur, e.statut);
 }
 
 }  // namespace

@@ -5,11 +5,9 @@
 #include <emscripten/val.h>
 
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "lignecommande.h"
-#include "main.h"
-#include "sortie.h"
+#include "enmemoire.h"
 
 namespace {
 
@@ -31,35 +29,15 @@ val octets(const std::string& texte) {
 // {sortie, erreur, statut}: standard output and standard error as bytes, and
 // the exit status (0 … 255).
 val lancer(val arguments, bool pasAPas) {
-  std::vector<std::string> mots = emscripten::vecFromJSArray<std::string>(arguments);
-  mots.insert(mots.begin(), "lemke");
-  std::vector<char*> argv;
-  for (std::string& mot : mots) argv.push_back(mot.data());
-  argv.push_back(nullptr);
   lemke::LigneDeCommande ligne =
-      lemke::analyserLigneDeCommande(static_cast<int>(mots.size()), argv.data());
-  std::string sortie, erreur;
-  int statut = 0;
-  switch (ligne.demande) {
-    case lemke::Demande::Aide: sortie = lemke::texteAide(); break;
-    case lemke::Demande::Version: sortie = lemke::texteVersion(); break;
-    case lemke::Demande::Erreur:
-      erreur = ligne.message + "\n";
-      statut = lemke::kStatutLigneDeCommande;
-      break;
-    case lemke::Demande::Executer: {
-      ligne.reglages.pause = false;
-      ligne.reglages.jsonTableaux = pasAPas;
-      ligne.reglages.fichiersSansLigne = pasAPas;
-      lemke::Sortie out(sortie);
-      statut = lemke::executerFichier(out, ligne.reglages);
-      break;
-    }
-  }
+      lemke::lireLigneDeCommande(emscripten::vecFromJSArray<std::string>(arguments));
+  ligne.reglages.jsonTableaux = pasAPas;
+  ligne.reglages.fichiersSansLigne = pasAPas;
+  const lemke::ExecutionEnMemoire e = lemke::executerEnMemoire(std::move(ligne));
   val r = val::object();
-  r.set("sortie", octets(sortie));
-  r.set("erreur", octets(erreur));
-  r.set("statut", statut & 0xff);  // as a POSIX system keeps it
+  r.set("sortie", octets(e.sortie));
+  r.set("erreur", octets(e.erreur));
+  r.set("statut", e.statut & 0xff);  // as a POSIX system keeps it
   return r;
 }
 

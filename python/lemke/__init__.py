@@ -299,7 +299,7 @@ def run(data, options=(), name="problem.dat"):
         sortie, erreur, statut = _lemke.executer(arguments)
         trace = sortie.decode("utf-8", "surrogateescape")
         if erreur:
-            raise ValueError(erreur)
+            raise ValueError(erreur.rstrip("\n"))
         if statut != 0:
             raise ValueError(_message(trace))
         lignes = []
