@@ -319,7 +319,7 @@ std::vector<CasLigne> casDeLigne() {
        .statut = 2,
        .flot = Flot::erreurs,
        .premiere = horsLigne(
-           "l'option --l est ambigue : --lexico, --label, --latex ou --latex-standalone")},
+           "l'option --l est ambigue : --lexico, --label, --latex, --latex-standalone ou --lang")},
       // A long name that begins another is itself, not an abbreviation.
       {.nom = "latex_devant_latex_standalone",
        .arguments = {"--no-pause", "-q", "--latex", "run.tex"},

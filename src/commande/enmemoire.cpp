@@ -26,6 +26,7 @@ ExecutionEnMemoire executerEnMemoire(LigneDeCommande ligne) {
       ligne.reglages.pause = false;
       ligne.reglages.progres = false;
       Sortie out(r.sortie);
+      out.choisirLangue(ligne.reglages.langue);
       r.statut = executerFichier(out, ligne.reglages);
       break;
     }

@@ -38,6 +38,7 @@ enum OptionLongue : int {
   kGains,
   kThreads,
   kNfg,
+  kLang,
 };
 
 // Every option: getopt_long's table, then its line of the usage text.
@@ -112,6 +113,8 @@ const Option kOptions[] = {
     {"threads", required_argument, kThreads,
      "      --threads N   avec --exact : les lignes d'un grand pivot partagees entre N fils\n"
      "                    (defaut 1 ; la meme sortie)\n"},
+    {"lang", required_argument, kLang,
+     "      --lang LANGUE les lignes du programme en fr (defaut) ou en (anglais)\n"},
 };
 
 // The value of option `nom`: a whole number from 0 to `plus`, written in
@@ -247,6 +250,10 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
       case kNfg:
         if (*optarg == '\0') return erreur("--nfg attend un nom de fichier, pas un nom vide");
         r.nfg = optarg;
+        break;
+      case kLang:
+        if (!langueDuNom(optarg, r.langue))
+          return erreur(std::string("--lang attend fr ou en, pas ") + optarg);
         break;
       case kLexico: r.regle = RegleDePivot::Lexicographique; break;
       case kLabel:

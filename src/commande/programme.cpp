@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   // pieces; a second buffer in stdio would only cut them up again.
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   Sortie out(stdout);
+  out.choisirLangue(reglages.langue);
   const int statut = executerFichier(out, reglages);
   // A setting refused once the problem was read ends at once, as a command
   // line that is not understood does; a check, for a script or an editor,

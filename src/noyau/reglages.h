@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "catalogue.h"
 #include "limites.h"
 #include "messages.h"
 #include "systeme.h"
@@ -59,6 +60,8 @@ struct Reglages {
   bool progres = true;
   // The threads that share the rows of one exact pivot (1: none).
   int fils = 1;
+  // The language of the lines the run writes (catalogue.h).
+  Langue langue = Langue::Francais;
 };
 
 // The exit status of a command line that was not understood, or of an

@@ -41,13 +41,26 @@ void Sortie::reelHorsLimites(double v, int decimales, int largeur) {
 }
 
 void Sortie::formate(const char* format, ...) {
-  char t[512];
   va_list args;
   va_start(args, format);
+  formateListe(format, args);
+  va_end(args);
+}
+
+void Sortie::formateMessage(const char* francais, ...) {
+  // The catalogue's texts are literals, so the English one ends with a NUL.
+  const std::string_view format = traduire(langue_, francais);
+  va_list args;
+  va_start(args, francais);
+  formateListe(format.data(), args);
+  va_end(args);
+}
+
+void Sortie::formateListe(const char* format, va_list args) {
+  char t[512];
   va_list copie;
   va_copy(copie, args);
   int n = std::vsnprintf(t, sizeof t, format, args);
-  va_end(args);
   if (n >= 0 && static_cast<std::size_t>(n) < sizeof t) {
     ajoute(t, static_cast<std::size_t>(n));
   } else if (n >= 0) {

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <array>
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "catalogue.h"
 #include "formatage.h"
 
 namespace lemke {
@@ -70,12 +72,23 @@ class Sortie {
   }
   // Writes printf-style text; for the trace's one-off lines.
   void formate(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+  // The language of the messages (French unless chosen).
+  void choisirLangue(Langue langue) { langue_ = langue; }
+  Langue langue() const { return langue_; }
+  // Writes the French text `francais` in the run's language (catalogue.h).
+  void message(std::string_view francais) { texte(traduire(langue_, francais)); }
+  // Writes the printf-style French format `francais`, translated as a whole,
+  // with its values.
+  void formateMessage(const char* francais, ...) __attribute__((format(printf, 2, 3)));
   // Hands everything buffered to the destination and flushes a stream.
   void vider();
 
  private:
   void ajoute(const char* p, std::size_t n);
   void reelHorsLimites(double v, int decimales, int largeur);
+  void formateListe(const char* format, std::va_list args);
+  Langue langue_ = Langue::Francais;
   std::FILE* flux_ = nullptr;
   std::string* cible_ = nullptr;
   std::size_t plein_ = 0;
