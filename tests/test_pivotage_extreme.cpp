@@ -45,8 +45,9 @@ const std::string kFinFlcp = "\nfin\n\n";
 // every game has one.
 const std::string kFinJeuSansSolution =
     "\n#######Fin resolution retour dans bimatrix\n\n**Attention : aucun equilibre trouve (";
+// What it advises last, after --max-pivots 0 when the path met the pivot limit.
 const std::string kConseilJeuSansSolution =
-    "), mais tout jeu en a un : essayer --lexico, une autre etiquette (--label K) ou --exact\n";
+    "--lexico, une autre etiquette (--label K) ou --exact\n";
 
 // A whole flcp run: read, ended by "fin", within 2n + 11 pivots.
 void verifierFlcp(const Lignes& M, const std::vector<double>& q) {
@@ -81,8 +82,49 @@ TEST(LimiteDePivots, UnJeuDegenereS_arreteApres2NPlus11Pivots) {
   EXPECT_EQ(pivots.back().iteration, 23);
   EXPECT_THAT(e.sortie, HasSubstr("Sortie Algo retour 1 sortie 11 et variable de terminaison 0\n"));
   EXPECT_THAT(e.sortie, HasSubstr("******Dans lcp Pas de solutions (Sortie lemke)\n"));
-  EXPECT_THAT(e.sortie, EndsWith(kFinJeuSansSolution + "la limite de pivots est atteinte" +
+  EXPECT_THAT(e.sortie, EndsWith(kFinJeuSansSolution +
+                                 "la limite de pivots est atteinte), mais tout jeu en a un : "
+                                 "essayer --max-pivots 0, " +
                                  kConseilJeuSansSolution));
+}
+
+// --max-pivots on the same cycling game: the plain rule stops where it says,
+// and without a limit the default time bound stops the cycle (a clock that
+// moves on by a second at each reading reaches its 60 s after some pivots).
+TEST(LimiteDePivots, MaxPivotsFixeLaLimiteDeLaRegleSimple) {
+  const Lignes A = {{3, 1, 2}, {4, 1, 1}, {1, 1, 3}}, B = {{1, 3, 2}, {3, 2, 2}, {4, 1, 2}};
+  struct Cas {
+    long long maxPivots;
+    std::size_t pivots;  // of the loop, as the trace shows them
+    const char* fin;     // the run's last line
+  };
+  const std::string limite =
+      "**Attention : aucun equilibre trouve (la limite de pivots est atteinte), mais tout jeu en a "
+      "un : essayer --max-pivots 0, " +
+      kConseilJeuSansSolution;
+  for (const Cas& c : {Cas{5, 5, limite.c_str()}, Cas{100, 100, limite.c_str()}}) {
+    Reglages r;
+    r.pause = false;
+    r.limites.pivots = c.maxPivots;
+    const Execution e = executer(fichierJeu(A, B), r);
+    EXPECT_EQ(pivotsAffiches(e.sortie).size(), c.pivots) << c.maxPivots;
+    EXPECT_THAT(e.sortie, EndsWith(c.fin));
+  }
+  Reglages sansLimite;
+  sansLimite.pause = false;
+  sansLimite.limites.pivots = 0;
+  sansLimite.limites.horloge = horlogeDUneSecondeParLecture;
+  const Execution e = executer(fichierJeu(A, B), sansLimite);
+  EXPECT_GT(pivotsAffiches(e.sortie).size(), 23u);
+  EXPECT_THAT(e.sortie, HasSubstr("**Attention : resolution arretee par la limite --max-seconds "
+                                  "(60 s de calcul) apres "));
+  // The lexicographic rule keeps its own limit: the option changes nothing.
+  Reglages lexico, lexicoLimite;
+  lexico.pause = lexicoLimite.pause = false;
+  lexico.regle = lexicoLimite.regle = RegleDePivot::Lexicographique;
+  lexicoLimite.limites.pivots = 3;
+  EXPECT_EQ(executer(fichierJeu(A, B), lexicoLimite).sortie,
+            executer(fichierJeu(A, B), lexico).sortie);
 }
 
 TEST(ValeursExtremes, ProblemesChoisis) {

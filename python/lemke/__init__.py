@@ -13,7 +13,8 @@ its JSON events, its tableaux and its picture.
 Matrices are lists, tuples or numpy arrays of ints, floats, Fractions,
 Decimals or decimal strings. A matrix the program cannot read raises
 ValueError with the program's own message; the bounds are keyword arguments
-(max_seconds, max_paths, max_equilibria, max_digits, max_memory, threads).
+(max_seconds, max_paths, max_equilibria, max_digits, max_memory, max_pivots,
+threads).
 See docs/python.md.
 """
 
@@ -38,6 +39,7 @@ _BORNES = {
     "max_equilibria": "--max-equilibria",
     "max_digits": "--max-digits",
     "max_memory": "--max-memory",
+    "max_pivots": "--max-pivots",
     "threads": "--threads",
 }
 

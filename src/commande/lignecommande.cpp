@@ -32,6 +32,7 @@ enum OptionLongue : int {
   kMaxSeconds,
   kMaxDigits,
   kMaxMemory,
+  kMaxPivots,
   kNoMeter,
   kLatex,
   kLatexAutonome,
@@ -93,6 +94,10 @@ const Option kOptions[] = {
     {"max-digits", required_argument, kMaxDigits,
      "      --max-digits D avec --exact : au plus D chiffres par nombre (defaut 100000 ; 0 : sans "
      "limite)\n"},
+    {"max-pivots", required_argument, kMaxPivots,
+     "      --max-pivots N au plus N pivots par chemin avec la regle simple (defaut 2n + 11 ;\n"
+     "                    0 : sans limite, et --max-seconds 60 par defaut) ; --lexico a la "
+     "sienne\n"},
     {"max-memory", required_argument, kMaxMemory,
      "      --max-memory MO au plus MO mega-octets de memoire (defaut la moitie de celle de la\n"
      "                    machine ; 0 : sans limite)\n"},
@@ -264,11 +269,13 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
       case kMaxPaths:
       case kMaxEquilibria:
       case kMaxDigits:
-      case kMaxMemory: {
+      case kMaxMemory:
+      case kMaxPivots: {
         Limites& l = r.limites;
         long long& borne = code == kMaxPaths        ? l.chemins
                            : code == kMaxEquilibria ? l.equilibres
                            : code == kMaxDigits     ? l.chiffres
+                           : code == kMaxPivots     ? l.pivots
                                                     : l.memoireMo;
         const std::string nom = std::string("--") + longues[optionIndex(code)].name;
         if (const std::string faute = lireEntier(nom, optarg, kBorneMaximale, borne);

@@ -22,6 +22,7 @@
 #include "lecteurimage.h"
 #include "listeequilibres.h"
 #include "plateforme.h"
+#include "regles.h"
 #include "solutions.h"
 #include "trace.h"
 
@@ -97,7 +98,8 @@ auto executerResolution(Sortie& out, const Reglages& r, LecteurDe<Nombre>* autre
   LecteursAttaches<Nombre> attaches(out, r, autre);
   GroupeDeLecteursDe<Nombre>& lecteurs = attaches.lecteurs();
   sorte.annoncer(lecteurs);
-  auto reponse = sorte.resoudre(Conduite{r.regle, r.etiquette, 0, r.fils}, lecteurs);
+  auto reponse = sorte.resoudre(
+      Conduite{r.regle, r.etiquette, limiteDemandee(r.limites.pivots, r.regle), r.fils}, lecteurs);
   sorte.douter(reponse, attaches.surveillance());
   sorte.repondre(reponse, attaches);
   lecteurs.finExecution();

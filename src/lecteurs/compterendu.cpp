@@ -96,7 +96,7 @@ void CompteRenduDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
       out_.texte(kPrefixeAttention);
       out_.texte(
           "la limite de pivots est atteinte : rien n'est prouve, une solution peut exister ; "
-          "--lexico termine les problemes degeneres");
+          "--max-pivots N la repousse (0 : aucune), --lexico termine les problemes degeneres");
     }
   } else {
     if (r.doute) ecrireDoute(out_, *r.doute);
@@ -118,12 +118,12 @@ void CompteRenduDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& r) {
   if (!r.resolu()) {
     if (sansTrace_) out_.texte(kPasDeSolutionJeu);  // the one line of the trace that tells
     out_.texte(kPrefixeAttention);
+    const bool limite = r.resultat.issue.fin == Fin::LimitePivots;
     out_.texte(std::string("aucun equilibre trouve (") +
-               (r.resultat.issue.fin == Fin::LimitePivots
-                    ? "la limite de pivots est atteinte"
-                    : "le chemin s'arrete sans base complementaire") +
-               "), mais tout jeu en a un : essayer --lexico, une autre etiquette (--label K) ou "
-               "--exact\n");
+               (limite ? "la limite de pivots est atteinte"
+                       : "le chemin s'arrete sans base complementaire") +
+               "), mais tout jeu en a un : essayer " + (limite ? "--max-pivots 0, " : "") +
+               "--lexico, une autre etiquette (--label K) ou --exact\n");
     return;
   }
   out_.texte("\n*******Affichage des strategies mixtes*******\n");

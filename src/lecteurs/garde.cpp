@@ -39,7 +39,9 @@ std::string secondes(double s) {
 
 Limites limitesDe(const Reglages& r) {
   Limites l = r.limites;
-  if (l.secondes < 0) l.secondes = r.tous || r.exact ? kSecondesParDefaut : 0;
+  // A path without a pivot limit can cycle: the time bound stops it.
+  const bool sansLimiteDePivots = l.pivots == 0 && r.regle == RegleDePivot::PlusBasse;
+  if (l.secondes < 0) l.secondes = r.tous || r.exact || sansLimiteDePivots ? kSecondesParDefaut : 0;
   if (l.memoireMo < 0)
     l.memoireMo = static_cast<long long>(kPartDeLaMemoire * memoirePhysique() / 1048576.0);
   return l;

@@ -31,6 +31,10 @@ struct Limites {
   // 0, the default: kPartDeLaMemoire of the machine's (none when it cannot
   // be told).
   long long memoireMo = -1;
+  // --max-pivots: the pivots of one path under the plain rule; below 0, the
+  // default (limitePivots, regles.h); 0, none (the time bound then applies
+  // by default, as for exact numbers). The lexicographic rule keeps its own.
+  long long pivots = -1;
   // The clock that --max-seconds reads, in seconds; null: the machine's
   // (plateforme.h). Tests give one that moves on by itself, so that a bound
   // of time is reached where they say, whatever the machine's speed.

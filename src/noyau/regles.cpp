@@ -1,6 +1,7 @@
 #include "regles.h"
 
 #include <compare>
+#include <limits>
 
 #include "lexicographique.h"
 
@@ -109,6 +110,12 @@ int selectionPivotLexico2(const Vd& q, const Tableau& T, int n, int col) {
 
 int limitePivots(int n, RegleDePivot regle) {
   return regle == RegleDePivot::Lexicographique ? 100 * (n + 1) : 2 * n + 11;
+}
+
+int limiteDemandee(long long maxPivots, RegleDePivot regle) {
+  if (maxPivots < 0 || regle == RegleDePivot::Lexicographique) return 0;
+  constexpr int kSansLimite = std::numeric_limits<int>::max();
+  return maxPivots == 0 || maxPivots > kSansLimite ? kSansLimite : static_cast<int>(maxPivots);
 }
 
 int ligneLaPlusNegative(const Systeme& s) { return selectionPivot(s.q, s.n()); }

@@ -54,6 +54,10 @@ int rapportSelon(RegleDePivot regle, const TableauEntier& t, int col, int prefer
 // lexicographic rule no base repeats, and the limit, 100 × (n + 1), only
 // bounds very long paths (and rounding in doubles).
 int limitePivots(int n, RegleDePivot regle = RegleDePivot::PlusBasse);
+// The conduct's limit (Conduite::limite) that --max-pivots asks for: 0 (the
+// rule's own) below 0 or under the lexicographic rule, no limit for 0, else
+// `maxPivots` (at most INT_MAX).
+int limiteDemandee(long long maxPivots, RegleDePivot regle);
 // The limit of a run: the conduct's own, or limitePivots.
 inline int limiteDe(const Conduite& c, int n) {
   return c.limite > 0 ? c.limite : limitePivots(n, c.regle);
