@@ -346,14 +346,16 @@ void executer(Sortie& out, ProblemeJeu&& lu, const Reglages& r) {
 
 }  // namespace
 
+// The LaTeX file is always the user's, and says its lines; the picture and
+// the events say theirs unless they are the web page's own.
 bool ditSesFichiers(const Reglages& r) {
-  return !r.fichiersSansLigne && (!r.image.empty() || !r.json.empty() || !r.latex.empty());
+  return !r.latex.empty() || (!r.fichiersSansLigne && (!r.image.empty() || !r.json.empty()));
 }
 
 void signalerSansFichiers(Sortie& out, const Reglages& r, const std::string& raison) {
   if (!ditSesFichiers(r)) return;
-  if (!r.image.empty()) signalerSansImage(out, raison);
-  if (!r.json.empty()) signalerSansJson(out, raison);
+  if (!r.fichiersSansLigne && !r.image.empty()) signalerSansImage(out, raison);
+  if (!r.fichiersSansLigne && !r.json.empty()) signalerSansJson(out, raison);
   if (!r.latex.empty()) signalerSansLatex(out, raison);
 }
 

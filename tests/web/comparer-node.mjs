@@ -59,8 +59,11 @@ const jeux = [
   ['--json', 'run.json', '--svg', 'run.svg'],
   ['--exact', '--json', 'run.json', '--svg', 'run.svg'],
   ['--all', '--json', 'run.json'],
+  ['--gains'],
+  ['--lang', 'en', '--explain'],
+  ['--latex', 'run.tex'],
 ];
-const fichiers = ['run.json', 'run.svg'];
+const fichiers = ['run.json', 'run.svg', 'run.tex'];
 
 const lemke = await chargerLemke(site);
 const travail = mkdtempSync(path.join(os.tmpdir(), 'lemke-web-'));
