@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "catalogue.h"
 #include "enmemoire.h"
 
 namespace {
@@ -41,6 +42,22 @@ val lancer(val arguments, bool pasAPas) {
   return r;
 }
 
+// The catalogue of messages, the program's and the page's: an array of
+// [French, English] pairs, for the page's texts in English.
+val catalogue() {
+  val entrees = val::array();
+  for (const lemke::EntreeDuCatalogue& e : lemke::entreesDuCatalogue()) {
+    val paire = val::array();
+    paire.call<void>("push", std::string(e.francais));
+    paire.call<void>("push", std::string(e.anglais));
+    entrees.call<void>("push", paire);
+  }
+  return entrees;
+}
+
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(lemke) { emscripten::function("lancer", &lancer); }
+EMSCRIPTEN_BINDINGS(lemke) {
+  emscripten::function("lancer", &lancer);
+  emscripten::function("catalogue", &catalogue);
+}

@@ -1,8 +1,9 @@
 // The page's worker: the program in WebAssembly, run on the problem the page
 // sends, so that the page stays responsive and a long run can be stopped
 // (the page terminates this worker).
-//   in:  {probleme: text, options: [strings]}
-//   out: {sortie, erreur: bytes; statut: 0 … 255; json, svg: text or null}
+//   in:  {probleme: text, options: [strings], fichiers: [names the options write]}
+//   out: {sortie, erreur: bytes; statut: 0 … 255; json, svg: text or null;
+//         lus: {name: text or null} for each of fichiers}
 importScripts('lemke.js');
 
 const pret = creerLemke({ print() {}, printErr() {} });
@@ -34,18 +35,21 @@ function executer(lemke, octets, options, fichiers, pasAPas) {
 
 onmessage = async (message) => {
   const lemke = await pret;
-  const { probleme, options } = message.data;
+  const { probleme, options, fichiers = [] } = message.data;
   const octets = new TextEncoder().encode(probleme);
   // One run: the output as the console shows it for these options, the
   // events (with their tableaux) and the picture written beside it without a
   // line of their own.
   const console = ['--no-pause', ...options];
-  let r = executer(lemke, octets, [...console, '--json', 'run.json', '--svg', 'run.svg'], ['run.json', 'run.svg'], true);
+  let r = executer(lemke, octets, [...console, '--json', 'run.json', '--svg', 'run.svg'],
+    ['run.json', 'run.svg', ...fichiers], true);
   const json = r.lus['run.json'];
   const svg = r.lus['run.svg'];
   // The events and their tableaux take time and memory of their own: a run
   // they brought to the bound of either is run again alone, for the output
   // the console gives.
-  if (json && /"limit":"--max-(seconds|memory)"/.test(json)) r = executer(lemke, octets, console, [], false);
-  postMessage({ sortie: r.sortie, erreur: r.erreur, statut: r.statut, json, svg });
+  if (json && /"limit":"--max-(seconds|memory)"/.test(json)) r = executer(lemke, octets, console, fichiers, false);
+  const lus = {};
+  for (const nom of fichiers) lus[nom] = r.lus[nom];
+  postMessage({ sortie: r.sortie, erreur: r.erreur, statut: r.statut, json, svg, lus });
 };
