@@ -473,6 +473,9 @@ function initialiser() {
     alerter(null);
     ouvrirExemple($('exemple').value);
   });
+  // The page's own button, in the page's language, opens the browser's
+  // file chooser.
+  $('ouvrir').addEventListener('click', () => $('fichier').click());
   $('fichier').addEventListener('change', async () => {
     const f = $('fichier').files[0];
     if (!f) return;
