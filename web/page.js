@@ -90,9 +90,18 @@ function optionsChoisies() {
 // The options of the address that no control shows, kept as given.
 let optionsEnPlus = [];
 
-// The whole command line of a run (without --no-pause): the language first.
+// The name of the problem file: inputs.dat, the program's default, or the
+// name of a Gambit file opened (NAME.nfg), which the program reads as such.
+let nomDuProbleme = 'inputs.dat';
+
+// The whole command line of a run (without --no-pause): the language first,
+// the file's name last when it is not the default.
 function commandeDuLancement() {
   return (langue === 'en' ? ['--lang', 'en'] : []).concat(optionsChoisies());
+}
+function ligneAffichee() {
+  const fichier = nomDuProbleme === 'inputs.dat' ? [] : [nomDuProbleme];
+  return ['lemke', '--no-pause', ...commandeDuLancement(), ...fichier].join(' ');
 }
 
 // Sets the controls from an array of options; a --lang chooses the page's
@@ -126,7 +135,7 @@ function choisirOptions(options) {
 }
 
 function majCommande() {
-  $('commande').textContent = ['lemke', '--no-pause', ...commandeDuLancement()].join(' ');
+  $('commande').textContent = ligneAffichee();
   const parametres = new URLSearchParams();
   parametres.set('problem', $('probleme').value);
   const options = optionsChoisies();
@@ -167,7 +176,7 @@ function lancer() {
   $('erreurs').hidden = true;
   const options = commandeDuLancement();
   const fichiers = $('opt-latex').value ? ['lemke.tex'] : [];
-  travail.postMessage({ probleme: $('probleme').value, options, fichiers });
+  travail.postMessage({ probleme: $('probleme').value, nom: nomDuProbleme, options, fichiers });
 }
 
 function arreter() {
@@ -404,6 +413,7 @@ function alerter(francais, ...valeurs) {
 function ouvrirExemple(nom) {
   const e = EXEMPLES.find((x) => x.nom === nom);
   if (!e) return false;
+  nomDuProbleme = 'inputs.dat';
   $('exemple').value = nom;
   $('probleme').value = e.texte;
   majCommande();
@@ -439,6 +449,7 @@ function lireAdresse() {
     if (!trouve) alerter('L’exemple « %s » n’est pas dans la galerie ; le menu les donne tous.', parametres.get('example'));
   } else if (parametres.has('problem') || parametres.has('probleme')) {
     $('probleme').value = parametres.get('problem') ?? parametres.get('probleme');
+    nomDuProbleme = 'inputs.dat';
     $('exemple').value = '';
   }
   majCommande();
@@ -480,7 +491,9 @@ function initialiser() {
     const f = $('fichier').files[0];
     if (!f) return;
     $('probleme').value = await f.text();
+    nomDuProbleme = /\.nfg$/i.test(f.name) ? f.name.replace(/[^\w.-]/g, '_') : 'inputs.dat';
     $('exemple').value = '';
+    $('fichier').value = '';
     majCommande();
   });
   $('probleme').addEventListener('input', majCommande);

@@ -24,12 +24,14 @@ mkdirSync(captures, { recursive: true });
 
 // ------------------------------------------------------------ the native program
 
-// The native run of `options` on the problem bytes: its output, status and
-// JSON events (with --json run.json added, in a second run).
-function executerNatif(probleme, options = []) {
+// The native run of `options` on the problem bytes as the file `nom`
+// (given on the command line unless it is inputs.dat): its output, status
+// and JSON events (with --json run.json added, in a second run).
+function executerNatif(probleme, options = [], nom = 'inputs.dat') {
   const ici = mkdtempSync(path.join(os.tmpdir(), 'lemke-navigateur-'));
   try {
-    writeFileSync(path.join(ici, 'inputs.dat'), probleme);
+    writeFileSync(path.join(ici, nom), probleme);
+    if (nom !== 'inputs.dat') options = [...options, nom];
     const r = spawnSync(natif, ['--no-pause', ...options], { cwd: ici, input: '' });
     spawnSync(natif, ['--no-pause', ...options, '--quiet', '--json', 'run.json', '--svg', 'run.svg'], {
       cwd: ici,
@@ -245,6 +247,23 @@ await cas('fichier illisible', async (page) => {
   if (!natifs.sortie.includes('**Erreur')) throw new Error('the native run reads the file');
   await commeLeNatif(page, natifs);
   egal(await page.isHidden('#pas'), true, 'no step view');
+});
+
+// A Gambit file opened is run under its name, which the program reads as
+// one; an example chosen afterwards is inputs.dat again.
+await cas('fichier nfg', async (page) => {
+  const texte = readFileSync(path.join(racine, 'examples/game-prisoners-dilemma-payoffs/dilemma.nfg'));
+  await page.goto(`${adresse}index.html`);
+  await page.setInputFiles('#fichier', { name: 'dilemma.nfg', mimeType: 'text/plain', buffer: texte });
+  await page.waitForFunction(() => document.getElementById('probleme').value.startsWith('NFG'));
+  egal(await page.textContent('#commande'), 'lemke --no-pause dilemma.nfg', 'the command line');
+  await page.click('#lancer');
+  const natifs = executerNatif(texte, [], 'dilemma.nfg');
+  if (!natifs.sortie.includes('Strategies du joueur 1')) throw new Error('the native run does not read the .nfg file');
+  await commeLeNatif(page, natifs);
+  await page.selectOption('#exemple', 'flcp-2x2');
+  await page.click('#lancer');
+  await commeLeNatif(page, executerNatif(exemple('flcp-2x2')));
 });
 
 // The link carries the problem and the options.
