@@ -140,6 +140,7 @@ function majCommande() {
   parametres.set('problem', $('probleme').value);
   const options = optionsChoisies();
   if (options.length) parametres.set('options', options.join(' '));
+  if (nomDuProbleme !== 'inputs.dat') parametres.set('name', nomDuProbleme);
   if (langue === 'en') parametres.set('lang', 'en');
   $('lien').href = '#' + parametres.toString();
 }
@@ -420,16 +421,16 @@ function ouvrirExemple(nom) {
   return true;
 }
 
-// The address: #example=NAME or #problem=TEXT, &options=OPTIONS, &lang=en,
-// &run; what it names that does not exist is said on the page, and nothing
-// is run then.
+// The address: #example=NAME or #problem=TEXT (&name=FILE.nfg for a Gambit
+// file's), &options=OPTIONS, &lang=en, &run; what it names that does not
+// exist is said on the page, and nothing is run then.
 function lireAdresse() {
   const parametres = new URLSearchParams(location.hash.slice(1));
   alerter(null);
-  const connus = ['example', 'problem', 'probleme', 'options', 'run', 'lang'];
+  const connus = ['example', 'problem', 'probleme', 'name', 'options', 'run', 'lang'];
   for (const cle of parametres.keys()) {
     if (!connus.includes(cle)) {
-      alerter('L’adresse a un paramètre inconnu : « %s » (connus : example, problem, options, lang, run).', cle);
+      alerter('L’adresse a un paramètre inconnu : « %s » (connus : example, problem, name, options, lang, run).', cle);
       majCommande();
       return;
     }
@@ -442,6 +443,11 @@ function lireAdresse() {
     }
     choisirLangue(l);
   }
+  const nom = parametres.get('name') ?? 'inputs.dat';
+  if (nom !== 'inputs.dat' && !/^[\w.-]+\.nfg$/i.test(nom)) {
+    alerter('L’adresse donne au fichier un nom autre que inputs.dat ou NOM.nfg : « %s ».', nom);
+    return;
+  }
   if (parametres.has('options')) choisirOptions(parametres.get('options').split(/\s+/).filter(Boolean));
   let trouve = true;
   if (parametres.has('example')) {
@@ -449,7 +455,7 @@ function lireAdresse() {
     if (!trouve) alerter('L’exemple « %s » n’est pas dans la galerie ; le menu les donne tous.', parametres.get('example'));
   } else if (parametres.has('problem') || parametres.has('probleme')) {
     $('probleme').value = parametres.get('problem') ?? parametres.get('probleme');
-    nomDuProbleme = 'inputs.dat';
+    nomDuProbleme = nom;
     $('exemple').value = '';
   }
   majCommande();

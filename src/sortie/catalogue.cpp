@@ -112,8 +112,12 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      "z_art enters in the row of the most negative q_i."},
     {"Un départ de Lemke-Howson : la ligne est choisie par la règle de départ.",
      "A start of Lemke-Howson: the row is chosen by the starting rule."},
-    {"L’adresse a un paramètre inconnu : « %s » (connus : example, problem, options, lang, run).",
-     "The address has an unknown parameter: “%s” (known: example, problem, options, lang, run)."},
+    {"L’adresse a un paramètre inconnu : « %s » (connus : example, problem, name, options, lang, "
+     "run).",
+     "The address has an unknown parameter: “%s” (known: example, problem, name, options, lang, "
+     "run)."},
+    {"L’adresse donne au fichier un nom autre que inputs.dat ou NOM.nfg : « %s ».",
+     "The address gives the file a name other than inputs.dat or NAME.nfg: “%s”."},
     {"L’adresse demande une langue inconnue : « %s » (fr ou en).",
      "The address asks for an unknown language: “%s” (fr or en)."},
     {"L’exemple « %s » n’est pas dans la galerie ; le menu les donne tous.",

@@ -261,6 +261,11 @@ await cas('fichier nfg', async (page) => {
   const natifs = executerNatif(texte, [], 'dilemma.nfg');
   if (!natifs.sortie.includes('Strategies du joueur 1')) throw new Error('the native run does not read the .nfg file');
   await commeLeNatif(page, natifs);
+  // Its link carries its name.
+  const lien = await page.getAttribute('#lien', 'href');
+  await page.goto(`${adresse}index.html${lien}&run`);
+  await page.reload();
+  await commeLeNatif(page, natifs);
   await page.selectOption('#exemple', 'flcp-2x2');
   await page.click('#lancer');
   await commeLeNatif(page, executerNatif(exemple('flcp-2x2')));
@@ -438,6 +443,7 @@ const adressesFausses = [
   ['#example=nonexistent&run', 'nonexistent'],
   ['#exemple=flcp-2x2&run', 'exemple'],
   ['#example=flcp-2x2&lang=de&run', 'de'],
+  ['#problem=x&name=../x.dat&run', '../x.dat'],
 ];
 for (const [hash, nomme] of adressesFausses) {
   await cas(`address ${hash}`, async (page) => {
