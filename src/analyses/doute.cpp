@@ -106,8 +106,8 @@ std::optional<std::string> douteEquilibre(const Mat& A, const Mat& B, const Vd& 
 }
 
 void ecrireDoute(Sortie& out, const std::string& pourquoi, bool finDeLigne) {
-  out.texte(kPrefixeAttention);
-  out.texte("resultat douteux : " + pourquoi + " ; --exact donne la reponse exacte");
+  out.message(kPrefixeAttention);
+  out.formateMessage("resultat douteux : %s ; --exact donne la reponse exacte", pourquoi.c_str());
   if (finDeLigne) out.texte("\n");
 }
 
@@ -119,8 +119,8 @@ bool rayonSansPreuve(const MatriceDe<Nombre>& M, int n) {
 
 void avertirRayon(Sortie& out) {
   out.texte("\n");
-  out.texte(kPrefixeAttention);
-  out.texte(
+  out.message(kPrefixeAttention);
+  out.message(
       "M n'est pas semi-definie positive : ce rayon ne prouve pas qu'il n'y a pas de "
       "solution (une solution peut exister)");
 }

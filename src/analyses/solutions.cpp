@@ -335,10 +335,11 @@ bool mineursPositifs(const MatriceExact& S, int debut, const std::function<bool(
 
 }  // namespace
 
-std::string raisonOrdreTropGrand(int n) {
-  return "--all liste toutes les solutions d'un flcp d'ordre " +
-         std::to_string(kOrdreToutesSolutions) + " au plus (ordre lu : " + std::to_string(n) +
-         ") : au-dela, l'enumeration exacte des cones complementaires serait trop longue";
+std::string raisonOrdreTropGrand(int n, Langue langue) {
+  return formater(langue,
+                  "--all liste toutes les solutions d'un flcp d'ordre %d au plus (ordre lu : %d) : "
+                  "au-dela, l'enumeration exacte des cones complementaires serait trop longue",
+                  kOrdreToutesSolutions, n);
 }
 
 PMatrice pMatrice(const MatriceExact& M, const std::function<bool()>& arret) {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 
+#include "catalogue.h"
 #include "evenements.h"
 #include "exact.h"
 #include "limites.h"
@@ -35,7 +36,7 @@ namespace lemke {
 inline constexpr int kOrdrePMatrice = 16;
 
 // Why --all refuses an LCP of order n beyond kOrdreToutesSolutions, in words.
-std::string raisonOrdreTropGrand(int n);
+std::string raisonOrdreTropGrand(int n, Langue langue = Langue::Francais);
 
 // Every extreme solution of the LCP (M, q) of order n <= kOrdreToutesSolutions,
 // in the order the search meets them; the extreme directions of its

@@ -16,7 +16,7 @@ LigneDeCommande lireLigneDeCommande(std::vector<std::string> mots) {
 ExecutionEnMemoire executerEnMemoire(LigneDeCommande ligne) {
   ExecutionEnMemoire r;
   switch (ligne.demande) {
-    case Demande::Aide: r.sortie = texteAide(); break;
+    case Demande::Aide: r.sortie = texteAide(ligne.reglages.langue); break;
     case Demande::Version: r.sortie = texteVersion(); break;
     case Demande::Erreur:
       r.erreur = ligne.message + "\n";

@@ -125,8 +125,10 @@ const Option kOptions[] = {
 // The value of option `nom`: a whole number from 0 to `plus`, written in
 // decimal digits only. Returns what is wrong with `texte`, empty when `k`
 // was set.
-std::string lireEntier(const std::string& nom, const char* texte, long long plus, long long& k) {
-  const std::string pasUnEntier = nom + " attend un entier positif ou nul, pas " + texte;
+std::string lireEntier(const std::string& nom, const char* texte, long long plus, long long& k,
+                       Langue l) {
+  const std::string pasUnEntier =
+      formater(l, "%s attend un entier positif ou nul, pas %s", nom.c_str(), texte);
   if (*texte == '\0') return pasUnEntier;
   long long valeur = 0;
   bool tropGrand = false;
@@ -136,15 +138,15 @@ std::string lireEntier(const std::string& nom, const char* texte, long long plus
     tropGrand = tropGrand || valeur > plus;
   }
   if (tropGrand)
-    return nom + " " + texte + " : le nombre est trop grand (au plus " + std::to_string(plus) + ")";
+    return formater(l, "%s %s : le nombre est trop grand (au plus %lld)", nom.c_str(), texte, plus);
   k = valeur;
   return {};
 }
 
 // A label: from 0 to INT_MAX.
-std::string lireEtiquette(const char* texte, int& k) {
+std::string lireEtiquette(const char* texte, int& k, Langue l) {
   long long valeur = 0;
-  const std::string faute = lireEntier("--label", texte, INT_MAX, valeur);
+  const std::string faute = lireEntier("--label", texte, INT_MAX, valeur, l);
   if (faute.empty()) k = static_cast<int>(valeur);
   return faute;
 }
@@ -154,9 +156,9 @@ constexpr long long kBorneMaximale = 1000000000000LL;
 
 // A number of seconds: decimal digits with at most one point among or after
 // them ("60", "0.5"), at most kBorneMaximale.
-std::string lireSecondes(const char* texte, double& s) {
+std::string lireSecondes(const char* texte, double& s, Langue l) {
   const std::string faute =
-      std::string("--max-seconds attend un nombre de secondes positif ou nul, pas ") + texte;
+      formater(l, "--max-seconds attend un nombre de secondes positif ou nul, pas %s", texte);
   int chiffres = 0, points = 0;
   for (const char* c = texte; *c; ++c) {
     if (*c == '.')
@@ -169,8 +171,8 @@ std::string lireSecondes(const char* texte, double& s) {
   if (chiffres == 0 || points > 1) return faute;
   const double valeur = std::strtod(texte, nullptr);
   if (valeur > static_cast<double>(kBorneMaximale))
-    return std::string("--max-seconds ") + texte + " : le nombre est trop grand (au plus " +
-           std::to_string(kBorneMaximale) + ")";
+    return formater(l, "--max-seconds %s : le nombre est trop grand (au plus %lld)", texte,
+                    kBorneMaximale);
   s = valeur;
   return {};
 }
@@ -185,7 +187,7 @@ std::size_t optionIndex(int code) {
   return i;
 }
 
-std::string candidats(std::string_view mot) {
+std::string candidats(std::string_view mot, Langue l) {
   std::vector<std::string_view> noms;
   for (const Option& o : kOptions) {
     if (mot == o.nom) return {};
@@ -194,10 +196,31 @@ std::string candidats(std::string_view mot) {
   if (noms.size() < 2) return {};
   std::string liste;
   for (std::size_t i = 0; i < noms.size(); ++i) {
-    if (i > 0) liste += i + 1 < noms.size() ? ", " : " ou ";
+    if (i > 0) liste += i + 1 < noms.size() ? ", " : traduire(l, " ou ");
     liste += "--" + std::string(noms[i]);
   }
   return liste;
+}
+
+// The language the command line names with --lang (as "--lang X",
+// "--lang=X" or a prefix of --lang that names no other option), French
+// when it names none or none known: the messages about the other options
+// are written in it. "--" ends the options.
+Langue langueDemandee(int argc, char** argv) {
+  Langue langue = Langue::Francais;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view mot = argv[i];
+    if (mot == "--") break;
+    const std::string_view nom = mot.substr(0, mot.find('='));
+    if (nom.size() < 5 || !std::string_view("--lang").starts_with(nom)) continue;
+    const std::size_t egal = mot.find('=');
+    if (egal != std::string_view::npos) {
+      langueDuNom(mot.substr(egal + 1), langue);
+    } else if (i + 1 < argc) {
+      langueDuNom(argv[++i], langue);
+    }
+  }
+  return langue;
 }
 
 }  // namespace
@@ -209,11 +232,14 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
 
   LigneDeCommande ligne;
   Reglages& r = ligne.reglages;
+  const Langue l = langueDemandee(argc, argv);
+  r.langue = l;
   auto erreur = [&](const std::string& quoi) {
     ligne.demande = Demande::Erreur;
-    ligne.message = "lemke : " + quoi + " ; voir lemke --help";
+    ligne.message = formater(l, "lemke : %s ; voir lemke --help", quoi.c_str());
     return ligne;
   };
+  auto tr = [&](const char* francais) { return std::string(traduire(l, francais)); };
   // --help and --version (the first of them) answer a command line that is
   // understood otherwise: whatever stands before or after them is checked.
   Demande demande = Demande::Executer;
@@ -234,35 +260,35 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
       case kCheck: r.verifier = true; break;
       case kExact: r.exact = true; break;
       case kSvg:
-        if (*optarg == '\0') return erreur("--svg attend un nom de fichier, pas un nom vide");
+        if (*optarg == '\0') return erreur(tr("--svg attend un nom de fichier, pas un nom vide"));
         r.image = optarg;
         break;
       case kJson:
-        if (*optarg == '\0') return erreur("--json attend un nom de fichier, pas un nom vide");
+        if (*optarg == '\0') return erreur(tr("--json attend un nom de fichier, pas un nom vide"));
         r.json = optarg;
         break;
       case kLatex:
       case kLatexAutonome:
         if (*optarg == '\0')
-          return erreur(std::string(code == kLatex ? "--latex" : "--latex-standalone") +
-                        " attend un nom de fichier, pas un nom vide");
+          return erreur(formater(l, "%s attend un nom de fichier, pas un nom vide",
+                                 code == kLatex ? "--latex" : "--latex-standalone"));
         if (!r.latex.empty())
-          return erreur("un seul fichier LaTeX : --latex ou --latex-standalone, une fois");
+          return erreur(tr("un seul fichier LaTeX : --latex ou --latex-standalone, une fois"));
         r.latex = optarg;
         r.latexAutonome = code == kLatexAutonome;
         break;
       case kGains: r.gains = true; break;
       case kNfg:
-        if (*optarg == '\0') return erreur("--nfg attend un nom de fichier, pas un nom vide");
+        if (*optarg == '\0') return erreur(tr("--nfg attend un nom de fichier, pas un nom vide"));
         r.nfg = optarg;
         break;
       case kLang:
         if (!langueDuNom(optarg, r.langue))
-          return erreur(std::string("--lang attend fr ou en, pas ") + optarg);
+          return erreur(formater(l, "--lang attend fr ou en, pas %s", optarg));
         break;
       case kLexico: r.regle = RegleDePivot::Lexicographique; break;
       case kLabel:
-        if (const std::string faute = lireEtiquette(optarg, r.etiquette); !faute.empty())
+        if (const std::string faute = lireEtiquette(optarg, r.etiquette, l); !faute.empty())
           return erreur(faute);
         break;
       case kAll: r.tous = true; break;
@@ -271,33 +297,33 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
       case kMaxDigits:
       case kMaxMemory:
       case kMaxPivots: {
-        Limites& l = r.limites;
-        long long& borne = code == kMaxPaths        ? l.chemins
-                           : code == kMaxEquilibria ? l.equilibres
-                           : code == kMaxDigits     ? l.chiffres
-                           : code == kMaxPivots     ? l.pivots
-                                                    : l.memoireMo;
+        Limites& bornes = r.limites;
+        long long& borne = code == kMaxPaths        ? bornes.chemins
+                           : code == kMaxEquilibria ? bornes.equilibres
+                           : code == kMaxDigits     ? bornes.chiffres
+                           : code == kMaxPivots     ? bornes.pivots
+                                                    : bornes.memoireMo;
         const std::string nom = std::string("--") + longues[optionIndex(code)].name;
-        if (const std::string faute = lireEntier(nom, optarg, kBorneMaximale, borne);
+        if (const std::string faute = lireEntier(nom, optarg, kBorneMaximale, borne, l);
             !faute.empty())
           return erreur(faute);
         break;
       }
       case kMaxSeconds:
-        if (const std::string faute = lireSecondes(optarg, r.limites.secondes); !faute.empty())
+        if (const std::string faute = lireSecondes(optarg, r.limites.secondes, l); !faute.empty())
           return erreur(faute);
         break;
       case kNoMeter: r.progres = false; break;
       case kThreads: {
         long long fils = 1;
-        if (const std::string faute = lireEntier("--threads", optarg, kFilsMaximum, fils);
+        if (const std::string faute = lireEntier("--threads", optarg, kFilsMaximum, fils, l);
             !faute.empty())
           return erreur(faute);
-        if (fils < 1) return erreur("--threads attend au moins 1 fil");
+        if (fils < 1) return erreur(tr("--threads attend au moins 1 fil"));
         r.fils = static_cast<int>(fils);
         break;
       }
-      case ':': return erreur(std::string("il manque la valeur de ") + argv[optind - 1]);
+      case ':': return erreur(formater(l, "il manque la valeur de %s", argv[optind - 1]));
       default: {
         // A long option given a value it does not take has its own code in
         // optopt; an unknown or ambiguous long option has 0; a short one, its
@@ -305,31 +331,35 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
         const std::string mot = argv[optind - 1];
         if (mot.starts_with("--")) {
           const std::string nom = mot.substr(0, mot.find('='));
-          if (const std::string liste = candidats(std::string_view(nom).substr(2)); !liste.empty())
-            return erreur("l'option " + nom + " est ambigue : " + liste);
-          if (optopt != 0) return erreur("l'option " + nom + " ne prend pas de valeur");
-          return erreur("option inconnue " + mot);
+          if (const std::string liste = candidats(std::string_view(nom).substr(2), l);
+              !liste.empty())
+            return erreur(formater(l, "l'option %s est ambigue : %s", nom.c_str(), liste.c_str()));
+          if (optopt != 0)
+            return erreur(formater(l, "l'option %s ne prend pas de valeur", nom.c_str()));
+          return erreur(formater(l, "option inconnue %s", mot.c_str()));
         }
-        return erreur(std::string("option inconnue -") + static_cast<char>(optopt));
+        return erreur(formater(l, "option inconnue -%c", static_cast<char>(optopt)));
       }
     }
   }
   if (r.tous && r.etiquette >= 0)
-    return erreur("--all part deja de toutes les etiquettes, sans --label");
+    return erreur(tr("--all part deja de toutes les etiquettes, sans --label"));
   if (argc - optind > 1)
-    return erreur(std::string("un seul fichier, pas aussi ") + argv[optind + 1]);
+    return erreur(formater(l, "un seul fichier, pas aussi %s", argv[optind + 1]));
   if (argc - optind == 1) r.fichier = argv[optind];
   ligne.demande = demande;
   return ligne;
 }
 
-std::string texteAide() {
-  std::string texte =
+std::string texteAide(Langue langue) {
+  std::string texte(traduire(
+      langue,
       "Usage : lemke [OPTIONS] [FICHIER]\n"
       "Resout le probleme de FICHIER (par defaut ./inputs.dat) par pivotage complementaire\n"
-      "et en ecrit chaque etape.\n\nOptions :\n";
-  for (const Option& o : kOptions) texte += o.aide;
-  texte +=
+      "et en ecrit chaque etape.\n\nOptions :\n"));
+  for (const Option& o : kOptions) texte += traduire(langue, o.aide);
+  texte += traduire(
+      langue,
       "\nStatuts de sortie :\n"
       "  0    le probleme a ete lu et resolu (avec ou sans solution, ou arrete par une limite),\n"
       "       ou son modele est inconnu ;\n"
@@ -340,7 +370,7 @@ std::string texteAide() {
       "       (K hors du jeu, --label, --gains ou --nfg sur un flcp, --all sur un flcp d'ordre "
       "plus\n"
       "       de 16), sans pause\n"
-      "  255  le fichier ne peut etre ouvert ou lu, ou le probleme ne tient pas en memoire\n";
+      "  255  le fichier ne peut etre ouvert ou lu, ou le probleme ne tient pas en memoire\n");
   return texte;
 }
 

@@ -25,8 +25,8 @@ struct LigneDeCommande {
 // Options may stand before or after the file; "--" ends the options.
 LigneDeCommande analyserLigneDeCommande(int argc, char** argv);
 
-// The usage text: every option on one line, then the exit statuses.
-std::string texteAide();
+// The usage text in `langue`: every option on one line, then the exit statuses.
+std::string texteAide(Langue langue = Langue::Francais);
 // "lemke <version>".
 std::string texteVersion();
 

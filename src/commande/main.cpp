@@ -29,7 +29,7 @@ const char* const kMemoireInsuffisante = "**Erreur memoire insuffisante pour ce 
 
 // The line of detail after an error message.
 void detail(Sortie& out, const std::string& texte) {
-  out.texte(kPrefixeDetail);
+  out.message(kPrefixeDetail);
   out.texte(texte);
   out.texte("\n");
 }
@@ -41,11 +41,10 @@ void detail(Sortie& out, const std::string& texte) {
 bool tientEnMemoire(Sortie& out, double valeurs) {
   const double octets = memoirePhysique();
   if (octets == 0 || valeurs * sizeof(double) < octets) return true;
-  out.texte(kMemoireInsuffisante);
-  detail(out, "il faudrait " +
-                  std::to_string(static_cast<long long>(valeurs * sizeof(double) / 1048576)) +
-                  " Mo de travail pour " +
-                  std::to_string(static_cast<long long>(octets / 1048576)) + " Mo de memoire");
+  out.message(kMemoireInsuffisante);
+  detail(out, formater(out.langue(), "il faudrait %lld Mo de travail pour %lld Mo de memoire",
+                       static_cast<long long>(valeurs * sizeof(double) / 1048576),
+                       static_cast<long long>(octets / 1048576)));
   return false;
 }
 
@@ -61,9 +60,6 @@ const char* const kGainsEnPertes = "#######Gains des joueurs changes en pertes (
 
 const char* const kRienResolu = "aucun probleme n'a ete resolu";
 const char* const kOptionRefusee = "l'option refusee arrete la resolution";
-
-// The beginning of the line of --nfg when its file cannot be written.
-const char* const kPrefixeNfg = "**NFG : ";
 
 // Whether the open problem file `f`, named `chemin`, is one of Gambit's
 // strategic games: its name ends in ".nfg", in any case, and it does not
@@ -92,7 +88,7 @@ std::optional<std::string> contenu(std::FILE* f) {
 
 // The first lines of a game's run, before its reading.
 void annoncerJeu(Sortie& out) {
-  out.texte(
+  out.message(
       "\n*******Le modele est un jeu bimatriciel\n*******La methode est un lemke-howson (sur des "
       "matrices de pertes positives)\n");
 }
@@ -107,26 +103,26 @@ int lancerJeu(Sortie& out, ProblemeJeu p, const Reglages& reglages) {
     return -1;
   }
   if (reglages.etiquette >= p.m + p.n) {
-    out.formate(
+    out.formateMessage(
         "**Erreur --label %d : les etiquettes du jeu vont de 0 a %d (0 a %d pour le joueur 1, "
         "%d a %d pour le joueur 2)\n",
         reglages.etiquette, p.m + p.n - 1, p.m - 1, p.m, p.m + p.n - 1);
     signalerSansFichiers(out, reglages, kOptionRefusee);
     return kStatutLigneDeCommande;
   }
-  out.texte("*****Lecture correcte\n");
+  out.message("*****Lecture correcte\n");
   Reglages reglagesDuJeu = reglages;
   reglagesDuJeu.gains = reglages.gains || p.gains;
-  if (reglagesDuJeu.gains) out.texte(kGainsEnPertes);
-  out.texte(avertissements(p.malLus));
+  if (reglagesDuJeu.gains) out.message(kGainsEnPertes);
+  out.texte(avertissements(p.malLus, out.langue()));
   if (!reglages.nfg.empty()) {
     ProblemeJeu ecrit = p;
     ecrit.gains = reglagesDuJeu.gains;
     if (const auto echec = ecrireFichierEntier(reglages.nfg, texteNfg(ecrit, ""), reglages.fichier))
-      out.texte(std::string(kPrefixeNfg) + "le fichier " + reglages.nfg +
-                " ne peut etre ecrit : " + *echec + "\n");
+      out.formateMessage("**NFG : le fichier %s ne peut etre ecrit : %s\n", reglages.nfg.c_str(),
+                         echec->c_str());
   }
-  out.texte("****Entree dans calcul\n");
+  out.message("****Entree dans calcul\n");
   resoudre(out, ProblemeLu(std::move(p)), reglagesDuJeu);
   return 0;
 }
@@ -137,8 +133,9 @@ int executerNfg(Sortie& out, Fichier fichier, const Reglages& reglages) {
   fichier.reset();
   annoncerJeu(out);
   if (!texte) {
-    out.texte("**Erreur dans entree nfg\n");
-    detail(out, "le fichier ne peut etre lu : " + std::string(std::strerror(errno ? errno : EIO)));
+    out.message("**Erreur dans entree nfg\n");
+    detail(out, formater(out.langue(), "le fichier ne peut etre lu : %s",
+                         std::strerror(errno ? errno : EIO)));
     signalerSansFichiers(out, reglages, kRienResolu);
     return -1;
   }
@@ -161,9 +158,11 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int
     return statut;
   };
   if (!fichier) {
-    out.texte("**Erreur d'ouverture du fichier\n");
-    detail(out, reglages.fichier + " : " +
-                    (erreurOuverture ? std::strerror(erreurOuverture) : "ouverture impossible"));
+    out.message("**Erreur d'ouverture du fichier\n");
+    detail(out,
+           reglages.fichier + " : " +
+               (erreurOuverture ? std::string(std::strerror(erreurOuverture))
+                                : std::string(traduire(out.langue(), "ouverture impossible"))));
     return sansImage(-1);
   }
   if (estUnFichierNfg(reglages.fichier, fichier.get())) {
@@ -172,8 +171,8 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
     }
-    out.texte(kMemoireInsuffisante);
-    detail(out, "une allocation a echoue");
+    out.message(kMemoireInsuffisante);
+    detail(out, std::string(traduire(out.langue(), "une allocation a echoue")));
     return sansImage(-1);
   }
   Flux flux(fichier.get());
@@ -183,17 +182,17 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int
     return sansImage(-1);
   }
   if (motCle == "flcp" && reglages.etiquette >= 0) {
-    out.texte("**Erreur --label ne s'applique qu'a un jeu bimatriciel\n");
+    out.message("**Erreur --label ne s'applique qu'a un jeu bimatriciel\n");
     signalerSansFichiers(out, reglages, kOptionRefusee);
     return kStatutLigneDeCommande;
   }
   if (motCle == "flcp" && reglages.gains) {
-    out.texte("**Erreur --gains ne s'applique qu'a un jeu bimatriciel\n");
+    out.message("**Erreur --gains ne s'applique qu'a un jeu bimatriciel\n");
     signalerSansFichiers(out, reglages, kOptionRefusee);
     return kStatutLigneDeCommande;
   }
   if (motCle == "flcp" && !reglages.nfg.empty()) {
-    out.texte("**Erreur --nfg ne s'applique qu'a un jeu bimatriciel\n");
+    out.message("**Erreur --nfg ne s'applique qu'a un jeu bimatriciel\n");
     signalerSansFichiers(out, reglages, kOptionRefusee);
     return kStatutLigneDeCommande;
   }
@@ -201,16 +200,17 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int
     if (motCle == "flcp") return doFLCP(out, std::move(fichier), flux, reglages);
     if (motCle == "bimatrix") return doBiM(out, std::move(fichier), flux, reglages);
   } catch (const std::bad_alloc&) {
-    out.texte(kMemoireInsuffisante);
-    detail(out, "une allocation a echoue");
+    out.message(kMemoireInsuffisante);
+    detail(out, std::string(traduire(out.langue(), "une allocation a echoue")));
     return sansImage(-1);
   } catch (const std::length_error&) {
-    out.texte(kMemoireInsuffisante);
-    detail(out, "une allocation a echoue");
+    out.message(kMemoireInsuffisante);
+    detail(out, std::string(traduire(out.langue(), "une allocation a echoue")));
     return sansImage(-1);
   }
-  out.texte("\n*******le nom du modele ou de la methode n'est pas reconnu\n");
-  detail(out, "mot-cle lu : " + cite(motCle) + " ; les modeles connus sont flcp et bimatrix");
+  out.message("\n*******le nom du modele ou de la methode n'est pas reconnu\n");
+  detail(out, formater(out.langue(), "mot-cle lu : %s ; les modeles connus sont flcp et bimatrix",
+                       cite(motCle).c_str()));
   return sansImage(0);
 }
 
@@ -231,14 +231,14 @@ int executerFichier(Sortie& out, const Reglages& reglages) {
 }
 
 void controleFin(Sortie& out) {
-  out.texte("\n ************ Tapez sur ENTREE pour continuer *******\n");
+  out.message("\n ************ Tapez sur ENTREE pour continuer *******\n");
   out.vider();
   abandonnerEntreeTamponnee(stdin);
   (void)std::getchar();
 }
 
 int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
-  out.texte(
+  out.message(
       "\n*******Le modele est un FLCP\n*******La methode utilisee est la classique augmentee\n");
   std::optional<ProblemeLCP> p = lireProblemeLCP(out, flux, facon(reglages));
   fichier.reset();
@@ -247,11 +247,13 @@ int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
     return -1;
   }
   if (reglages.tous && p->n > kOrdreToutesSolutions) {
-    out.texte("**Erreur " + raisonOrdreTropGrand(p->n) + "\n");
+    out.formateMessage("**Erreur %s\n", raisonOrdreTropGrand(p->n, out.langue()).c_str());
     signalerSansFichiers(out, reglages, kOptionRefusee);
     return kStatutLigneDeCommande;
   }
-  out.texte("*******Lecture correcte\n" + avertissements(p->malLus) + "****Entree dans calcul\n");
+  out.message("*******Lecture correcte\n");
+  out.texte(avertissements(p->malLus, out.langue()));
+  out.message("****Entree dans calcul\n");
   resoudre(out, ProblemeLu(std::move(*p)), reglages);
   return 0;
 }

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   ecrireSansConversion(stderr);
   const LigneDeCommande ligne = analyserLigneDeCommande(argc, argv);
   switch (ligne.demande) {
-    case Demande::Aide: std::fputs(texteAide().c_str(), stdout); return 0;
+    case Demande::Aide: std::fputs(texteAide(ligne.reglages.langue).c_str(), stdout); return 0;
     case Demande::Version: std::fputs(texteVersion().c_str(), stdout); return 0;
     case Demande::Erreur:
       std::fprintf(stderr, "%s\n", ligne.message.c_str());

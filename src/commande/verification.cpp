@@ -23,9 +23,12 @@ std::string minuscules(std::string mot) {
 
 int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int erreurOuverture) {
   if (!fichier) {
-    out.texte("**Erreur d'ouverture du fichier\n");
-    out.texte(kPrefixeDetail + reglages.fichier + " : " +
-              (erreurOuverture ? std::strerror(erreurOuverture) : "ouverture impossible") + "\n");
+    out.message("**Erreur d'ouverture du fichier\n");
+    out.message(kPrefixeDetail);
+    out.texte(reglages.fichier + " : " +
+              (erreurOuverture ? std::string(std::strerror(erreurOuverture))
+                               : std::string(traduire(out.langue(), "ouverture impossible"))) +
+              "\n");
     return -1;
   }
   Flux flux(fichier.get());
@@ -47,43 +50,50 @@ int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int 
   // What a run with these options would refuse, after the file's remarks.
   std::vector<Remarque> refus;
   const FaconDeLire facon{.garderTextes = false, .remarques = &remarques};
+  const Langue l = out.langue();
   const std::string connu = minuscules(motCle);
   bool lu = true;
   if (motCle == "flcp") {
     if (reglages.etiquette >= 0)
       refus.push_back({ligneMot, colonneMot,
-                       "l'option --label serait refusee : --label ne s'applique qu'a un jeu "
-                       "bimatriciel"});
+                       std::string(traduire(l,
+                                            "l'option --label serait refusee : --label ne "
+                                            "s'applique qu'a un jeu bimatriciel"))});
     if (reglages.gains)
       refus.push_back({ligneMot, colonneMot,
-                       "l'option --gains serait refusee : --gains ne s'applique qu'a un jeu "
-                       "bimatriciel"});
+                       std::string(traduire(l,
+                                            "l'option --gains serait refusee : --gains ne "
+                                            "s'applique qu'a un jeu bimatriciel"))});
     const long long ligneOrdre = flux.ligne(), colonneOrdre = flux.colonne();
     const std::optional<ProblemeLCP> p = lireProblemeLCP(out, flux, facon);
     lu = p.has_value();
     if (p && reglages.tous && p->n > kOrdreToutesSolutions)
       refus.push_back({ligneOrdre, colonneOrdre,
-                       "l'option --all serait refusee : " + raisonOrdreTropGrand(p->n)});
+                       formater(l, "l'option --all serait refusee : %s",
+                                raisonOrdreTropGrand(p->n, l).c_str())});
   } else if (motCle == "bimatrix") {
     // The labels follow from the sizes, which begin here.
     const long long ligneTailles = flux.ligne(), colonneTailles = flux.colonne();
     const std::optional<ProblemeJeu> p = lireProblemeJeu(out, flux, facon);
     lu = p.has_value();
     if (p && reglages.etiquette >= p->m + p->n)
-      refus.push_back({ligneTailles, colonneTailles,
-                       "l'option --label " + std::to_string(reglages.etiquette) +
-                           " serait refusee : les etiquettes du jeu vont de 0 a " +
-                           std::to_string(p->m + p->n - 1) + " (0 a " + std::to_string(p->m - 1) +
-                           " pour le joueur 1, " + std::to_string(p->m) + " a " +
-                           std::to_string(p->m + p->n - 1) + " pour le joueur 2)"});
+      refus.push_back(
+          {ligneTailles, colonneTailles,
+           formater(l,
+                    "l'option --label %d serait refusee : les etiquettes du jeu vont "
+                    "de 0 a %d (0 a %d pour le joueur 1, %d a %d pour le joueur 2)",
+                    reglages.etiquette, p->m + p->n - 1, p->m - 1, p->m, p->m + p->n - 1)});
   } else if (connu == "flcp" || connu == "bimatrix") {
-    remarques.push_back({ligneMot, colonneMot,
-                         "le modele " + cite(motCle) + " n'est reconnu qu'ecrit " + connu +
-                             " (les majuscules comptent)"});
+    remarques.push_back(
+        {ligneMot, colonneMot,
+         formater(l, "le modele %s n'est reconnu qu'ecrit %s (les majuscules comptent)",
+                  cite(motCle).c_str(), connu.c_str())});
   } else {
     remarques.push_back({ligneMot, colonneMot,
-                         "le modele " + cite(motCle) +
-                             " n'est pas reconnu ; les modeles connus sont flcp et bimatrix"});
+                         formater(l,
+                                  "le modele %s n'est pas reconnu ; les modeles connus sont flcp "
+                                  "et bimatrix",
+                                  cite(motCle).c_str())});
   }
   remarques.insert(remarques.end(), refus.begin(), refus.end());
   for (const Remarque& r : remarques)
@@ -91,9 +101,10 @@ int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int 
               ": " + r.texte + "\n");
   // After a failed read, what was noted before it often explains it.
   if (!lu) return -1;
-  out.texte(remarques.empty()
-                ? "Rien a signaler dans " + reglages.fichier + "\n"
-                : std::to_string(remarques.size()) + " remarque(s) sur " + reglages.fichier + "\n");
+  if (remarques.empty())
+    out.formateMessage("Rien a signaler dans %s\n", reglages.fichier.c_str());
+  else
+    out.formateMessage("%zu remarque(s) sur %s\n", remarques.size(), reglages.fichier.c_str());
   return remarques.empty() ? 0 : 1;
 }
 
@@ -101,12 +112,13 @@ int verifierNfg(Sortie& out, const std::string& texte, const Reglages& reglages)
   const std::optional<ProblemeJeu> p = lireNfg(out, texte);
   if (!p) return -1;
   if (reglages.etiquette >= p->m + p->n) {
-    out.texte(reglages.fichier + ":1:1: l'option --label " + std::to_string(reglages.etiquette) +
-              " serait refusee : les etiquettes du jeu vont de 0 a " +
-              std::to_string(p->m + p->n - 1) + "\n1 remarque(s) sur " + reglages.fichier + "\n");
+    out.formateMessage(
+        "%s:1:1: l'option --label %d serait refusee : les etiquettes du jeu vont de 0 a %d\n",
+        reglages.fichier.c_str(), reglages.etiquette, p->m + p->n - 1);
+    out.formateMessage("%zu remarque(s) sur %s\n", std::size_t{1}, reglages.fichier.c_str());
     return 1;
   }
-  out.texte("Rien a signaler dans " + reglages.fichier + "\n");
+  out.formateMessage("Rien a signaler dans %s\n", reglages.fichier.c_str());
   return 0;
 }
 

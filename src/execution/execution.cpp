@@ -50,8 +50,10 @@ class LecteursAttaches {
     lecteurs_.ajouter(&garde_);
     // A trace on the same terminal shows the progress by itself, and its
     // lines would run into the line of progress.
-    if (r.progres && estUnTerminal(stderr) && (r.silencieux || !estUnTerminal(stdout)))
+    if (r.progres && estUnTerminal(stderr) && (r.silencieux || !estUnTerminal(stdout))) {
       lecteurs_.ajouter(&avancement_.emplace(stderr));
+      avancement_->choisirLangue(r.langue);
+    }
     lecteurs_.ajouter(&compteRendu_);
     if (r.expliquer) lecteurs_.ajouter(&explication_.emplace(out, r.regle, !r.silencieux));
     Sortie& fichiers = r.fichiersSansLigne ? muette_ : out;
@@ -352,8 +354,9 @@ bool ditSesFichiers(const Reglages& r) {
   return !r.latex.empty() || (!r.fichiersSansLigne && (!r.image.empty() || !r.json.empty()));
 }
 
-void signalerSansFichiers(Sortie& out, const Reglages& r, const std::string& raison) {
+void signalerSansFichiers(Sortie& out, const Reglages& r, const std::string& francais) {
   if (!ditSesFichiers(r)) return;
+  const std::string raison(traduire(out.langue(), francais));
   if (!r.fichiersSansLigne && !r.image.empty()) signalerSansImage(out, raison);
   if (!r.fichiersSansLigne && !r.json.empty()) signalerSansJson(out, raison);
   if (!r.latex.empty()) signalerSansLatex(out, raison);

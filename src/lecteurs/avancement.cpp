@@ -52,18 +52,24 @@ void AvancementDe<Nombre>::compter() {
   if (maintenant - debut_ < delai_ || (largeur_ > 0 && maintenant - derniere_ < intervalle_))
     return;
   derniere_ = maintenant;
-  std::string ligne = "lemke : " + std::to_string(pivots_) + (pivots_ == 1 ? " pivot" : " pivots");
+  const Langue l = langue_;
+  std::string ligne = formater(l, pivots_ == 1 ? "lemke : %s pivot" : "lemke : %s pivots",
+                               std::to_string(pivots_).c_str());
   if (recherche_) {
     // Every label from the artificial start, then from every base found.
     const long long aFaire = static_cast<long long>(paires_) * (1 + bases_);
-    ligne += ", chemins " + std::to_string(chemins_) + " / " + std::to_string(aFaire) + ", " +
-             std::to_string(equilibres_) + (equilibres_ == 1 ? " equilibre" : " equilibres");
+    ligne += formater(l,
+                      equilibres_ == 1 ? ", chemins %s / %lld, %d equilibre"
+                                       : ", chemins %s / %lld, %d equilibres",
+                      std::to_string(chemins_).c_str(), aFaire, equilibres_);
   }
   if (enumeration_)
-    ligne += " ; enumeration : " + std::to_string(sommets_) +
-             (sommets_ == 1 ? " sommet, " : " sommets, ") + std::to_string(extremes_) +
-             (extremes_ == 1 ? " equilibre" : " equilibres");
-  if (solutions_) ligne += " ; recherche de toutes les solutions";
+    ligne += formater(l,
+                      sommets_ == 1 ? " ; enumeration : %lld sommet, "
+                                    : " ; enumeration : %lld sommets, ",
+                      sommets_) +
+             formater(l, extremes_ == 1 ? "%lld equilibre" : "%lld equilibres", extremes_);
+  if (solutions_) ligne += traduire(l, " ; recherche de toutes les solutions");
   const std::size_t largeur = ligne.size();
   if (largeur < largeur_) ligne.append(largeur_ - largeur, ' ');  // over the longer line before
   largeur_ = largeur;

@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "catalogue.h"
 #include "evenements.h"
 
 namespace lemke {
@@ -30,6 +31,8 @@ class AvancementDe : public LecteurDe<Nombre> {
   AvancementDe& operator=(const AvancementDe&) = delete;
   // Erases the line if it is still there.
   ~AvancementDe() override { effacer(); }
+  // The language of the line (French unless chosen).
+  void choisirLangue(Langue langue) { langue_ = langue; }
 
   void apresPivot(const Systeme& s, const Pivot& p) override;
   void finChemin(const Chemin& c) override;
@@ -62,6 +65,7 @@ class AvancementDe : public LecteurDe<Nombre> {
   long long sommets_ = 0, extremes_ = 0;
   bool solutions_ = false;   // the search for every solution of an LCP
   std::size_t largeur_ = 0;  // of the line on the terminal, 0 when none is there
+  Langue langue_ = Langue::Francais;
 };
 
 }  // namespace lemke

@@ -13,25 +13,37 @@ namespace lemke {
 
 namespace {
 
-std::string nomDuChemin(const Chemin& c) {
-  return nomDuDepart(c.depart) + ", etiquette " + std::to_string(c.etiquette) + " : " +
-         std::to_string(c.pivots) + (c.pivots == 1 ? " pivot" : " pivots");
+std::string nomDuChemin(const Chemin& c, Langue langue) {
+  return formater(langue,
+                  c.pivots == 1 ? "%s, etiquette %d : %d pivot" : "%s, etiquette %d : %d pivots",
+                  nomDuDepart(c.depart, langue).c_str(), c.etiquette, c.pivots);
+}
+
+// The bound `seuil` of an interruption ("60 s de calcul", "3 chemins") in
+// `langue`: its number as it stands, the words after it translated.
+std::string seuilTraduit(const std::string& seuil, Langue langue) {
+  const std::size_t mots = seuil.find(' ');
+  if (mots == std::string::npos) return seuil;
+  return seuil.substr(0, mots) + std::string(traduire(langue, seuil.substr(mots)));
 }
 
 // The warning line of a run that a limit stopped: what was stopped and what
 // stands of it (`fait`), the limit, and how to lift it.
-void avertirInterruption(Sortie& out, const std::string& arret, const Interruption& i,
+void avertirInterruption(Sortie& out, const char* arret, const Interruption& i,
                          const std::string& fait) {
-  out.texte(kPrefixeAttention);
-  out.texte(arret + " par la limite " + i.option + " (" + i.seuil + ")" + fait + " ; " + i.option +
-            " 0 leve la limite\n");
+  out.message(kPrefixeAttention);
+  out.formateMessage("%s par la limite %s (%s)%s ; %s 0 leve la limite\n",
+                     std::string(traduire(out.langue(), arret)).c_str(), i.option.c_str(),
+                     seuilTraduit(i.seuil, out.langue()).c_str(), fait.c_str(), i.option.c_str());
 }
 
 // The warning of a method that a limit stopped, `pivots` made.
 void avertirMethodeInterrompue(Sortie& out, const Interruption& i, int pivots) {
   avertirInterruption(
       out, "resolution arretee", i,
-      " apres " + std::to_string(pivots) + (pivots == 1 ? " pivot" : " pivots") + ", sans reponse");
+      formater(out.langue(),
+               pivots == 1 ? " apres %d pivot, sans reponse" : " apres %d pivots, sans reponse",
+               pivots));
 }
 
 // A strategy's name between double quotes, a quote or a backslash in it
@@ -59,19 +71,19 @@ std::string entreGuillemets(const std::string& nom) {
 template <class Nombre>
 void CompteRenduDe<Nombre>::problemeLCP(const Matrice& M, const Vecteur& q) {
   const int n = static_cast<int>(q.size());
-  out_.texte("\n*******Affichage du probleme la matrice\n");
+  out_.message("\n*******Affichage du probleme la matrice\n");
   verifMat(out_, M, n);
-  out_.texte("*******Affichage du probleme le vecteur\n");
+  out_.message("*******Affichage du probleme le vecteur\n");
   verifVd(out_, q, n);
-  out_.texte("\nEntree dans la resolution\n");
+  out_.message("\nEntree dans la resolution\n");
 }
 
 template <class Nombre>
 void CompteRenduDe<Nombre>::problemeJeu(const Matrice& A, const Matrice& B) {
   const int m = static_cast<int>(A.size()), n = static_cast<int>(A[0].size());
-  out_.texte("\n*******Affichage matrice des pertes du joueur 1 (val positive)\n");
+  out_.message("\n*******Affichage matrice des pertes du joueur 1 (val positive)\n");
   verifMat2D(out_, A, m, n);
-  out_.texte("\n*******Affichage matrice des pertes du joueur 2 (val positive)\n");
+  out_.message("\n*******Affichage matrice des pertes du joueur 2 (val positive)\n");
   verifMat2D(out_, B, m, n);
 }
 
@@ -85,7 +97,7 @@ void CompteRenduDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
   if (r.interruption) {
     avertirMethodeInterrompue(out_, *r.interruption, r.resultat.issue.pivots);
   } else if (!r.resolu()) {
-    out_.texte("Pas de solution");
+    out_.message("Pas de solution");
     if (r.doute) {  // the ray may be an artefact of rounding
       out_.texte("\n");
       ecrireDoute(out_, *r.doute, false);
@@ -93,19 +105,19 @@ void CompteRenduDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
     if (r.rayonSansPreuve) avertirRayon(out_);
     if (r.resultat.issue.fin == Fin::LimitePivots) {
       out_.texte("\n");
-      out_.texte(kPrefixeAttention);
-      out_.texte(
+      out_.message(kPrefixeAttention);
+      out_.message(
           "la limite de pivots est atteinte : rien n'est prouve, une solution peut exister ; "
           "--max-pivots N la repousse (0 : aucune), --lexico termine les problemes degeneres");
     }
   } else {
     if (r.doute) ecrireDoute(out_, *r.doute);
-    out_.texte("Solution w\n");
+    out_.message("Solution w\n");
     verifVd(out_, r.w, n);
-    out_.texte("Solution z\n");
+    out_.message("Solution z\n");
     verifVd(out_, r.z, n);
   }
-  out_.texte("\nfin\n\n");
+  out_.message("\nfin\n\n");
 }
 
 template <class Nombre>
@@ -116,21 +128,23 @@ void CompteRenduDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& r) {
     return;
   }
   if (!r.resolu()) {
-    if (sansTrace_) out_.texte(kPasDeSolutionJeu);  // the one line of the trace that tells
-    out_.texte(kPrefixeAttention);
-    const bool limite = r.resultat.issue.fin == Fin::LimitePivots;
-    out_.texte(std::string("aucun equilibre trouve (") +
-               (limite ? "la limite de pivots est atteinte"
-                       : "le chemin s'arrete sans base complementaire") +
-               "), mais tout jeu en a un : essayer " + (limite ? "--max-pivots 0, " : "") +
-               "--lexico, une autre etiquette (--label K) ou --exact\n");
+    if (sansTrace_) out_.message(kPasDeSolutionJeu);  // the one line of the trace that tells
+    out_.message(kPrefixeAttention);
+    if (r.resultat.issue.fin == Fin::LimitePivots)
+      out_.message(
+          "aucun equilibre trouve (la limite de pivots est atteinte), mais tout jeu en a un : "
+          "essayer --max-pivots 0, --lexico, une autre etiquette (--label K) ou --exact\n");
+    else
+      out_.message(
+          "aucun equilibre trouve (le chemin s'arrete sans base complementaire), mais tout jeu en "
+          "a un : essayer --lexico, une autre etiquette (--label K) ou --exact\n");
     return;
   }
-  out_.texte("\n*******Affichage des strategies mixtes*******\n");
+  out_.message("\n*******Affichage des strategies mixtes*******\n");
   if (r.doute) ecrireDoute(out_, *r.doute);
-  out_.texte("Solution x\n");
+  out_.message("Solution x\n");
   verifVd(out_, r.x, static_cast<int>(r.x.size()));
-  out_.texte("Solution y\n");
+  out_.message("Solution y\n");
   verifVd(out_, r.y, static_cast<int>(r.y.size()));
   ecrireNoms();
 }
@@ -140,7 +154,7 @@ void CompteRenduDe<Nombre>::ecrireNoms() {
   for (int joueur = 1; joueur <= 2; ++joueur) {
     const std::vector<std::string>& noms = joueur == 1 ? nomsLignes_ : nomsColonnes_;
     if (noms.empty()) continue;
-    std::string ligne = "Strategies du joueur " + std::to_string(joueur) + " :";
+    std::string ligne = formater(out_.langue(), "Strategies du joueur %d :", joueur);
     for (std::size_t i = 0; i < noms.size(); ++i)
       ligne += (i ? ", " : " ") + std::to_string(i) + " " + entreGuillemets(noms[i]);
     out_.texte(ligne + "\n");
@@ -149,86 +163,96 @@ void CompteRenduDe<Nombre>::ecrireNoms() {
 
 template <class Nombre>
 void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
-  const char* incomplete = e.complet ? "" : " (liste peut-etre incomplete)";
-  out_.texte(std::string("\n*******Equilibres extremes du jeu") + incomplete + "*******\n");
+  const std::string incomplete(
+      e.complet ? "" : traduire(out_.langue(), " (liste peut-etre incomplete)"));
+  out_.formateMessage("\n*******Equilibres extremes du jeu%s*******\n", incomplete.c_str());
   ecrireNoms();
   for (std::size_t i = 0; i < e.equilibres.size(); ++i) {
     const EquilibreDe<Nombre>& q = e.equilibres[i];
-    out_.texte("\nEquilibre " + std::to_string(i + 1) + "\n");
+    out_.formateMessage("\nEquilibre %zu\n", i + 1);
     if (q.doute) ecrireDoute(out_, *q.doute);
-    out_.texte("Solution x\n");
+    out_.message("Solution x\n");
     verifVd(out_, q.x, static_cast<int>(q.x.size()));
-    out_.texte("Solution y\n");
+    out_.message("Solution y\n");
     verifVd(out_, q.y, static_cast<int>(q.y.size()));
-    out_.texte("Pertes esperees : joueur 1 ");
+    out_.message("Pertes esperees : joueur 1 ");
     ecrireValeur(out_, q.perte1);
-    out_.texte(", joueur 2 ");
+    out_.message(", joueur 2 ");
     ecrireValeur(out_, q.perte2);
     if (q.atteintPar.empty()) {
-      out_.texte("\nAtteint par aucun chemin de Lemke-Howson\n");
+      out_.message("\nAtteint par aucun chemin de Lemke-Howson\n");
     } else {
-      out_.texte("\nAtteint par :\n");
-      for (int c : q.atteintPar) out_.texte("  " + nomDuChemin(e.chemins[c]) + "\n");
+      out_.message("\nAtteint par :\n");
+      for (int c : q.atteintPar) out_.texte("  " + nomDuChemin(e.chemins[c], out_.langue()) + "\n");
     }
   }
   for (std::size_t i = 0; i < e.chemins.size(); ++i)
     if (const Chemin& c = e.chemins[i]; c.doute)
-      ecrireDoute(out_, "le chemin " + std::to_string(i + 1) + " (" + nomDuChemin(c) +
-                            ") aboutit a une base complementaire sans equilibre certifie, non "
-                            "comptee : " +
-                            *c.doute);
+      ecrireDoute(out_, formater(out_.langue(),
+                                 "le chemin %zu (%s) aboutit a une base complementaire sans "
+                                 "equilibre certifie, non comptee : %s",
+                                 i + 1, nomDuChemin(c, out_.langue()).c_str(), c.doute->c_str()));
   std::string retours, limites;
   for (const Chemin& c : e.chemins) {
     if (c.fin == Fin::Rayon && c.depart != kDepartArtificiel)
-      retours += "  " + nomDuChemin(c) + "\n";
-    if (c.fin == Fin::LimitePivots) limites += "  " + nomDuChemin(c) + "\n";
+      retours += "  " + nomDuChemin(c, out_.langue()) + "\n";
+    if (c.fin == Fin::LimitePivots) limites += "  " + nomDuChemin(c, out_.langue()) + "\n";
   }
-  if (!retours.empty()) out_.texte("\nRetour au depart artificiel :\n" + retours);
+  if (!retours.empty()) {
+    out_.message("\nRetour au depart artificiel :\n");
+    out_.texte(retours);
+  }
   if (!limites.empty()) {
     out_.texte("\n");
-    out_.texte(kPrefixeAttention);
-    out_.texte(
+    out_.message(kPrefixeAttention);
+    out_.message(
         "des chemins se sont arretes a la limite de pivots : la liste peut manquer des "
         "equilibres ; --lexico termine les jeux degeneres\n");
-    out_.texte(
+    out_.message(
         "\nChemins arretes par la limite de pivots (jeu degenere, ou chemin trop long : essayer "
-        "--lexico) :\n" +
-        limites);
+        "--lexico) :\n");
+    out_.texte(limites);
   }
   if (e.complet) {
-    out_.texte("\n*******Ensembles convexes maximaux d'equilibres*******\n");
+    out_.message("\n*******Ensembles convexes maximaux d'equilibres*******\n");
     for (std::size_t i = 0; i < e.ensembles.size(); ++i) {
       const std::vector<int>& s = e.ensembles[i];
-      std::string ligne = "Ensemble " + std::to_string(i + 1) +
-                          (s.size() == 1 ? " : equilibre " : " : equilibres ");
+      std::string ligne = formater(
+          out_.langue(), s.size() == 1 ? "Ensemble %zu : equilibre " : "Ensemble %zu : equilibres ",
+          i + 1);
       for (std::size_t j = 0; j < s.size(); ++j)
         ligne += (j == 0 ? "" : ", ") + std::to_string(s[j] + 1);
       out_.texte(ligne + "\n");
     }
   }
   const std::size_t k = e.equilibres.size();
-  out_.texte("\nNombre d'equilibres extremes : " + std::to_string(k) + incomplete + "\n");
-  out_.texte("Nombre d'equilibres atteints par les chemins : " + std::to_string(e.atteints()) +
-             "\n");
+  out_.formateMessage("\nNombre d'equilibres extremes : %zu%s\n", k, incomplete.c_str());
+  out_.formateMessage("Nombre d'equilibres atteints par les chemins : %s\n",
+                      std::to_string(e.atteints()).c_str());
   if (e.complet)
-    out_.texte("Nombre d'ensembles convexes maximaux : " + std::to_string(e.ensembles.size()) +
-               "\n");
+    out_.formateMessage("Nombre d'ensembles convexes maximaux : %zu\n", e.ensembles.size());
   if (e.interrompue && e.interruption)
     avertirInterruption(
         out_, "recherche arretee", *e.interruption,
-        (k == 0   ? std::string(" : aucun equilibre trouve jusque-la")
-         : k == 1 ? std::string(" : l'equilibre trouve jusque-la est liste")
-                  : " : les " + std::to_string(k) + " equilibres trouves jusque-la sont listes") +
-            ", d'autres peuvent manquer");
+        k == 0   ? std::string(traduire(out_.langue(),
+                                        " : aucun equilibre trouve jusque-la, d'autres peuvent "
+                                          "manquer"))
+        : k == 1 ? std::string(traduire(out_.langue(),
+                                        " : l'equilibre trouve jusque-la est liste, d'autres "
+                                        "peuvent manquer"))
+                 : formater(out_.langue(),
+                            " : les %zu equilibres trouves jusque-la sont listes, d'autres "
+                            "peuvent manquer",
+                            k));
 }
 
 namespace {
 
-// "1", "1 et 2", "1, 2 et 3".
-std::string enumeration(const std::vector<int>& indices) {
+// "1", "1 et 2", "1, 2 et 3" in `langue`.
+std::string enumeration(const std::vector<int>& indices, Langue langue) {
   std::string texte;
   for (std::size_t i = 0; i < indices.size(); ++i) {
-    if (i > 0) texte += i + 1 == indices.size() ? " et " : ", ";
+    if (i > 0) texte += i + 1 == indices.size() ? traduire(langue, " et ") : ", ";
     texte += std::to_string(indices[i] + 1);
   }
   return texte;
@@ -238,76 +262,84 @@ std::string enumeration(const std::vector<int>& indices) {
 
 template <class Nombre>
 void CompteRenduDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) {
-  out_.texte("\n*******Toutes les solutions du LCP (sommets complementaires)*******\n");
+  out_.message("\n*******Toutes les solutions du LCP (sommets complementaires)*******\n");
   for (std::size_t i = 0; i < s.solutions.size(); ++i) {
     const SolutionLCPDe<Nombre>& x = s.solutions[i];
-    out_.texte(
-        "\nSolution " + std::to_string(i + 1) +
-        (static_cast<int>(i) == s.trouveeParLemke ? " (trouvee par la methode de Lemke)" : "") +
-        "\n");
-    out_.texte("Solution w\n");
+    out_.formateMessage(static_cast<int>(i) == s.trouveeParLemke
+                            ? "\nSolution %zu (trouvee par la methode de Lemke)\n"
+                            : "\nSolution %zu\n",
+                        i + 1);
+    out_.message("Solution w\n");
     verifVd(out_, x.w, static_cast<int>(x.w.size()));
-    out_.texte("Solution z\n");
+    out_.message("Solution z\n");
     verifVd(out_, x.z, static_cast<int>(x.z.size()));
   }
   for (std::size_t i = 0; i < s.directions.size(); ++i) {
     const SolutionLCPDe<Nombre>& d = s.directions[i];
-    out_.texte("\nDirection " + std::to_string(i + 1) + " (dw = M dz, somme des dz egale a 1)\n");
-    out_.texte("Direction w\n");
+    out_.formateMessage("\nDirection %zu (dw = M dz, somme des dz egale a 1)\n", i + 1);
+    out_.message("Direction w\n");
     verifVd(out_, d.w, static_cast<int>(d.w.size()));
-    out_.texte("Direction z\n");
+    out_.message("Direction z\n");
     verifVd(out_, d.z, static_cast<int>(d.z.size()));
   }
   if (s.infinimentDeSolutions()) {
-    out_.texte("\nEnsembles convexes maximaux de solutions :\n");
+    out_.message("\nEnsembles convexes maximaux de solutions :\n");
     for (std::size_t i = 0; i < s.ensembles.size(); ++i) {
       const EnsembleDeSolutions& e = s.ensembles[i];
-      out_.texte("  ensemble " + std::to_string(i + 1) +
-                 (e.solutions.size() == 1 ? " : solution " : " : solutions ") +
-                 enumeration(e.solutions));
+      out_.formateMessage(e.solutions.size() == 1 ? "  ensemble %zu : solution %s"
+                                                  : "  ensemble %zu : solutions %s",
+                          i + 1, enumeration(e.solutions, out_.langue()).c_str());
       if (!e.directions.empty())
-        out_.texte((e.directions.size() == 1 ? ", direction " : ", directions ") +
-                   enumeration(e.directions));
+        out_.formateMessage(e.directions.size() == 1 ? ", direction %s" : ", directions %s",
+                            enumeration(e.directions, out_.langue()).c_str());
       out_.texte("\n");
     }
-    out_.texte(std::string("Toute combinaison convexe des solutions d'un meme ensemble") +
-               (s.directions.empty()
-                    ? ""
-                    : ", plus toute combinaison a coefficients positifs de ses directions,") +
-               " est aussi une solution : il y en a une infinite\n");
+    out_.message(s.directions.empty()
+                     ? "Toute combinaison convexe des solutions d'un meme ensemble est aussi une "
+                       "solution : il y en a une infinite\n"
+                     : "Toute combinaison convexe des solutions d'un meme ensemble, plus toute "
+                       "combinaison a coefficients positifs de ses directions, est aussi une "
+                       "solution : il y en a une infinite\n");
   } else if (s.solutions.size() > 1) {
-    out_.texte(
+    out_.message(
         "\nLes solutions sont isolees : aucun point entre deux d'entre elles n'est une "
         "solution\n");
   }
   const std::size_t k = s.solutions.size();
-  out_.texte("\nNombre de solutions extremes : " + std::to_string(k) + "\n");
-  if (k > 0 && !s.interrompue)
-    out_.texte(s.trouveeParLemke >= 0 ? "La methode de Lemke a trouve la solution " +
-                                            std::to_string(s.trouveeParLemke + 1) + "\n"
-                                      : std::string("La methode de Lemke n'a trouve aucune de "
-                                                    "ces solutions\n"));
+  out_.formateMessage("\nNombre de solutions extremes : %zu\n", k);
+  if (k > 0 && !s.interrompue) {
+    if (s.trouveeParLemke >= 0)
+      out_.formateMessage("La methode de Lemke a trouve la solution %d\n", s.trouveeParLemke + 1);
+    else
+      out_.message("La methode de Lemke n'a trouve aucune de ces solutions\n");
+  }
   if (s.pMatrice == PMatrice::Oui)
-    out_.texte(
+    out_.message(
         "M est une P-matrice (tous ses mineurs principaux sont positifs) : la solution est "
         "unique, pour tout q\n");
   else if (s.pMatrice == PMatrice::Non)
-    out_.texte("M n'est pas une P-matrice (un de ses mineurs principaux n'est pas positif)\n");
+    out_.message("M n'est pas une P-matrice (un de ses mineurs principaux n'est pas positif)\n");
   if (k == 0 && !s.interrompue) {
-    out_.texte("Aucune solution : q n'est dans aucun des cones complementaires\n");
+    out_.message("Aucune solution : q n'est dans aucun des cones complementaires\n");
     if (const int i = s.ligneSansSolution; i >= 0)
-      out_.texte("La ligne " + std::to_string(i) + " le prouve : q_" + std::to_string(i) +
-                 " < 0 et aucun M_" + std::to_string(i) + "j n'est positif, donc w_" +
-                 std::to_string(i) + " = q_" + std::to_string(i) + " + (M z)_" + std::to_string(i) +
-                 " < 0 pour tout z >= 0\n");
+      out_.formateMessage(
+          "La ligne %d le prouve : q_%d < 0 et aucun M_%dj n'est positif, donc w_%d = q_%d + (M "
+          "z)_%d < 0 pour tout z >= 0\n",
+          i, i, i, i, i, i);
   }
   if (s.interrompue && s.interruption)
     avertirInterruption(
         out_, "recherche arretee", *s.interruption,
-        (k == 0   ? std::string(" : aucune solution trouvee jusque-la")
-         : k == 1 ? std::string(" : la solution trouvee jusque-la est listee")
-                  : " : les " + std::to_string(k) + " solutions trouvees jusque-la sont listees") +
-            ", d'autres peuvent manquer");
+        k == 0   ? std::string(traduire(out_.langue(),
+                                        " : aucune solution trouvee jusque-la, d'autres peuvent "
+                                          "manquer"))
+        : k == 1 ? std::string(traduire(out_.langue(),
+                                        " : la solution trouvee jusque-la est listee, d'autres "
+                                        "peuvent manquer"))
+                 : formater(out_.langue(),
+                            " : les %zu solutions trouvees jusque-la sont listees, d'autres "
+                            "peuvent manquer",
+                            k));
 }
 
 template class CompteRenduDe<double>;

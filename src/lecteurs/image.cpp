@@ -1282,8 +1282,8 @@ ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TrajetImage& l
 void enregistrerImage(Sortie& out, const std::string& chemin, const std::string& svg,
                       const std::string& fichierProbleme) {
   if (const auto echec = ecrireFichierEntier(chemin, svg, fichierProbleme)) {
-    out.texte(kPrefixeImage);
-    out.texte("le fichier " + chemin + " ne peut etre ecrit : " + *echec + "\n");
+    out.message(kPrefixeImage);
+    out.formateMessage("le fichier %s ne peut etre ecrit : %s\n", chemin.c_str(), echec->c_str());
   }
 }
 
@@ -1296,8 +1296,8 @@ void enregistrerImage(Sortie& out, const std::string& chemin, const ImageSvg& im
 }
 
 void signalerSansImage(Sortie& out, const std::string& raison) {
-  out.texte(kPrefixeImage);
-  out.texte("pas d'image, " + raison + "\n");
+  out.message(kPrefixeImage);
+  out.formateMessage("pas d'image, %s\n", std::string(traduire(out.langue(), raison)).c_str());
 }
 
 }  // namespace lemke

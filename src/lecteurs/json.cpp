@@ -84,8 +84,8 @@ const char* nomDeLaSorte(SorteDePivot sorte) {
 }  // namespace
 
 void signalerSansJson(Sortie& out, const std::string& raison) {
-  out.texte(kPrefixeJson);
-  out.texte("pas de fichier, " + raison + "\n");
+  out.message(kPrefixeJson);
+  out.formateMessage("pas de fichier, %s\n", raison.c_str());
 }
 
 template <class Nombre>
@@ -244,8 +244,8 @@ void JsonDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s) {
 template <class Nombre>
 void JsonDe<Nombre>::finExecution() {
   if (const auto echec = ecrireFichierEntier(chemin_, texte_, fichierProbleme_)) {
-    out_.texte(kPrefixeJson);
-    out_.texte("le fichier " + chemin_ + " ne peut etre ecrit : " + *echec + "\n");
+    out_.message(kPrefixeJson);
+    out_.formateMessage("le fichier %s ne peut etre ecrit : %s\n", chemin_.c_str(), echec->c_str());
   }
 }
 

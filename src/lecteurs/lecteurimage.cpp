@@ -68,7 +68,8 @@ template <class Nombre>
 void LecteurImageDe<Nombre>::dessinerLCP() {
   if (!possible_) {
     signalerSansImage(
-        out_, "un LCP d'ordre " + std::to_string(n_) + " (l'image est celle d'un LCP d'ordre 2)");
+        out_, formater(out_.langue(), "un LCP d'ordre %d (l'image est celle d'un LCP d'ordre 2)",
+                       static_cast<int>(n_)));
     return;
   }
   enregistrerImage(out_, chemin_, imageLCP(enDouble(*M_), enDouble(*q_), trajet_),
@@ -78,8 +79,10 @@ void LecteurImageDe<Nombre>::dessinerLCP() {
 template <class Nombre>
 void LecteurImageDe<Nombre>::dessinerJeu(const EquilibresDessines* tous) {
   if (!possible_) {
-    signalerSansImage(out_, "un jeu " + std::to_string(m_) + " x " + std::to_string(n_) +
-                                " (l'image est celle des jeux de 2 ou 3 strategies par joueur)");
+    signalerSansImage(out_, formater(out_.langue(),
+                                     "un jeu %d x %d (l'image est celle des jeux de 2 ou 3 "
+                                     "strategies par joueur)",
+                                     static_cast<int>(m_), static_cast<int>(n_)));
     return;
   }
   enregistrerImage(

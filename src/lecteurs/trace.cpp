@@ -17,11 +17,11 @@ namespace {
 template <class Nombre>
 void ecrireEtat(Sortie& out, std::string_view titre, std::string_view avantQ,
                 const SystemeDe<Nombre>& s) {
-  out.texte(titre);
+  out.message(titre);
   verifMat2D(out, s.T, s.n(), 2 * s.n() + 1);
-  out.texte(avantQ);
+  out.message(avantQ);
   verifVd(out, s.q, s.n());
-  out.texte("#base \n");
+  out.message("#base \n");
   verifVi(out, s.base, s.n());
 }
 
@@ -29,47 +29,47 @@ void ecrireEtat(Sortie& out, std::string_view titre, std::string_view avantQ,
 
 template <class Nombre>
 void TraceDe<Nombre>::pertesDecalees(int joueur, const Nombre& decalage) {
-  out_.texte("\n#######Pertes du joueur ");
+  out_.message("\n#######Pertes du joueur ");
   out_.entier(joueur);
-  out_.texte(" decalees de ");
+  out_.message(" decalees de ");
   ecrireValeur(out_, decalage);
-  out_.texte(" pour les rendre positives\n");
+  out_.message(" pour les rendre positives\n");
 }
 
 template <class Nombre>
 void TraceDe<Nombre>::systemeLCP(const Systeme& s) {
   const int n = s.n();
-  out_.texte("****Methode Lemke I augmentee ");
-  out_.texte("\n\n**lcp creation matrice et verif\n");
+  out_.message("****Methode Lemke I augmentee ");
+  out_.message("\n\n**lcp creation matrice et verif\n");
   verifMat2D(out_, s.T, n, n > 0 ? 2 * n + 1 : 0);  // no width to compute without rows
-  out_.texte("\n\n**Entree dans lemke\n");
+  out_.message("\n\n**Entree dans lemke\n");
 }
 
 template <class Nombre>
 void TraceDe<Nombre>::lcpDuJeu(const Matrice& M, const Vecteur& q) {
   const int N = static_cast<int>(q.size());
-  out_.texte("\n#######Affichage du probleme la matrice des pertes (val absolue)\n");
+  out_.message("\n#######Affichage du probleme la matrice des pertes (val absolue)\n");
   verifMat2D(out_, M, N, N);
-  out_.texte("\n#######Affichage du probleme le vecteur\n");
+  out_.message("\n#######Affichage du probleme le vecteur\n");
   verifVd(out_, q, N);
-  out_.texte("\n#######Entree dans la resolution\n");
+  out_.message("\n#######Entree dans la resolution\n");
 }
 
 template <class Nombre>
 void TraceDe<Nombre>::systemeJeu(const Systeme& s, int m) {
   const int N = s.n();
-  out_.texte("\n\n*****Dans lcp pour bimatrix game  creation matrice et verif\n");
+  out_.message("\n\n*****Dans lcp pour bimatrix game  creation matrice et verif\n");
   verifMat2D(out_, s.T, N, 2 * N + 1);
-  out_.texte("\n\n*****Dans lcp Entree dans lemke-howson pour bimatrix\n");
-  out_.formate("**Parametres dim %d ligne A %d colonnes A %d \n", N, m, N - m);
+  out_.message("\n\n*****Dans lcp Entree dans lemke-howson pour bimatrix\n");
+  out_.formateMessage("**Parametres dim %d ligne A %d colonnes A %d \n", N, m, N - m);
 }
 
 template <class Nombre>
 void TraceDe<Nombre>::departLemke(const Systeme& s, int r) {
   lemke_ = true;
-  out_.texte("\n\n##DANS LEMKE\nInit : Pivot ligne ");
+  out_.message("\n\n##DANS LEMKE\nInit : Pivot ligne ");
   out_.entier(r);
-  out_.texte(" et valeur ");
+  out_.message(" et valeur ");
   ecrireValeur(out_, r == -1 ? Nombre(0) : s.T[r][2 * s.n()]);
   out_.texte("\n");
 }
@@ -86,14 +86,15 @@ void TraceDe<Nombre>::ecrireDepartEnAttente() {
   const Depart d = *enAttente_;
   enAttente_.reset();
   if (d.numero == 1) {
-    out_.formate("\n##DANS LEMKE Init : Pivot ligne %d colonne %d\n", d.ligne, d.colonne);
+    out_.formateMessage("\n##DANS LEMKE Init : Pivot ligne %d colonne %d\n", d.ligne, d.colonne);
   } else if (d.numero == 2) {
-    out_.formate("\n##DANS LEMKE Init II : Pivot ligne %d colonne %d et premiere entree %d\n",
-                 d.ligne, d.colonne, d.colonne);
+    out_.formateMessage(
+        "\n##DANS LEMKE Init II : Pivot ligne %d colonne %d et premiere entree %d\n", d.ligne,
+        d.colonne, d.colonne);
   } else {
     const int N = d.hi;
-    out_.formate("\n##DANS LEMKE Depart d'un equilibre : etiquette %d, entree %d\n",
-                 d.colonne < N ? d.colonne : d.colonne - N, d.colonne);
+    out_.formateMessage("\n##DANS LEMKE Depart d'un equilibre : etiquette %d, entree %d\n",
+                        d.colonne < N ? d.colonne : d.colonne - N, d.colonne);
   }
 }
 
@@ -106,14 +107,14 @@ template <class Nombre>
 void TraceDe<Nombre>::apresPivot(const Systeme& s, const Pivot& p) {
   ecrireDepartEnAttente();
   if (lemke_) {
-    out_.formate("\n\n##DANS LEMKE\nIteration %d de lemke : Pivot ligne %d colonne %d\n",
-                 p.iteration, p.ligne, p.entrant);
+    out_.formateMessage("\n\n##DANS LEMKE\nIteration %d de lemke : Pivot ligne %d colonne %d\n",
+                        p.iteration, p.ligne, p.entrant);
     ecrireEtat(out_, "\n##Apres pivotage\n#Verif Mat\n", "#vecteur q\n", s);
   } else if (p.sorte != SorteDePivot::Boucle) {
     ecrireEtat(out_, "\n##DANS LEMKE Verif Mat et vecteur\n", "#vecteur q\n", s);
   } else {
-    out_.formate("\n\n##DANS LEMKE\t Iteration %d de lemke : Pivot ligne %d colonne %d",
-                 p.iteration, p.ligne, p.entrant);
+    out_.formateMessage("\n\n##DANS LEMKE\t Iteration %d de lemke : Pivot ligne %d colonne %d",
+                        p.iteration, p.ligne, p.entrant);
     ecrireEtat(out_, "\n##Verif Mat et vecteur\n", "\n#vecteur q\n", s);
   }
 }
@@ -124,20 +125,20 @@ void TraceDe<Nombre>::fin(const Systeme& /*s*/, const Issue& issue) {
   if (issue.fin == Fin::SansPivot) return;
   // The row of the last ratio test, the variable that left (or would leave)
   // and whether the method ended on its termination test.
-  out_.formate("Sortie Algo retour %d sortie %d et variable de terminaison %d\n", issue.ligne,
-               issue.sortant, issue.fin == Fin::Resolu ? 1 : 0);
+  out_.formateMessage("Sortie Algo retour %d sortie %d et variable de terminaison %d\n",
+                      issue.ligne, issue.sortant, issue.fin == Fin::Resolu ? 1 : 0);
 }
 
 template <class Nombre>
 void TraceDe<Nombre>::finLCP(const Systeme& s, const Issue& issue) {
   if (issue.fin == Fin::Interrompu) return;  // the report says which limit stopped it
   if (issue.fin == Fin::Rayon || issue.fin == Fin::LimitePivots) {
-    out_.texte("\n\n**Sortie lemke Pas de solutions\n");
+    out_.message("\n\n**Sortie lemke Pas de solutions\n");
     return;
   }
-  out_.texte("\n\n**Sortie lemke Verif vecteurs de la base\n");
+  out_.message("\n\n**Sortie lemke Verif vecteurs de la base\n");
   verifVi(out_, s.base, s.n());
-  out_.texte("\n**Sortie lemke Verif vecteurs solution\n\n");
+  out_.message("\n**Sortie lemke Verif vecteurs solution\n\n");
   verifVd(out_, s.q, s.n());
 }
 
@@ -145,14 +146,14 @@ template <class Nombre>
 void TraceDe<Nombre>::finJeu(const Systeme& s, const Issue& issue) {
   const int N = s.n();
   if (issue.fin != Fin::Resolu) {
-    if (issue.fin != Fin::Interrompu) out_.texte(kPasDeSolutionJeu);
+    if (issue.fin != Fin::Interrompu) out_.message(kPasDeSolutionJeu);
     return;
   }
   const char* verif = "\n\n*******Dans lcp Verif vecteurs de la base (Sortie lemke) \n";
-  out_.texte(verif);
+  out_.message(verif);
   verifVi(out_, s.base, N);
   const auto [w, z] = solutionDeLaBase(s);
-  out_.texte(verif);
+  out_.message(verif);
   out_.texte("z\n");
   verifVd(out_, z, N);
   out_.texte("\nw\n");
@@ -161,16 +162,16 @@ void TraceDe<Nombre>::finJeu(const Systeme& s, const Issue& issue) {
 
 template <class Nombre>
 void TraceDe<Nombre>::finLcpDuJeu(const Vecteur& z, const Issue& issue) {
-  out_.texte("\n#######Fin resolution retour dans bimatrix\n\n");
+  out_.message("\n#######Fin resolution retour dans bimatrix\n\n");
   if (issue.fin != Fin::Resolu) return;
-  out_.texte("\n#######Solution au pb lcp: z\n");
+  out_.message("\n#######Solution au pb lcp: z\n");
   verifVd(out_, z, static_cast<int>(z.size()));
 }
 
 template <class Nombre>
 void TraceDe<Nombre>::debutChemin(int numero, int depart, int etiquette) {
-  out_.texte("\n\n=========== Chemin " + std::to_string(numero) + " : " + nomDuDepart(depart) +
-             ", etiquette " + std::to_string(etiquette) + " ===========\n");
+  out_.formateMessage("\n\n=========== Chemin %d : %s, etiquette %d ===========\n", numero,
+                      nomDuDepart(depart, out_.langue()).c_str(), etiquette);
 }
 
 template class TraceDe<double>;

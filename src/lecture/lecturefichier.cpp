@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <variant>
 
 #include "messages.h"
 
@@ -27,9 +28,10 @@ bool queDesBlancs(std::string_view s) {
 }
 
 // A hint when text left unread holds a comma: most likely a decimal comma.
-std::string indiceVirgule(std::string_view s) {
+std::string indiceVirgule(std::string_view s, Langue langue) {
   return s.find(',') != std::string_view::npos
-             ? " (une virgule decimale ? le separateur decimal est le point)"
+             ? std::string(
+                   traduire(langue, " (une virgule decimale ? le separateur decimal est le point)"))
              : "";
 }
 
@@ -58,8 +60,8 @@ std::string cite(std::string_view s) {
 
 namespace {
 
-std::string position(long long ligne, long long colonne) {
-  return "ligne " + std::to_string(ligne) + ", colonne " + std::to_string(colonne);
+std::string position(long long ligne, long long colonne, Langue langue) {
+  return formater(langue, "ligne %lld, colonne %lld", ligne, colonne);
 }
 
 // The elementary reads of one file in their fixed order, with the message
@@ -80,15 +82,31 @@ class LectureDuFichier {
   // A size read but refused: the message, and what was read and why.
   void tailleRefusee(const char* message, long long v, long long ligne, long long colonne,
                      const std::string& pourquoi) {
-    out_.texte(message);
+    out_.message(message);
     const bool sature = v == LLONG_MAX || v == LLONG_MIN;
-    detail(position(ligne, colonne) + " : " +
-           (sature ? std::string("la taille a plus de chiffres que les entiers n'en tiennent")
-                   : "la taille " + std::to_string(v) + " " + pourquoi));
+    detail(position(ligne, colonne, langue()) + " : " +
+           (sature ? std::string(traduire(
+                         langue(), "la taille a plus de chiffres que les entiers n'en tiennent"))
+                   : formater(langue(), "la taille %lld %s", v, pourquoi.c_str())));
   }
 
+  // The line skip after the last value of row `ligne` of block `bloc` ("M", "A", "B").
+  struct DerniereValeur {
+    int ligne;
+    const char* bloc;
+  };
+  // What a line skip names for its remarks: a text of the catalogue, or the
+  // end of a row.
+  using QuoiDuSaut = std::variant<const char*, DerniereValeur>;
+  std::string quoiTraduit(const QuoiDuSaut& quoi) const {
+    if (const auto* d = std::get_if<DerniereValeur>(&quoi))
+      return formater(langue(), "apres la derniere valeur de la ligne %d de %s", d->ligne, d->bloc);
+    return std::string(traduire(langue(), std::get<const char*>(quoi)));
+  }
+  Langue langue() const { return out_.langue(); }
+
   // A line skip; `quoi` names the line for the remarks ("separateur", …).
-  void saut(const char* quoi, bool separateur) {
+  void saut(const QuoiDuSaut& quoi, bool separateur) {
     const long long ligne = flux_.ligne(), colonne = flux_.colonne();
     const std::string pris = sauterLigne(flux_);
     const bool entier = !pris.empty() && pris.back() == '\n';
@@ -96,11 +114,12 @@ class LectureDuFichier {
     if (separateur) {
       if (!entier && !flux_.finAtteinte())
         remarque(ligne, colonne,
-                 std::string("la ligne ") + quoi +
-                     " n'est pas prise en entier par le saut de "
-                     "ligne (4 caracteres au plus, fin de ligne comprise) : " +
-                     cite(pris + reste) + " ; la lecture continue a la colonne " +
-                     std::to_string(flux_.colonne()),
+                 formater(langue(),
+                          "la ligne %s n'est pas prise en entier par le saut de ligne (4 "
+                          "caracteres au plus, fin de ligne comprise) : %s ; la lecture continue "
+                          "a la colonne %lld",
+                          quoiTraduit(quoi).c_str(), cite(pris + reste).c_str(),
+                          static_cast<long long>(flux_.colonne())),
                  false);
       return;
     }
@@ -109,13 +128,17 @@ class LectureDuFichier {
       std::size_t blancs = 0;
       while (estBlanc(pris[blancs])) ++blancs;
       remarque(ligne, colonne + static_cast<long long>(blancs),
-               std::string("texte ignore ") + quoi + " : " + cite(pris) + indiceVirgule(pris),
+               formater(langue(), "texte ignore %s : %s", quoiTraduit(quoi).c_str(),
+                        cite(pris).c_str()) +
+                   indiceVirgule(pris, langue()),
                true);
     }
     if (!queDesBlancs(reste))
       remarque(flux_.ligne(), flux_.colonne(),
-               std::string("la ligne continue au-dela du saut de ligne ") + quoi + " : " +
-                   cite(reste) + " sera lu comme la suite du fichier",
+               formater(langue(),
+                        "la ligne continue au-dela du saut de ligne %s : %s sera lu comme la "
+                        "suite du fichier",
+                        quoiTraduit(quoi).c_str(), cite(reste).c_str()),
                true);
   }
 
@@ -133,10 +156,10 @@ class LectureDuFichier {
       while (blancs < reste.size() && estBlanc(reste[blancs])) ++blancs;
       if (!queDesBlancs(reste))
         remarque(flux_.ligne(), flux_.colonne() + static_cast<long long>(blancs),
-                 std::string("la ligne du nom ") + quoi +
-                     " est plus longue que ce que le saut "
-                     "de ligne prend (5 caracteres) : " +
-                     cite(reste) + " reste et sera lu ensuite",
+                 formater(langue(),
+                          "la ligne du nom %s est plus longue que ce que le saut de ligne prend "
+                          "(5 caracteres) : %s reste et sera lu ensuite",
+                          traduire(langue(), quoi).data(), cite(reste).c_str()),
                  true);
     }
     return true;
@@ -152,8 +175,9 @@ class LectureDuFichier {
       return false;
     }
     if (!std::isfinite(v)) {
-      out_.texte(message);
-      detail(position(ligne, colonne) + " : la valeur n'est pas un nombre fini");
+      out_.message(message);
+      detail(formater(langue(), "%s : la valeur n'est pas un nombre fini",
+                      position(ligne, colonne, langue()).c_str()));
       return false;
     }
     finDernierNombre_ = flux_.ligne();
@@ -178,9 +202,7 @@ class LectureDuFichier {
         M.back().push_back(v);
         if (garderTextes_) textes.back().push_back(std::move(texte));
       }
-      const std::string quoi = std::string("apres la derniere valeur de la ligne ") +
-                               std::to_string(i) + " de " + nomBloc;
-      saut(quoi.c_str(), false);
+      saut(DerniereValeur{i, nomBloc}, false);
     }
     return true;
   }
@@ -198,10 +220,12 @@ class LectureDuFichier {
       if (garderTextes_) textes.push_back(std::move(texte));
     }
     if (n > 0 && !flux_.finAtteinte() && flux_.ligne() == finDernierNombre_)
-      remarque(flux_.ligne(), flux_.colonne(),
-               "texte jamais lu sur la ligne de la derniere valeur du vecteur : " +
-                   cite(resteDeLaLigne()) + indiceVirgule(resteDeLaLigne()),
-               true);
+      remarque(
+          flux_.ligne(), flux_.colonne(),
+          formater(langue(), "texte jamais lu sur la ligne de la derniere valeur du vecteur : %s",
+                   cite(resteDeLaLigne()).c_str()) +
+              indiceVirgule(resteDeLaLigne(), langue()),
+          true);
     return true;
   }
 
@@ -224,15 +248,18 @@ class LectureDuFichier {
  private:
   // The message of a failed read, then where it stopped and what stands there.
   void echec(const char* message) {
-    out_.texte(message);
+    out_.message(message);
     if (flux_.finAtteinte()) {
-      detail("le fichier se termine a la " + position(flux_.ligne(), flux_.colonne()));
+      detail(formater(langue(), "le fichier se termine a la %s",
+                      position(flux_.ligne(), flux_.colonne(), langue()).c_str()));
     } else {
-      detail(position(flux_.ligne(), flux_.colonne()) + " : on trouve " + cite(resteDeLaLigne()));
+      detail(formater(langue(), "%s : on trouve %s",
+                      position(flux_.ligne(), flux_.colonne(), langue()).c_str(),
+                      cite(resteDeLaLigne()).c_str()));
     }
   }
   void detail(const std::string& texte) {
-    out_.texte(kPrefixeDetail);
+    out_.message(kPrefixeDetail);
     out_.texte(texte);
     out_.texte("\n");
   }
@@ -252,23 +279,28 @@ class LectureDuFichier {
 };
 
 // What a file's first bytes say when they are not the header.
-std::string pourquoiPasDEnTete(std::string_view debut) {
-  if (debut.empty()) return "le fichier est vide";
+std::string pourquoiPasDEnTete(std::string_view debut, Langue l) {
+  if (debut.empty()) return std::string(traduire(l, "le fichier est vide"));
   if (debut.substr(0, 3) == "\xEF\xBB\xBF")
-    return "le fichier commence par une marque d'ordre des octets (UTF-8 avec BOM) : "
-           "enregistrez-le en UTF-8 sans BOM ou en ASCII";
+    return std::string(
+        traduire(l,
+                 "le fichier commence par une marque d'ordre des octets (UTF-8 avec BOM) : "
+                 "enregistrez-le en UTF-8 sans BOM ou en ASCII"));
   if (debut.substr(0, 2) == "\xFF\xFE" || debut.substr(0, 2) == "\xFE\xFF" ||
       (debut.size() >= 2 && (debut[0] == '\0' || debut[1] == '\0')))
-    return "le fichier est en UTF-16 : enregistrez-le en UTF-8 ou en ASCII";
-  return "on attendait \"#type:\" au tout debut, on trouve " + cite(debut.substr(0, 20));
+    return std::string(
+        traduire(l, "le fichier est en UTF-16 : enregistrez-le en UTF-8 ou en ASCII"));
+  return formater(l, "on attendait \"#type:\" au tout debut, on trouve %s",
+                  cite(debut.substr(0, 20)).c_str());
 }
 
 }  // namespace
 
-std::string avertissements(const std::vector<Remarque>& malLus) {
+std::string avertissements(const std::vector<Remarque>& malLus, Langue langue) {
   std::string lignes;
   for (const Remarque& r : malLus)
-    lignes += kPrefixeAttention + position(r.ligne, r.colonne) + " : " + r.texte + "\n";
+    lignes += std::string(traduire(langue, kPrefixeAttention)) +
+              position(r.ligne, r.colonne, langue) + " : " + r.texte + "\n";
   return lignes;
 }
 
@@ -276,15 +308,15 @@ bool lireModele(Sortie& out, Flux& flux, std::FILE* fichier, std::string& motCle
   errno = 0;  // before the first read, whose failure (a folder: EISDIR) the detail names
   const std::string debut = flux.apercu();
   if (lireEntete(flux, motCle)) return true;
-  out.texte("Erreur lecture du nom methode");
+  out.message("Erreur lecture du nom methode");
   out.texte("\n");
-  out.texte(kPrefixeDetail);
+  out.message(kPrefixeDetail);
   if (fichier && std::ferror(fichier)) {
-    out.texte(std::string("le fichier ne peut etre lu : ") + std::strerror(errno ? errno : EIO));
+    out.formateMessage("le fichier ne peut etre lu : %s", std::strerror(errno ? errno : EIO));
   } else if (debut.size() >= 6 && debut.compare(0, 6, "#type:") == 0) {
-    out.texte("\"#type:\" est la, mais aucun nom de modele ne suit");
+    out.message("\"#type:\" est la, mais aucun nom de modele ne suit");
   } else {
-    out.texte(pourquoiPasDEnTete(debut));
+    out.texte(pourquoiPasDEnTete(debut, out.langue()));
   }
   return false;
 }
@@ -334,14 +366,14 @@ std::optional<ProblemeLCP> lireProblemeLCP(Sortie& out, Flux& flux, FaconDeLire 
   if (taille > kOrdreMax || taille < INT_MIN) {
     lecture.tailleRefusee(message, taille, ligne, colonne,
                           taille > kOrdreMax
-                              ? "est trop grande (au plus " + std::to_string(kOrdreMax) + ")"
-                              : "est trop petite (au moins " + std::to_string(INT_MIN) + ")");
+                              ? formater(out.langue(), "est trop grande (au plus %lld)", kOrdreMax)
+                              : formater(out.langue(), "est trop petite (au moins %d)", INT_MIN));
     return std::nullopt;
   }
   if (taille < 1)
-    lecture.remarque(ligne, colonne,
-                     "dimension " + std::to_string(taille) + " : le probleme n'a aucune ligne",
-                     false);
+    lecture.remarque(
+        ligne, colonne,
+        formater(out.langue(), "dimension %lld : le probleme n'a aucune ligne", taille), false);
   ProblemeLCP p;
   p.n = static_cast<int>(taille);
   lecture.saut("apres la dimension", false);
@@ -367,9 +399,10 @@ std::optional<ProblemeJeu> lireProblemeJeu(Sortie& out, Flux& flux, FaconDeLire 
   long long ligne = flux.ligne(), colonne = flux.colonne();
   if (!lecture.taille(m, messageM)) return std::nullopt;
   if (m < 1 || m > kOrdreMax) {
-    lecture.tailleRefusee(messageM, m, ligne, colonne,
-                          m < 1 ? "ne convient pas : il faut au moins une ligne"
-                                : "est trop grande (au plus " + std::to_string(kOrdreMax) + ")");
+    lecture.tailleRefusee(
+        messageM, m, ligne, colonne,
+        m < 1 ? std::string(traduire(out.langue(), "ne convient pas : il faut au moins une ligne"))
+              : formater(out.langue(), "est trop grande (au plus %lld)", kOrdreMax));
     return std::nullopt;
   }
   lecture.saut("apres le nombre de lignes", false);
@@ -379,10 +412,12 @@ std::optional<ProblemeJeu> lireProblemeJeu(Sortie& out, Flux& flux, FaconDeLire 
   colonne = flux.colonne();
   if (!lecture.taille(n, messageN)) return std::nullopt;
   if (n < 1 || n > kOrdreMax - m) {
-    lecture.tailleRefusee(messageN, n, ligne, colonne,
-                          n < 1 ? "ne convient pas : il faut au moins une colonne"
-                                : "est trop grande : avec m = " + std::to_string(m) +
-                                      ", m + n depasserait " + std::to_string(kOrdreMax));
+    lecture.tailleRefusee(
+        messageN, n, ligne, colonne,
+        n < 1
+            ? std::string(traduire(out.langue(), "ne convient pas : il faut au moins une colonne"))
+            : formater(out.langue(), "est trop grande : avec m = %lld, m + n depasserait %lld", m,
+                       kOrdreMax));
     return std::nullopt;
   }
   lecture.saut("apres le nombre de colonnes", false);

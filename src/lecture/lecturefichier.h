@@ -92,7 +92,7 @@ std::string cite(std::string_view s);
 // "**Attention : ligne L, colonne C : texte\n": what a run writes once its
 // problem is read, just after the line "Lecture correcte". Empty when the
 // numbers read are those written.
-std::string avertissements(const std::vector<Remarque>& malLus);
+std::string avertissements(const std::vector<Remarque>& malLus, Langue langue = Langue::Francais);
 
 // The header, read by lireEntete (flux.h); on failure writes "Erreur lecture
 // du nom methode" (without a line break) and its detail: an empty file, a

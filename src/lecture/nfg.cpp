@@ -79,14 +79,15 @@ class LectureNfg {
 
   // Takes the token `t`; false after the message when another stands there.
   bool prendre(std::string_view t, const std::string& quoi) {
-    if (regarder() != t) return echec("on attendait " + quoi);
+    if (regarder() != t) return echec(formater(langue(), "on attendait %s", quoi.c_str()));
     i_ += t.size();
     return true;
   }
 
   // A label between quotes into `texte` (\" and \\ stand for themselves).
   bool etiquette(std::string& texte, const std::string& quoi) {
-    if (regarder() != "\"") return echec("on attendait " + quoi + " entre guillemets");
+    if (regarder() != "\"")
+      return echec(formater(langue(), "on attendait %s entre guillemets", quoi.c_str()));
     const std::size_t debut = i_++;
     texte.clear();
     while (i_ < texte_.size() && texte_[i_] != '"') {
@@ -95,7 +96,7 @@ class LectureNfg {
     }
     if (i_ >= texte_.size()) {
       i_ = debut;
-      return echec("le guillemet de " + quoi + " n'est jamais ferme");
+      return echec(formater(langue(), "le guillemet de %s n'est jamais ferme", quoi.c_str()));
     }
     ++i_;
     return true;
@@ -103,25 +104,28 @@ class LectureNfg {
 
   // A list of labels between braces.
   bool etiquettes(std::vector<std::string>& liste, const std::string& quoi) {
-    if (!prendre("{", "la liste " + quoi + " (\"{\")")) return false;
+    if (!prendre("{", formater(langue(), "la liste %s (\"{\")", quoi.c_str()))) return false;
     liste.clear();
     while (regarder() == "\"") {
-      if (!etiquette(liste.emplace_back(), "la liste " + quoi)) return false;
+      if (!etiquette(liste.emplace_back(), formater(langue(), "la liste %s", quoi.c_str())))
+        return false;
     }
-    return prendre("}", "la fin de la liste " + quoi + " (\"}\") ou un nom entre guillemets");
+    return prendre("}",
+                   formater(langue(), "la fin de la liste %s (\"}\") ou un nom entre guillemets",
+                            quoi.c_str()));
   }
 
   // A number: its text and its double; a comma after it is taken.
   bool nombre(std::string& texte, double& valeur, const std::string& quoi) {
     const std::string_view t = regarder();
-    if (!estNombre(t)) return echec("on attendait " + quoi);
+    if (!estNombre(t)) return echec(formater(langue(), "on attendait %s", quoi.c_str()));
     texte = std::string(t);
     if (t.find('/') == std::string_view::npos) {
       valeur = doubleDuTexte(t);
     } else {
       valeur = enDouble(rationnelDuTexte(t, 0));
     }
-    if (!std::isfinite(valeur)) return echec("la valeur n'est pas un nombre fini");
+    if (!std::isfinite(valeur)) return echec(tr("la valeur n'est pas un nombre fini"));
     i_ += t.size();
     sauterBlancs();
     if (i_ < texte_.size() && texte_[i_] == ',') ++i_;
@@ -134,7 +138,7 @@ class LectureNfg {
     long long v = 0;
     const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (t.empty() || erreur != std::errc() || fin != t.data() + t.size() || v < min || v > max)
-      return echec("on attendait " + quoi);
+      return echec(formater(langue(), "on attendait %s", quoi.c_str()));
     valeur = v;
     i_ += t.size();
     return true;
@@ -149,14 +153,14 @@ class LectureNfg {
   // hold here.
   bool echec(const std::string& pourquoi) {
     sauterBlancs();
-    std::string trouve = fin() ? std::string("la fin du fichier")
-                               : "on trouve " + cite(ligneCourante());
-    return refus("**Erreur dans entree nfg\n", position() + " : " + pourquoi + ", " + trouve);
+    std::string trouve = fin() ? tr("la fin du fichier")
+                               : formater(langue(), "on trouve %s", cite(ligneCourante()).c_str());
+    return refus(tr("**Erreur dans entree nfg\n"), position() + " : " + pourquoi + ", " + trouve);
   }
   // A message and its detail.
   bool refus(const std::string& message, const std::string& detail) {
     out_.texte(message);
-    out_.texte(kPrefixeDetail);
+    out_.message(kPrefixeDetail);
     out_.texte(detail);
     out_.texte("\n");
     return false;
@@ -171,8 +175,11 @@ class LectureNfg {
         ++colonne;
       }
     }
-    return "ligne " + std::to_string(ligne) + ", colonne " + std::to_string(colonne);
+    return formater(langue(), "ligne %lld, colonne %lld", ligne, colonne);
   }
+  // The run's language, and the French text `francais` in it.
+  Langue langue() const { return out_.langue(); }
+  std::string tr(const char* francais) const { return std::string(traduire(langue(), francais)); }
 
  private:
   void sauterBlancs() {
@@ -198,55 +205,63 @@ constexpr long long kStrategiesMax = 1 << 20;
 std::optional<ProblemeJeu> lireNfg(Sortie& out, std::string_view texte, FaconDeLire facon) {
   LectureNfg lecture(out, texte);
   if (lecture.regarder() == "EFG") {
-    lecture.refus("**Erreur le fichier est un jeu sous forme extensive (EFG)\n",
-                  "lemke ne lit que la forme strategique (NFG) d'un jeu a deux joueurs");
+    lecture.refus(
+        lecture.tr("**Erreur le fichier est un jeu sous forme extensive (EFG)\n"),
+        lecture.tr("lemke ne lit que la forme strategique (NFG) d'un jeu a deux joueurs"));
     return std::nullopt;
   }
-  if (!lecture.prendre("NFG", "\"NFG\" au debut du fichier")) return std::nullopt;
-  if (!lecture.prendre("1", "la version 1 du format")) return std::nullopt;
+  if (!lecture.prendre("NFG", lecture.tr("\"NFG\" au debut du fichier"))) return std::nullopt;
+  if (!lecture.prendre("1", lecture.tr("la version 1 du format"))) return std::nullopt;
   const std::string_view sorte = lecture.regarder();
-  if (!lecture.prendre(sorte == "D" ? "D" : "R", "\"R\" ou \"D\"")) return std::nullopt;
+  if (!lecture.prendre(sorte == "D" ? "D" : "R", lecture.tr("\"R\" ou \"D\""))) return std::nullopt;
   std::string titre;
   std::vector<std::string> joueurs;
-  if (!lecture.etiquette(titre, "le titre du jeu") || !lecture.etiquettes(joueurs, "des joueurs"))
+  if (!lecture.etiquette(titre, lecture.tr("le titre du jeu")) ||
+      !lecture.etiquettes(joueurs, lecture.tr("des joueurs")))
     return std::nullopt;
   if (joueurs.size() != 2) {
-    lecture.refus("**Erreur le jeu a " + std::to_string(joueurs.size()) + " joueur" +
-                      (joueurs.size() > 1 ? "s" : "") + "\n",
-                  "lemke ne resout que les jeux a deux joueurs (un jeu bimatriciel)");
+    lecture.refus(formater(lecture.langue(),
+                           joueurs.size() > 1 ? "**Erreur le jeu a %zu joueurs\n"
+                                              : "**Erreur le jeu a %zu joueur\n",
+                           joueurs.size()),
+                  lecture.tr("lemke ne resout que les jeux a deux joueurs (un jeu bimatriciel)"));
     return std::nullopt;
   }
   ProblemeJeu p;
   p.gains = true;
   // The strategies: their numbers, or the lists of their names.
-  if (!lecture.prendre("{", "la liste des strategies (\"{\")")) return std::nullopt;
+  if (!lecture.prendre("{", lecture.tr("la liste des strategies (\"{\")"))) return std::nullopt;
   long long tailles[2] = {0, 0};
   if (lecture.regarder() == "{") {
-    if (!lecture.etiquettes(p.nomsLignes, "des strategies du joueur 1") ||
-        !lecture.etiquettes(p.nomsColonnes, "des strategies du joueur 2"))
+    if (!lecture.etiquettes(p.nomsLignes, lecture.tr("des strategies du joueur 1")) ||
+        !lecture.etiquettes(p.nomsColonnes, lecture.tr("des strategies du joueur 2")))
       return std::nullopt;
     tailles[0] = static_cast<long long>(p.nomsLignes.size());
     tailles[1] = static_cast<long long>(p.nomsColonnes.size());
     if (tailles[0] < 1 || tailles[1] < 1) {
-      lecture.echec("chaque joueur a au moins une strategie");
+      lecture.echec(lecture.tr("chaque joueur a au moins une strategie"));
       return std::nullopt;
     }
   } else {
     for (long long& t : tailles)
-      if (!lecture.entier(t, 1, kStrategiesMax,
-                          "le nombre de strategies d'un joueur (de 1 a " +
-                              std::to_string(kStrategiesMax) + ")"))
+      if (!lecture.entier(
+              t, 1, kStrategiesMax,
+              formater(lecture.langue(), "le nombre de strategies d'un joueur (de 1 a %lld)",
+                       kStrategiesMax)))
         return std::nullopt;
   }
-  if (!lecture.prendre("}", "la fin de la liste des strategies (\"}\")")) return std::nullopt;
+  if (!lecture.prendre("}", lecture.tr("la fin de la liste des strategies (\"}\")")))
+    return std::nullopt;
   std::string commentaire;
-  if (lecture.regarder() == "\"" && !lecture.etiquette(commentaire, "le commentaire"))
+  if (lecture.regarder() == "\"" && !lecture.etiquette(commentaire, lecture.tr("le commentaire")))
     return std::nullopt;
   // Each profile takes at least one byte of the file: a larger game is not
   // there, and is refused before its tables are made.
   if (tailles[0] * tailles[1] > static_cast<long long>(texte.size())) {
-    lecture.echec("les " + std::to_string(tailles[0] * tailles[1]) +
-                  " profils de strategies ne tiennent pas dans le reste du fichier");
+    lecture.echec(formater(lecture.langue(),
+                           "les %lld profils de strategies ne tiennent pas dans le reste du "
+                           "fichier",
+                           tailles[0] * tailles[1]));
     return std::nullopt;
   }
   p.m = static_cast<int>(tailles[0]);
@@ -279,25 +294,32 @@ std::optional<ProblemeJeu> lireNfg(Sortie& out, std::string_view texte, FaconDeL
     while (lecture.regarder() == "{") {
       lecture.prendre("{", "");
       std::string nom;
-      const std::string quoi = "de l'issue " + std::to_string(valeurs1.size() + 1);
-      if (!lecture.etiquette(nom, "le nom " + quoi) ||
-          !lecture.nombre(t1, v1, "le gain du joueur 1 " + quoi) ||
-          !lecture.nombre(t2, v2, "le gain du joueur 2 " + quoi) ||
-          !lecture.prendre("}", "la fin " + quoi + " (\"}\") apres les gains des deux joueurs"))
+      const std::size_t issue = valeurs1.size() + 1;
+      if (!lecture.etiquette(nom, formater(lecture.langue(), "le nom de l'issue %zu", issue)) ||
+          !lecture.nombre(
+              t1, v1, formater(lecture.langue(), "le gain du joueur 1 de l'issue %zu", issue)) ||
+          !lecture.nombre(
+              t2, v2, formater(lecture.langue(), "le gain du joueur 2 de l'issue %zu", issue)) ||
+          !lecture.prendre("}", formater(lecture.langue(),
+                                         "la fin de l'issue %zu (\"}\") apres les gains des deux "
+                                         "joueurs",
+                                         issue)))
         return std::nullopt;
       textes1.push_back(t1);
       textes2.push_back(t2);
       valeurs1.push_back(v1);
       valeurs2.push_back(v2);
     }
-    if (!lecture.prendre("}", "une issue (\"{\") ou la fin de la liste des issues (\"}\")"))
+    if (!lecture.prendre("}",
+                         lecture.tr("une issue (\"{\") ou la fin de la liste des issues (\"}\")")))
       return std::nullopt;
     const auto issues = static_cast<long long>(valeurs1.size());
     for (long long k = 0; k < profils; ++k) {
       long long o = 0;
-      if (!lecture.entier(o, 0, issues,
-                          "le numero d'issue du profil " + std::to_string(k + 1) + " (de 0 a " +
-                              std::to_string(issues) + ")"))
+      if (!lecture.entier(
+              o, 0, issues,
+              formater(lecture.langue(), "le numero d'issue du profil %lld (de 0 a %lld)", k + 1,
+                       issues)))
         return std::nullopt;
       t1 = o == 0 ? "0" : textes1[o - 1];
       t2 = o == 0 ? "0" : textes2[o - 1];
@@ -308,15 +330,16 @@ std::optional<ProblemeJeu> lireNfg(Sortie& out, std::string_view texte, FaconDeL
   } else {
     // The payoff version: both payoffs of each profile in turn.
     for (long long k = 0; k < profils; ++k) {
-      const std::string quoi = " du profil " + std::to_string(k + 1);
-      if (!lecture.nombre(t1, v1, "le gain du joueur 1" + quoi) ||
-          !lecture.nombre(t2, v2, "le gain du joueur 2" + quoi))
+      if (!lecture.nombre(
+              t1, v1, formater(lecture.langue(), "le gain du joueur 1 du profil %lld", k + 1)) ||
+          !lecture.nombre(t2, v2,
+                          formater(lecture.langue(), "le gain du joueur 2 du profil %lld", k + 1)))
         return std::nullopt;
       ranger(k);
     }
   }
   if (!lecture.fin()) {
-    lecture.echec("le jeu est deja complet");
+    lecture.echec(lecture.tr("le jeu est deja complet"));
     return std::nullopt;
   }
   return p;

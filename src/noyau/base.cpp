@@ -29,9 +29,9 @@ template std::pair<VecteurExact, VecteurExact> solutionDeLaBase(const Base&, con
 template std::pair<Vd, Vd> solutionDeLaBase(const Systeme&);
 template std::pair<VecteurExact, VecteurExact> solutionDeLaBase(const SystemeDe<Rationnel>&);
 
-std::string nomDuDepart(int depart) {
-  return depart == kDepartArtificiel ? "depart artificiel"
-                                     : "equilibre " + std::to_string(depart + 1);
+std::string nomDuDepart(int depart, Langue langue) {
+  return depart == kDepartArtificiel ? std::string(traduire(langue, "depart artificiel"))
+                                     : formater(langue, "equilibre %d", depart + 1);
 }
 
 }  // namespace lemke

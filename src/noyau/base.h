@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "catalogue.h"
 #include "exact.h"
 #include "systeme.h"
 
@@ -21,7 +22,7 @@ template <class Nombre>
 std::pair<VecteurDe<Nombre>, VecteurDe<Nombre>> solutionDeLaBase(const SystemeDe<Nombre>& s);
 
 // Where a path starts, in words: "depart artificiel" or "equilibre 2"
-// (numbered from 1).
-std::string nomDuDepart(int depart);
+// (numbered from 1), in `langue`.
+std::string nomDuDepart(int depart, Langue langue = Langue::Francais);
 
 }  // namespace lemke

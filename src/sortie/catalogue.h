@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace lemke {
@@ -16,6 +17,11 @@ enum class Langue { Francais, Anglais };
 // The text `francais` in `langue`: itself in French; in English the
 // catalogue's entry, or itself when the catalogue has none.
 std::string_view traduire(Langue langue, std::string_view francais);
+
+// The printf-style French format `francais` translated as a whole into
+// `langue`, with its values: for the texts built before they are written.
+std::string formater(Langue langue, const char* francais, ...)
+    __attribute__((format(printf, 2, 3)));
 
 // One entry of the catalogue: a French text and its English.
 struct EntreeDuCatalogue {
