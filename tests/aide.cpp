@@ -69,6 +69,32 @@ std::string jeuIdentite(int n) {
   return "#type: bimatrix\n" + taille + taille + "\nA\n" + A + "\nB\n" + A;
 }
 
+namespace {
+
+// Rows × colonnes integers from -9 to 9, one row a line.
+std::string lignesAuHasard(std::mt19937& hasard, int lignes, int colonnes) {
+  std::uniform_int_distribution<int> valeur(-9, 9);
+  std::string t;
+  for (int i = 0; i < lignes; ++i)
+    for (int j = 0; j < colonnes; ++j)
+      t += std::to_string(valeur(hasard)) + (j + 1 < colonnes ? " " : "\n");
+  return t;
+}
+
+}  // namespace
+
+std::string lcpAuHasard(std::mt19937& hasard, int n) {
+  const std::string M = lignesAuHasard(hasard, n, n);
+  return "#type: flcp\n" + std::to_string(n) + "\n\nM\n" + M + "\nq\n" +
+         lignesAuHasard(hasard, 1, n);
+}
+
+std::string jeuAuHasard(std::mt19937& hasard, int m, int n) {
+  const std::string A = lignesAuHasard(hasard, m, n);
+  return "#type: bimatrix\n" + std::to_string(m) + "\n" + std::to_string(n) + "\n\nA\n" + A +
+         "\nB\n" + lignesAuHasard(hasard, m, n);
+}
+
 DossierTemporaire::DossierTemporaire() {
   std::string modele = (fs::temp_directory_path() / "lemke-test-XXXXXX").string();
   if (mkdtemp(modele.data()) != nullptr) chemin_ = modele;

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,12 @@ std::filesystem::path cheminExemple(const std::string& nom);
 // The problem file of the game of n × n strategies whose two loss matrices
 // are the identity: degenerate everywhere, with many equilibria.
 std::string jeuIdentite(int n);
+
+// The problem file of an LCP of order n, and of a game of m × n strategies,
+// whose numbers are integers from -9 to 9 drawn from `hasard` (ties, zeros
+// and rays are frequent).
+std::string lcpAuHasard(std::mt19937& hasard, int n);
+std::string jeuAuHasard(std::mt19937& hasard, int m, int n);
 
 // --- Runs of the built program. ---
 

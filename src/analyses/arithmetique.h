@@ -57,12 +57,12 @@ struct Arithmetique<double> {
   // That certification: of the answer r to the LCP (M, q) as written; of
   // the equilibrium x, y of `base` in the game (A, B) as written.
   static Certificat certifierLCP(const MatriceExact& M, const VecteurExact& q,
-                                 const ReponseLCPDe<double>& r) {
-    return lemke::certifierLCP(M, q, r.resultat.systeme.base, r.resultat.issue, r.w, r.z);
+                                 const ReponseLCPDe<double>& r, Langue l = Langue::Francais) {
+    return lemke::certifierLCP(M, q, r.resultat.systeme.base, r.resultat.issue, r.w, r.z, l);
   }
   static EquilibreExact certifierJeu(const MatriceExact& A, const MatriceExact& B, const Base& base,
-                                     const Vd& x, const Vd& y) {
-    return lemke::certifierJeu(A, B, base, x, y);
+                                     const Vd& x, const Vd& y, Langue l = Langue::Francais) {
+    return lemke::certifierJeu(A, B, base, x, y, l);
   }
 
   // Why an answer not certified is doubtful (doute.h), beside what the
@@ -71,15 +71,17 @@ struct Arithmetique<double> {
   // fails its check; the strategies x, y of the game (A, B), not mutual
   // best responses. Nothing when none is found.
   static std::optional<std::string> douteLCP(const Mat& M, const Vd& q,
-                                             const ReponseLCPDe<double>& r) {
-    if (r.resolu()) return douteSolutionLCP(M, q, r.w, r.z, static_cast<int>(q.size()));
-    if (std::optional<std::string> d = nonFini(r.resultat.systeme.q, "q")) return d;
+                                             const ReponseLCPDe<double>& r,
+                                             Langue l = Langue::Francais) {
+    if (r.resolu()) return douteSolutionLCP(M, q, r.w, r.z, static_cast<int>(q.size()), l);
+    if (std::optional<std::string> d = nonFini(r.resultat.systeme.q, "q", l)) return d;
     if (r.resultat.issue.fin == Fin::Rayon)
-      return rayonDuAuDepart(r.resultat.systeme, r.resultat.issue.entrant);
+      return rayonDuAuDepart(r.resultat.systeme, r.resultat.issue.entrant, l);
     return std::nullopt;
   }
-  static std::optional<std::string> douteJeu(const Mat& A, const Mat& B, const Vd& x, const Vd& y) {
-    return douteEquilibre(A, B, x, y, static_cast<int>(x.size()), static_cast<int>(y.size()));
+  static std::optional<std::string> douteJeu(const Mat& A, const Mat& B, const Vd& x, const Vd& y,
+                                             Langue l = Langue::Francais) {
+    return douteEquilibre(A, B, x, y, static_cast<int>(x.size()), static_cast<int>(y.size()), l);
   }
 
   // The exact values of the run's numbers, for the enumerations of every
@@ -138,6 +140,7 @@ struct Arithmetique<Rationnel> {
   // No exact pivot is a rounding residue: no watch, nothing seen.
   struct Surveillance {
     LecteurDe<Rationnel>* lecteur() { return nullptr; }
+    void choisirLangue(Langue) {}
     std::optional<std::string> soupcon(int /*chemin*/ = 0) const { return std::nullopt; }
   };
 
@@ -146,21 +149,24 @@ struct Arithmetique<Rationnel> {
   static bool certifieLCP(int /*n*/) { return false; }
   static bool certifieJeu(int /*m*/, int /*n*/) { return false; }
   static Certificat certifierLCP(const MatriceExact&, const VecteurExact&,
-                                 const ReponseLCPDe<Rationnel>& r) {
+                                 const ReponseLCPDe<Rationnel>& r, Langue = Langue::Francais) {
     return {std::nullopt, r.resultat.issue.fin == Fin::Rayon};
   }
   static EquilibreExact certifierJeu(const MatriceExact&, const MatriceExact&, const Base&,
-                                     const VecteurExact& x, const VecteurExact& y) {
+                                     const VecteurExact& x, const VecteurExact& y,
+                                     Langue = Langue::Francais) {
     return {x, y, std::nullopt};
   }
 
   // Nothing casts doubt on an exact answer.
   static std::optional<std::string> douteLCP(const MatriceExact&, const VecteurExact&,
-                                             const ReponseLCPDe<Rationnel>&) {
+                                             const ReponseLCPDe<Rationnel>&,
+                                             Langue = Langue::Francais) {
     return std::nullopt;
   }
   static std::optional<std::string> douteJeu(const MatriceExact&, const MatriceExact&,
-                                             const VecteurExact&, const VecteurExact&) {
+                                             const VecteurExact&, const VecteurExact&,
+                                             Langue = Langue::Francais) {
     return std::nullopt;
   }
 

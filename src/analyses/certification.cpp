@@ -116,29 +116,31 @@ std::optional<Solution> solutionDeBase(const MatriceExact& M, const VecteurExact
 }
 
 // Why the exact basic solution x of `base` is no complementary solution.
-std::optional<std::string> nonComplementaire(const VecteurExact& x, const Base& base, int n) {
+std::optional<std::string> nonComplementaire(const VecteurExact& x, const Base& base, int n,
+                                             Langue l) {
   for (int r = 0; r < n; ++r) {
     if (x[r] < 0)
-      return "en exact, " + nomVariable(base[r], n) + " vaut " + texteExact(x[r]) +
-             ", une valeur negative";
-    if (base[r] == 2 * n && x[r] != 0) return "en exact, z_art reste dans la base";
+      return formater(l, "en exact, %s vaut %s, une valeur negative",
+                      nomVariable(base[r], n).c_str(), texteExact(x[r]).c_str());
+    if (base[r] == 2 * n && x[r] != 0)
+      return std::string(traduire(l, "en exact, z_art reste dans la base"));
   }
   for (int r = 0; r < n; ++r)
     for (int s = 0; s < n; ++s)
       if (base[s] == base[r] + n && x[r] != 0 && x[s] != 0)
-        return "en exact, " + nomVariable(base[r], n) + " et " + nomVariable(base[s], n) +
-               " sont tous deux positifs";
+        return formater(l, "en exact, %s et %s sont tous deux positifs",
+                        nomVariable(base[r], n).c_str(), nomVariable(base[s], n).c_str());
   return std::nullopt;
 }
 
 // Why the doubles `v` are not the exact values `e`, up to kEcartCertifie.
 std::optional<std::string> ecart(const Vd& v, const VecteurExact& e, const std::string& nom,
-                                 double echelle) {
+                                 double echelle, Langue l) {
   for (std::size_t i = 0; i < v.size() && i < e.size(); ++i) {
     const double exacte = enDouble(e[i]);
     if (!std::isfinite(v[i]) || !(std::fabs(v[i] - exacte) <= kEcartCertifie * echelle))
-      return nom + "_" + std::to_string(i) + " vaut " + nombre(v[i]) + " au lieu de " +
-             texteExact(e[i]) + " en exact";
+      return formater(l, "%s_%zu vaut %s au lieu de %s en exact", nom.c_str(), i,
+                      nombre(v[i]).c_str(), texteExact(e[i]).c_str());
   }
   return std::nullopt;
 }
@@ -153,52 +155,54 @@ double echelleDe(std::initializer_list<const VecteurExact*> vecteurs) {
 }  // namespace
 
 Certificat certifierLCP(const MatriceExact& M, const VecteurExact& q, const Base& base,
-                        const Issue& issue, const Vd& w, const Vd& z) {
+                        const Issue& issue, const Vd& w, const Vd& z, Langue l) {
   const int n = static_cast<int>(q.size());
   Certificat c;
   if (n < 1 || issue.fin == Fin::LimitePivots || issue.fin == Fin::Interrompu) return c;
   const bool rayon = issue.fin == Fin::Rayon;
   const auto s = solutionDeBase(M, q, base, rayon ? issue.entrant : -1);
   if (!s) {
-    c.echec = "la base finale est singuliere en exact";
+    c.echec = traduire(l, "la base finale est singuliere en exact");
     return c;
   }
   if (rayon) {
     for (int r = 0; r < n; ++r)
       if (s->t[r] > 0) {
-        c.echec = "en exact, la colonne de " + nomVariable(issue.entrant, n) +
-                  " a un coefficient positif a la ligne " + std::to_string(r) +
-                  " : ce rayon vient de l'arrondi";
+        c.echec = formater(l,
+                           "en exact, la colonne de %s a un coefficient positif a la ligne %d : "
+                           "ce rayon vient de l'arrondi",
+                           nomVariable(issue.entrant, n).c_str(), r);
         return c;
       }
     c.rayonExact = true;
     return c;
   }
-  if ((c.echec = nonComplementaire(s->x, base, n))) return c;
+  if ((c.echec = nonComplementaire(s->x, base, n, l))) return c;
   const auto [we, ze] = solutionDeLaBase(base, s->x);
   const double echelle = echelleDe({&we, &ze});
-  if ((c.echec = ecart(w, we, "w", echelle))) return c;
-  c.echec = ecart(z, ze, "z", echelle);
+  if ((c.echec = ecart(w, we, "w", echelle, l))) return c;
+  c.echec = ecart(z, ze, "z", echelle, l);
   return c;
 }
 
-EquilibreExact equilibreDeLaBase(const MatriceExact& A0, const MatriceExact& B0, const Base& base) {
+EquilibreExact equilibreDeLaBase(const MatriceExact& A0, const MatriceExact& B0, const Base& base,
+                                 Langue l) {
   const int m = static_cast<int>(A0.size()), n = static_cast<int>(A0[0].size()), N = m + n;
   // The game's M with the losses made positive as the run made them, exactly.
   const MatriceExact M = matriceDuJeu<Rationnel>(A0, B0, nullptr);
   EquilibreExact e;
   const auto s = solutionDeBase(M, VecteurExact(N, Rationnel(-1)), base, -1);
   if (!s) {
-    e.echec = "la base finale est singuliere en exact";
+    e.echec = traduire(l, "la base finale est singuliere en exact");
     return e;
   }
-  if ((e.echec = nonComplementaire(s->x, base, N))) return e;
+  if ((e.echec = nonComplementaire(s->x, base, N, l))) return e;
   const VecteurExact z = solutionDeLaBase(base, s->x).second;
   e.x.assign(z.begin(), z.begin() + m);
   e.y.assign(z.begin() + m, z.end());
   for (VecteurExact* v : {&e.x, &e.y})
     if (!(normaliser(*v, Diviseur::positif) > 0)) {
-      e.echec = "en exact, un joueur ne joue aucune strategie";
+      e.echec = traduire(l, "en exact, un joueur ne joue aucune strategie");
       return e;
     }
   // Mutual best responses against the losses as given.
@@ -208,8 +212,10 @@ EquilibreExact equilibreDeLaBase(const MatriceExact& A0, const MatriceExact& B0,
     const Rationnel meilleure = minimum(pertes, k);
     for (int i = 0; i < k; ++i)
       if (poids[i] > 0 && pertes[i] != meilleure)
-        return "en exact, la strategie " + std::to_string(i) + " du joueur " +
-               std::to_string(numero) + " est jouee sans etre une meilleure reponse";
+        return formater(l,
+                        "en exact, la strategie %d du joueur %d est jouee sans etre une "
+                        "meilleure reponse",
+                        i, numero);
     return std::nullopt;
   };
   if (!(e.echec = joueur(1, e.x, c.pertesLignes, m))) e.echec = joueur(2, e.y, c.pertesColonnes, n);
@@ -217,10 +223,10 @@ EquilibreExact equilibreDeLaBase(const MatriceExact& A0, const MatriceExact& B0,
 }
 
 EquilibreExact certifierJeu(const MatriceExact& A, const MatriceExact& B, const Base& base,
-                            const Vd& x, const Vd& y) {
-  EquilibreExact e = equilibreDeLaBase(A, B, base);
-  if (!e.echec) e.echec = ecart(x, e.x, "x", 1);
-  if (!e.echec) e.echec = ecart(y, e.y, "y", 1);
+                            const Vd& x, const Vd& y, Langue l) {
+  EquilibreExact e = equilibreDeLaBase(A, B, base, l);
+  if (!e.echec) e.echec = ecart(x, e.x, "x", 1, l);
+  if (!e.echec) e.echec = ecart(y, e.y, "y", 1, l);
   return e;
 }
 

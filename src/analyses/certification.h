@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "catalogue.h"
 #include "exact.h"
 #include "reponse.h"
 #include "systeme.h"
@@ -35,7 +36,8 @@ struct Certificat {
 // `base` is the final base, `issue` how the method ended, and w, z the
 // answer in doubles when the run solved the problem.
 Certificat certifierLCP(const MatriceExact& M, const VecteurExact& q, const Base& base,
-                        const Issue& issue, const Vd& w, const Vd& z);
+                        const Issue& issue, const Vd& w, const Vd& z,
+                        Langue langue = Langue::Francais);
 
 // The exact equilibrium of the final base of a game's run, with the losses
 // A and B (m × n) as written: the two strategies, or why there is none.
@@ -43,11 +45,12 @@ struct EquilibreExact {
   VecteurExact x, y;
   std::optional<std::string> echec;
 };
-EquilibreExact equilibreDeLaBase(const MatriceExact& A, const MatriceExact& B, const Base& base);
+EquilibreExact equilibreDeLaBase(const MatriceExact& A, const MatriceExact& B, const Base& base,
+                                 Langue langue = Langue::Francais);
 
 // The ending of a run in doubles on the game (A, B) as written: the exact
 // equilibrium of `base`, checked against x and y in doubles (normalised).
 EquilibreExact certifierJeu(const MatriceExact& A, const MatriceExact& B, const Base& base,
-                            const Vd& x, const Vd& y);
+                            const Vd& x, const Vd& y, Langue langue = Langue::Francais);
 
 }  // namespace lemke

@@ -21,21 +21,22 @@ double plusGrandAbsolu(const Vd& v, int n) {
 
 }  // namespace
 
-std::optional<std::string> nonFini(const Vd& v, const std::string& nom) {
+std::optional<std::string> nonFini(const Vd& v, const std::string& nom, Langue l) {
   for (std::size_t i = 0; i < v.size(); ++i)
     if (!std::isfinite(v[i]))
-      return nom + "_" + std::to_string(i) + " n'est pas un nombre fini (" + nombre(v[i]) +
-             ") : les calculs ont deborde";
+      return formater(l, "%s_%zu n'est pas un nombre fini (%s) : les calculs ont deborde",
+                      nom.c_str(), i, nombre(v[i]).c_str());
   return std::nullopt;
 }
 
-std::optional<std::string> rayonDuAuDepart(const Systeme& s, int entrant) {
+std::optional<std::string> rayonDuAuDepart(const Systeme& s, int entrant, Langue l) {
   if (entrant < 0 || entrant > 2 * s.n()) return std::nullopt;
   for (int k = 0; k < s.n(); ++k)
     if (s.T[k][entrant] > 0)
-      return "le rapport de la ligne " + std::to_string(k) + " (" +
-             nombre(s.q[k] / s.T[k][entrant]) +
-             ") depasse la valeur de depart des regles de pivot : ce rayon n'en est pas un";
+      return formater(l,
+                      "le rapport de la ligne %d (%s) depasse la valeur de depart des regles de "
+                      "pivot : ce rayon n'en est pas un",
+                      k, nombre(s.q[k] / s.T[k][entrant]).c_str());
   return std::nullopt;
 }
 
@@ -49,11 +50,11 @@ void SurveillancePivots::avantPivot(const Systeme& s, const Pivot& p) {
   for (int i = 0; i < s.n(); ++i)
     if (i != ligne) voisins = std::max(voisins, std::fabs(s.T[i][entrant]));
   if (pivot < kPivotMinuscule * voisins)
-    soupcons_[chemin_] = "a l'iteration " + std::to_string(p.iteration) + ", le pivot (ligne " +
-                         std::to_string(ligne) + ", colonne " + std::to_string(entrant) +
-                         ") vaut " + nombre(s.T[ligne][entrant]) +
-                         ", un residu d'arrondi a cote de " + nombre(voisins) +
-                         " dans sa ligne et sa colonne";
+    soupcons_[chemin_] = formater(langue_,
+                                  "a l'iteration %d, le pivot (ligne %d, colonne %d) vaut %s, un "
+                                  "residu d'arrondi a cote de %s dans sa ligne et sa colonne",
+                                  p.iteration, ligne, entrant, nombre(s.T[ligne][entrant]).c_str(),
+                                  nombre(voisins).c_str());
 }
 
 std::optional<std::string> SurveillancePivots::soupcon(int chemin) const {
@@ -63,27 +64,30 @@ std::optional<std::string> SurveillancePivots::soupcon(int chemin) const {
 }
 
 std::optional<std::string> douteSolutionLCP(const Mat& M, const Vd& q, const Vd& w, const Vd& z,
-                                            int n) {
+                                            int n, Langue l) {
   if (n < 1) return std::nullopt;
-  if (const auto d = nonFini(w, "w"); d) return d;
-  if (const auto d = nonFini(z, "z"); d) return d;
+  if (const auto d = nonFini(w, "w", l); d) return d;
+  if (const auto d = nonFini(z, "z", l); d) return d;
   const ControleLCPDe<double> c = controlerLCP(M, q, w, z, n);
   const double donnees = std::max(1.0, plusGrandeValeurAbsolue(M, n, n));
   const double echelle = donnees * std::max(1.0, plusGrandAbsolu(z, n)) +
                          std::max(1.0, plusGrandAbsolu(q, n));
   const double seuil = kTolerance * echelle;
-  if (c.residu > seuil) return "w - M z = q n'est pas verifie : ecart " + nombre(c.residu);
-  if (c.minW < -seuil) return "w a une composante negative : " + nombre(c.minW);
-  if (c.minZ < -seuil) return "z a une composante negative : " + nombre(c.minZ);
+  if (c.residu > seuil)
+    return formater(l, "w - M z = q n'est pas verifie : ecart %s", nombre(c.residu).c_str());
+  if (c.minW < -seuil)
+    return formater(l, "w a une composante negative : %s", nombre(c.minW).c_str());
+  if (c.minZ < -seuil)
+    return formater(l, "z a une composante negative : %s", nombre(c.minZ).c_str());
   if (c.maxProduit > seuil * std::max(1.0, plusGrandAbsolu(w, n)))
-    return "w_i z_i = 0 n'est pas verifie : " + nombre(c.maxProduit);
+    return formater(l, "w_i z_i = 0 n'est pas verifie : %s", nombre(c.maxProduit).c_str());
   return std::nullopt;
 }
 
 std::optional<std::string> douteEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y,
-                                          int m, int n) {
-  if (const auto d = nonFini(x, "x"); d) return d;
-  if (const auto d = nonFini(y, "y"); d) return d;
+                                          int m, int n, Langue l) {
+  if (const auto d = nonFini(x, "x", l); d) return d;
+  if (const auto d = nonFini(y, "y", l); d) return d;
   const ControleJeuDe<double> c = controlerJeu(A, B, x, y, m, n);
   const double seuil = kTolerance * std::max({1.0, plusGrandeValeurAbsolue(A, m, n),
                                               plusGrandeValeurAbsolue(B, m, n)});
@@ -92,12 +96,13 @@ std::optional<std::string> douteEquilibre(const Mat& A, const Mat& B, const Vd& 
     const double meilleure = minimum(pertes, k);
     for (int i = 0; i < k; ++i) {
       if (poids[i] < -seuil)
-        return "la strategie " + std::to_string(i) + " du joueur " + std::to_string(numero) +
-               " a un poids negatif : " + nombre(poids[i]);
+        return formater(l, "la strategie %d du joueur %d a un poids negatif : %s", i, numero,
+                        nombre(poids[i]).c_str());
       if (poids[i] > seuil && pertes[i] > meilleure + seuil)
-        return "la strategie " + std::to_string(i) + " du joueur " + std::to_string(numero) +
-               " est jouee sans etre une meilleure reponse (perte " + nombre(pertes[i]) +
-               " contre " + nombre(meilleure) + ")";
+        return formater(l,
+                        "la strategie %d du joueur %d est jouee sans etre une meilleure reponse "
+                        "(perte %s contre %s)",
+                        i, numero, nombre(pertes[i]).c_str(), nombre(meilleure).c_str());
     }
     return std::nullopt;
   };

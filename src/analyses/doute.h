@@ -28,30 +28,35 @@ class SurveillancePivots : public Lecteur {
   // path of any other run is path 0), for the warning line; nothing when
   // every pivot was sound.
   std::optional<std::string> soupcon(int chemin = 0) const;
+  // The language of what it finds (French unless chosen).
+  void choisirLangue(Langue langue) { langue_ = langue; }
 
  private:
   int chemin_ = 0;
+  Langue langue_ = Langue::Francais;
   std::map<int, std::string> soupcons_;
 };
 
 // Why the values v (named `nom`) cannot be an answer: one of them is not a
 // finite number (an overflow, a NaN); nothing when all are finite.
-std::optional<std::string> nonFini(const Vd& v, const std::string& nom);
+std::optional<std::string> nonFini(const Vd& v, const std::string& nom,
+                                   Langue langue = Langue::Francais);
 
 // Why a ray in doubles on the final system s is no ray: the entering
 // column has a positive entry, whose ratio lies beyond the pivot rules'
 // starting value (or is not finite); nothing when no entry is positive.
-std::optional<std::string> rayonDuAuDepart(const Systeme& s, int entrant);
+std::optional<std::string> rayonDuAuDepart(const Systeme& s, int entrant,
+                                           Langue langue = Langue::Francais);
 
 // Why the solution (w, z) of the LCP (M, q) as read is doubtful: the largest
 // failure of w - M z = q, w >= 0, z >= 0, w_i z_i = 0 beyond the tolerance;
 // nothing when it holds.
 std::optional<std::string> douteSolutionLCP(const Mat& M, const Vd& q, const Vd& w, const Vd& z,
-                                            int n);
+                                            int n, Langue langue = Langue::Francais);
 // Why the mixed strategies x, y of the game (A, B as read) are doubtful: a
 // strategy played that is not a best response beyond the tolerance.
 std::optional<std::string> douteEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y,
-                                          int m, int n);
+                                          int m, int n, Langue langue = Langue::Francais);
 
 // Writes the warning line "**Attention : resultat douteux : <pourquoi> ; ...",
 // with its line break unless `finDeLigne` is false (after "Pas de solution",

@@ -25,13 +25,13 @@ bool memesStrategies(const EquilibreDe<Nombre>& e, const StrategiesExactes* exac
 
 template <class Nombre>
 std::vector<StrategiesExactes> certifierTous(EquilibresDe<Nombre>& e, const MatriceExact& A,
-                                             const MatriceExact& B) {
+                                             const MatriceExact& B, Langue langue) {
   std::vector<EquilibreDe<Nombre>> gardes;
   std::vector<StrategiesExactes> exacts;
   std::vector<int> nouveau(e.equilibres.size(), -1);
   for (std::size_t i = 0; i < e.equilibres.size(); ++i) {
     EquilibreDe<Nombre>& q = e.equilibres[i];
-    EquilibreExact x = Arithmetique<Nombre>::certifierJeu(A, B, q.base, q.x, q.y);
+    EquilibreExact x = Arithmetique<Nombre>::certifierJeu(A, B, q.base, q.x, q.y, langue);
     if (x.echec) {
       for (int c : q.atteintPar) e.chemins[c].doute = x.echec;
       continue;
@@ -111,10 +111,10 @@ void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExac
   e.complet = true;
 }
 
-#define LEMKE_LISTE_EQUILIBRES(Nombre)                                                             \
-  template std::vector<StrategiesExactes> certifierTous(EquilibresDe<Nombre>&,                     \
-                                                        const MatriceExact&, const MatriceExact&); \
-  template void completer(EquilibresDe<Nombre>&, const MatriceExact&, const MatriceExact&,         \
+#define LEMKE_LISTE_EQUILIBRES(Nombre)                                                     \
+  template std::vector<StrategiesExactes> certifierTous(                                   \
+      EquilibresDe<Nombre>&, const MatriceExact&, const MatriceExact&, Langue);            \
+  template void completer(EquilibresDe<Nombre>&, const MatriceExact&, const MatriceExact&, \
                           const std::vector<StrategiesExactes>*, LecteurDe<Nombre>&);
 LEMKE_LISTE_EQUILIBRES(double)
 LEMKE_LISTE_EQUILIBRES(Rationnel)

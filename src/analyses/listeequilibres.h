@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue.h"
 #include "evenements.h"
 #include "exact.h"
 #include "reponse.h"
@@ -26,7 +27,8 @@ using StrategiesExactes = std::pair<VecteurExact, VecteurExact>;
 // the order of the list.
 template <class Nombre>
 std::vector<StrategiesExactes> certifierTous(EquilibresDe<Nombre>& e, const MatriceExact& A,
-                                             const MatriceExact& B);
+                                             const MatriceExact& B,
+                                             Langue langue = Langue::Francais);
 
 // The list of the search `e` completed by the enumeration of every extreme
 // equilibrium of the game (A, B), the losses as given, exactly: those no

@@ -120,7 +120,7 @@ int lancerJeu(Sortie& out, ProblemeJeu p, const Reglages& reglages) {
     ecrit.gains = reglagesDuJeu.gains;
     if (const auto echec = ecrireFichierEntier(reglages.nfg, texteNfg(ecrit, ""), reglages.fichier))
       out.formateMessage("**NFG : le fichier %s ne peut etre ecrit : %s\n", reglages.nfg.c_str(),
-                         echec->c_str());
+                         std::string(traduire(out.langue(), *echec)).c_str());
   }
   out.message("****Entree dans calcul\n");
   resoudre(out, ProblemeLu(std::move(p)), reglagesDuJeu);

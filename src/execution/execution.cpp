@@ -46,6 +46,7 @@ class LecteursAttaches {
   LecteursAttaches(Sortie& out, const Reglages& r, LecteurDe<Nombre>* autre)
       : garde_(limitesDe(r)), compteRendu_(out, r.silencieux, r.silencieux && r.tous) {
     if (!r.silencieux) lecteurs_.ajouter(&trace_.emplace(out));
+    surveillance_.choisirLangue(r.langue);
     lecteurs_.ajouter(surveillance_.lecteur());
     lecteurs_.ajouter(&garde_);
     // A trace on the same terminal shows the progress by itself, and its
@@ -102,7 +103,7 @@ auto executerResolution(Sortie& out, const Reglages& r, LecteurDe<Nombre>* autre
   sorte.annoncer(lecteurs);
   auto reponse = sorte.resoudre(
       Conduite{r.regle, r.etiquette, limiteDemandee(r.limites.pivots, r.regle), r.fils}, lecteurs);
-  sorte.douter(reponse, attaches.surveillance());
+  sorte.douter(reponse, attaches.surveillance(), r.langue);
   sorte.repondre(reponse, attaches);
   lecteurs.finExecution();
   return reponse;
@@ -138,15 +139,15 @@ struct ResolutionLCP {
   }
   // The doubt and whether a ray proves nothing: from the certification,
   // else from what the watch saw and the checks.
-  void douter(ReponseLCPDe<Nombre>& reponse, const SurveillanceDe<Nombre>& vu) const {
+  void douter(ReponseLCPDe<Nombre>& reponse, const SurveillanceDe<Nombre>& vu, Langue l) const {
     const int n = static_cast<int>(p.q.size());
     if (ecrit) {
-      const Certificat c = A::certifierLCP(ecrit->M, ecrit->q, reponse);
+      const Certificat c = A::certifierLCP(ecrit->M, ecrit->q, reponse, l);
       reponse.doute = avecSoupcon(c.echec, vu.soupcon());
       reponse.rayonSansPreuve = c.rayonExact && rayonSansPreuve(ecrit->M, n);
     } else {
       reponse.doute = vu.soupcon();
-      if (!reponse.doute) reponse.doute = A::douteLCP(p.M, p.q, reponse);
+      if (!reponse.doute) reponse.doute = A::douteLCP(p.M, p.q, reponse, l);
       reponse.rayonSansPreuve = reponse.resultat.issue.fin == Fin::Rayon && rayonSansPreuve(p.M, n);
     }
   }
@@ -195,15 +196,15 @@ struct ResolutionJeu {
   }
   // The doubt on an equilibrium: from the certification, else from what
   // the watch saw and the check.
-  void douter(ReponseJeuDe<Nombre>& reponse, const SurveillanceDe<Nombre>& vu) const {
+  void douter(ReponseJeuDe<Nombre>& reponse, const SurveillanceDe<Nombre>& vu, Langue l) const {
     if (!reponse.resolu()) return;
     if (ecrit) {
       const Base& base = reponse.resultat.systeme.base;
       reponse.doute = avecSoupcon(
-          A::certifierJeu(ecrit->A, ecrit->B, base, reponse.x, reponse.y).echec, vu.soupcon());
+          A::certifierJeu(ecrit->A, ecrit->B, base, reponse.x, reponse.y, l).echec, vu.soupcon());
     } else {
       reponse.doute = vu.soupcon();
-      if (!reponse.doute) reponse.doute = A::douteJeu(p.A, p.B, reponse.x, reponse.y);
+      if (!reponse.doute) reponse.doute = A::douteJeu(p.A, p.B, reponse.x, reponse.y, l);
     }
   }
   // Tells the readers the answer, with the limit that stopped the method.
@@ -235,14 +236,14 @@ struct ResolutionTous {
   }
   // The equilibria certified, else each doubted from what the watch saw on
   // the first path reaching it and the check.
-  void douter(EquilibresDe<Nombre>& trouves, const SurveillanceDe<Nombre>& vu) {
+  void douter(EquilibresDe<Nombre>& trouves, const SurveillanceDe<Nombre>& vu, Langue l) {
     if (ecrit) {
-      exacts = certifierTous(trouves, ecrit->A, ecrit->B);
+      exacts = certifierTous(trouves, ecrit->A, ecrit->B, l);
       return;
     }
     for (EquilibreDe<Nombre>& e : trouves.equilibres) {
       e.doute = vu.soupcon(e.atteintPar.front());
-      if (!e.doute) e.doute = A::douteJeu(p.A, p.B, e.x, e.y);
+      if (!e.doute) e.doute = A::douteJeu(p.A, p.B, e.x, e.y, l);
     }
   }
   // The list completed by the enumeration, exactly from the losses as

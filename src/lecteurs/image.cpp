@@ -1283,7 +1283,8 @@ void enregistrerImage(Sortie& out, const std::string& chemin, const std::string&
                       const std::string& fichierProbleme) {
   if (const auto echec = ecrireFichierEntier(chemin, svg, fichierProbleme)) {
     out.message(kPrefixeImage);
-    out.formateMessage("le fichier %s ne peut etre ecrit : %s\n", chemin.c_str(), echec->c_str());
+    out.formateMessage("le fichier %s ne peut etre ecrit : %s\n", chemin.c_str(),
+                       std::string(traduire(out.langue(), *echec)).c_str());
   }
 }
 

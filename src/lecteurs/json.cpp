@@ -245,7 +245,8 @@ template <class Nombre>
 void JsonDe<Nombre>::finExecution() {
   if (const auto echec = ecrireFichierEntier(chemin_, texte_, fichierProbleme_)) {
     out_.message(kPrefixeJson);
-    out_.formateMessage("le fichier %s ne peut etre ecrit : %s\n", chemin_.c_str(), echec->c_str());
+    out_.formateMessage("le fichier %s ne peut etre ecrit : %s\n", chemin_.c_str(),
+                        std::string(traduire(out_.langue(), *echec)).c_str());
   }
 }
 

@@ -593,6 +593,35 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      "solution peut exister)",
      "M is not positive semidefinite: this ray does not prove that there is no solution (a "
      "solution may exist)"},
+    {"%s_%zu vaut %s au lieu de %s en exact", "%s_%zu is %s instead of %s exactly"},
+    {"en exact, %s et %s sont tous deux positifs", "exactly, %s and %s are both positive"},
+    {"en exact, %s vaut %s, une valeur negative", "exactly, %s is %s, a negative value"},
+    {"en exact, la colonne de %s a un coefficient positif a la ligne %d : ce rayon vient de "
+     "l'arrondi",
+     "exactly, the column of %s has a positive coefficient at row %d: this ray comes from "
+     "rounding"},
+    {"en exact, la strategie %d du joueur %d est jouee sans etre une meilleure reponse",
+     "exactly, strategy %d of player %d is played without being a best response"},
+    {"en exact, un joueur ne joue aucune strategie", "exactly, a player plays no strategy"},
+    {"en exact, z_art reste dans la base", "exactly, z_art stays in the basis"},
+    {"la base finale est singuliere en exact", "the final basis is singular exactly"},
+    {"%s_%zu n'est pas un nombre fini (%s) : les calculs ont deborde",
+     "%s_%zu is not a finite number (%s): the computations overflowed"},
+    {"a l'iteration %d, le pivot (ligne %d, colonne %d) vaut %s, un residu d'arrondi a cote de %s "
+     "dans sa ligne et sa colonne",
+     "at iteration %d, the pivot (row %d, column %d) is %s, a rounding residue beside %s in its "
+     "row and its column"},
+    {"la strategie %d du joueur %d a un poids negatif : %s",
+     "strategy %d of player %d has a negative weight: %s"},
+    {"la strategie %d du joueur %d est jouee sans etre une meilleure reponse (perte %s contre %s)",
+     "strategy %d of player %d is played without being a best response (loss %s against %s)"},
+    {"le rapport de la ligne %d (%s) depasse la valeur de depart des regles de pivot : ce rayon "
+     "n'en est pas un",
+     "the ratio of row %d (%s) exceeds the starting value of the pivot rules: this ray is none"},
+    {"w - M z = q n'est pas verifie : ecart %s", "w - M z = q does not hold: gap %s"},
+    {"w a une composante negative : %s", "w has a negative component: %s"},
+    {"w_i z_i = 0 n'est pas verifie : %s", "w_i z_i = 0 does not hold: %s"},
+    {"z a une composante negative : %s", "z has a negative component: %s"},
 
     // The bounds of a run and its interruptions.
     {" s de calcul", " s of computation"},
@@ -610,6 +639,9 @@ constexpr EntreeDuCatalogue kEntrees[] = {
     {"pas de fichier, %s\n", "no file, %s\n"},
     {"**Image : ", "**Picture: "},
     {"**JSON : ", "**JSON: "},
+    {"c'est le fichier du probleme, qui n'est jamais remplace",
+     "it is the problem file, which is never replaced"},
+    {"erreur inconnue", "unknown error"},
 
     // --check's remarks.
     {"%s:1:1: l'option --label %d serait refusee : les etiquettes du jeu vont de 0 a %d\n",
