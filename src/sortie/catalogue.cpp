@@ -183,7 +183,10 @@ constexpr EntreeDuCatalogue kEntrees[] = {
     {"--all part deja de toutes les etiquettes, sans --label",
      "--all already starts from every label, without --label"},
     {"un seul fichier, pas aussi %s", "one file only, not also %s"},
-    {"      --max-pivots N au plus N pivots par chemin avec la regle simple (defaut 2n + 11 ;\n                    0 : sans limite, et --max-seconds 60 par defaut) ; --lexico a la sienne\n", "      --max-pivots N at most N pivots per path with the plain rule (default 2n + 11;\n                    0: no limit, and --max-seconds 60 by default); --lexico has its own\n"},
+    {"      --max-pivots N au plus N pivots par chemin avec la regle simple (defaut 2n + 11 ;\n    "
+     "                0 : sans limite, et --max-seconds 60 par defaut) ; --lexico a la sienne\n",
+     "      --max-pivots N at most N pivots per path with the plain rule (default 2n + 11;\n       "
+     "             0: no limit, and --max-seconds 60 by default); --lexico has its own\n"},
 
     // The reading of a problem file.
     {" (une virgule decimale ? le separateur decimal est le point)",
@@ -484,21 +487,11 @@ constexpr EntreeDuCatalogue kEntrees[] = {
     {"\n*******Affichage matrice des pertes du joueur 2 (val positive)\n",
      "\n*******Display loss matrix of player 2 (positive values)\n"},
     {"Pas de solution", "No solution"},
-    {"la limite de pivots est atteinte : rien n'est prouve, une solution peut exister ; --lexico "
-     "termine les problemes degeneres",
-     "the pivot limit is reached: nothing is proven, a solution may exist; --lexico terminates on "
-     "degenerate problems"},
     {"Solution w\n", "Solution w\n"},
     {"Solution z\n", "Solution z\n"},
     {"Solution x\n", "Solution x\n"},
     {"Solution y\n", "Solution y\n"},
     {"\nfin\n\n", "\nend\n\n"},
-    {"aucun equilibre trouve (%s), mais tout jeu en a un : essayer --lexico, une autre etiquette "
-     "(--label K) ou --exact\n",
-     "no equilibrium found (%s), but every game has one: try --lexico, another label (--label K) "
-     "or --exact\n"},
-    {"la limite de pivots est atteinte", "the pivot limit is reached"},
-    {"le chemin s'arrete sans base complementaire", "the path stops without a complementary basis"},
     {"\n*******Affichage des strategies mixtes*******\n",
      "\n*******Display of the mixed strategies*******\n"},
     {"Strategies du joueur %d :", "Strategies of player %d:"},
@@ -583,6 +576,18 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      ": the solution found so far is listed, others may be missing"},
     {" : les %zu solutions trouvees jusque-la sont listees, d'autres peuvent manquer",
      ": the %zu solutions found so far are listed, others may be missing"},
+    {"la limite de pivots est atteinte : rien n'est prouve, une solution peut exister ; "
+     "--max-pivots N la repousse (0 : aucune), --lexico termine les problemes degeneres",
+     "the pivot limit is reached: nothing is proven, a solution may exist; --max-pivots N moves it "
+     "(0: none), --lexico terminates on degenerate problems"},
+    {"aucun equilibre trouve (la limite de pivots est atteinte), mais tout jeu en a un : essayer "
+     "--max-pivots 0, --lexico, une autre etiquette (--label K) ou --exact\n",
+     "no equilibrium found (the pivot limit is reached), but every game has one: try --max-pivots "
+     "0, --lexico, another label (--label K) or --exact\n"},
+    {"aucun equilibre trouve (le chemin s'arrete sans base complementaire), mais tout jeu en a un "
+     ": essayer --lexico, une autre etiquette (--label K) ou --exact\n",
+     "no equilibrium found (the path stops without a complementary basis), but every game has one: "
+     "try --lexico, another label (--label K) or --exact\n"},
 
     // The checks of the answer (certification, doubts).
     {"**Attention : ", "**Warning: "},
