@@ -166,6 +166,7 @@ const Options kOptions[] = {
     {"max_equilibria", {"--all", "-q", "--max-equilibria", "1"}},
     {"max_digits", {"--exact", "--max-digits", "1", "--explain"}},
     {"files", {"-q", "--svg", "image.svg", "--json", "sortie.json", "--nfg", "jeu.nfg"}},
+    {"files_all", {"--all", "-q", "--exact", "--svg", "image.svg"}},
     {"files_refused", {"-q", "--svg", "dossier/image.svg", "--json", "dossier/x.json"}},
     {"help", {"--help"}, true},
     {"unknown_option", {"--frob"}, true},
@@ -197,6 +198,19 @@ TEST_P(Langues, LAnglaisALesMemesLignesEtLesMemesNombresQueLeFrancais) {
     executions += 2;
     ASSERT_TRUE(francais.termine && anglais.termine) << p.nom;
     for (const std::string& e : ecarts(p.nom, francais, anglais)) tous.push_back(e);
+    // The picture's texts: none left in French.
+    if (const auto svg = anglais.fichiers.find("image.svg"); svg != anglais.fichiers.end()) {
+      static const std::regex kTexte(">([^<]+)<");
+      const std::string& t = svg->second;
+      for (std::sregex_iterator i(t.begin(), t.end(), kTexte), fin; i != fin; ++i) {
+        const std::string texte = (*i)[1].str();
+        std::string reste = resteFrancais(texte);
+        if (reste.empty() && std::regex_search(texte, std::regex("é|è|à|ê")))
+          reste = "an accented letter";
+        if (!reste.empty())
+          tous.push_back(p.nom + ": image.svg still French (" + reste + "): \"" + texte + "\"");
+      }
+    }
     if (o.unSeulProbleme) break;
   }
   RecordProperty("runs", executions);

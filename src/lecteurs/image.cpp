@@ -392,11 +392,11 @@ class Legende {
   std::vector<std::pair<std::string, bool>> lignes_;
 };
 
-const char* nomIssue(Fin f) {
+std::string nomIssue(Fin f, Langue l) {
   switch (f) {
-    case Fin::Rayon: return "rayon";
-    case Fin::LimitePivots: return "limite de pivots atteinte";
-    case Fin::Interrompu: return "interrompu";
+    case Fin::Rayon: return std::string(traduire(l, "rayon"));
+    case Fin::LimitePivots: return std::string(traduire(l, "limite de pivots atteinte"));
+    case Fin::Interrompu: return std::string(traduire(l, "interrompu"));
     default: return "";
   }
 }
@@ -564,8 +564,9 @@ Point direction(Point v) {
 
 }  // namespace
 
-ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur) {
+ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur, Langue langue) {
   constexpr int n = 2;
+  auto tr = [&](const char* francais) { return std::string(traduire(langue, francais)); };
   if (!finis(M, n, n) || !finis(q)) return {"", "des donnees ne sont pas finies"};
   if (!cheminFini(lecteur)) return {"", kCheminNonFini};
   nonFinis = 0;
@@ -595,10 +596,11 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur) {
   std::vector<Point> cadrees{{0, 0}, Q, colonnes[1][0], colonnes[1][1]};
   for (const Etape& e : chemin) cadrees.push_back(e.p);
   if (const double e = etendue(pts); !(e <= kEtendueMaximale))
-    return {"", "les points a dessiner vont jusqu'a " + grandeur(e, kEtendueMaximale) +
-                    ", plus de " + grandeur(kEtendueMaximale) +
-                    " fois la longueur des colonnes de I et de d : une seule echelle ne peut "
-                    "les montrer ensemble"};
+    return {"",
+            formater(langue,
+                     "les points a dessiner vont jusqu'a %s, plus de %s fois la longueur des "
+                     "colonnes de I et de d : une seule echelle ne peut les montrer ensemble",
+                     grandeur(e, kEtendueMaximale).c_str(), grandeur(kEtendueMaximale).c_str())};
   // The length of the columns of I drawn, and d drawn as (unite, unite):
   // a round part of the data's extent, and inside the frame.
   const double unite =
@@ -616,7 +618,7 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur) {
       if (v >= n && v < 2 * n) solution[v - n] = 1;
   const bool resolu = lecteur.issue() == Fin::Resolu || lecteur.issue() == Fin::SansPivot;
 
-  Dessin dessin(920, 590, "LCP d'ordre 2 : cônes complémentaires et chemin de Lemke");
+  Dessin dessin(920, 590, tr("LCP d'ordre 2 : cônes complémentaires et chemin de Lemke"));
   Etiquettes noms;
   dessin.brut("<g id=\"plan\" transform=\"" + r.transformation() + "\">\n");
   // The four complementary cones, a degenerate one as its two rays.
@@ -632,7 +634,7 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur) {
         dessin.brut("<polygon class=\"cone\" id=\"cone-" + std::to_string(a) + std::to_string(b) +
                     "\" points=\"" + points(c, reel) + "\" fill=\"" + couleur +
                     "\" fill-opacity=\"" + (final ? "0.45" : "0.2") + "\"/>\n");
-        noms.ajouter(r.pixel(centre(c)), final ? nom + " : la solution" : nom);
+        noms.ajouter(r.pixel(centre(c)), final ? nom + tr(" : la solution") : nom);
       } else {
         dessin.brut("<g class=\"cone-degenere\" id=\"cone-" + std::to_string(a) +
                     std::to_string(b) + "\">\n");
@@ -646,7 +648,7 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur) {
         dessin.brut("</g>\n");
         const Point w = (u.x != 0 || u.y != 0) ? u : v;
         const Point bout = sortieDuCadre({0, 0}, w, k);
-        noms.ajouter(r.pixel({0.7 * bout.x, 0.7 * bout.y}), nom + " (dégénéré)");
+        noms.ajouter(r.pixel({0.7 * bout.x, 0.7 * bout.y}), nom + tr(" (dégénéré)"));
       }
     }
   // The axes.
@@ -699,7 +701,7 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur) {
         if (dernier.base[ligne] != 2 * n) continue;
         if (!(-colonne[ligne] > 0)) {  // z_art stays: the point moves no more
           const Point p = r.pixel(chemin.back().p);
-          noms.ajouter({p.x + 44, p.y + 16}, "rayon : le point ne bouge plus");
+          noms.ajouter({p.x + 44, p.y + 16}, tr("rayon : le point ne bouge plus"));
           continue;
         }
         {
@@ -708,15 +710,17 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur) {
           dessin.brut(fleche(
               r, depart, bout, kCouleurChemin, 2.5,
               " class=\"rayon\" stroke-dasharray=\"" + r.pixels(8) + "," + r.pixels(4) + "\""));
-          noms.ajouter(r.pixel({(depart.x + bout.x) / 2, (depart.y + bout.y) / 2}), "rayon");
+          noms.ajouter(r.pixel({(depart.x + bout.x) / 2, (depart.y + bout.y) / 2}), tr("rayon"));
         }
       }
     }
     for (const Etape& e : chemin)
-      dessin.brut("<circle class=\"chemin\" id=\"iteration-" + e.nom + "\" cx=\"" + reel(e.p.x) +
-                  "\" cy=\"" + reel(e.p.y) + "\" r=\"" + r.pixels(4.5) + "\" fill=\"" +
-                  kCouleurChemin + "\"><title>itération " + e.nom + " : z_art = " + valeur(e.z0) +
-                  "</title></circle>\n");
+      dessin.brut(
+          "<circle class=\"chemin\" id=\"iteration-" + e.nom + "\" cx=\"" + reel(e.p.x) +
+          "\" cy=\"" + reel(e.p.y) + "\" r=\"" + r.pixels(4.5) + "\" fill=\"" + kCouleurChemin +
+          "\"><title>" +
+          formater(langue, "itération %s : z_art = %s", e.nom.c_str(), valeur(e.z0).c_str()) +
+          "</title></circle>\n");
   }
   dessin.brut("<circle class=\"q\" cx=\"" + reel(Q.x) + "\" cy=\"" + reel(Q.y) + "\" r=\"" +
               r.pixels(3.5) + "\" fill=\"black\"/>\n");
@@ -727,9 +731,9 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur) {
   dessin.texte(pq.x - 16, pq.y + 18, "q", " font-weight=\"bold\" font-size=\"15\"");
   const Point pd = r.pixel({Q.x + dd.x, Q.y + dd.y});
   dessin.texte(pd.x + 4, pd.y + 16, "d", " fill=\"#555\" font-weight=\"bold\"");
-  dessin.texte(r.pixel({k.xmax, 0}).x - 80, r.pixel({k.xmax, 0}).y + 14, "composante 0",
+  dessin.texte(r.pixel({k.xmax, 0}).x - 80, r.pixel({k.xmax, 0}).y + 14, tr("composante 0"),
                " fill=\"#777\" font-size=\"11\"");
-  dessin.texte(r.pixel({0, k.ymax}).x + 6, r.pixel({0, k.ymax}).y + 14, "composante 1",
+  dessin.texte(r.pixel({0, k.ymax}).x + 6, r.pixel({0, k.ymax}).y + 14, tr("composante 1"),
                " fill=\"#777\" font-size=\"11\"");
   Etiquettes numeros;
   for (const Etape& e : chemin) numeros.ajouter(r.pixel(e.p), e.nom);
@@ -737,37 +741,39 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur) {
                    std::string(" fill=\"") + kCouleurChemin + "\" font-weight=\"bold\"");
 
   Legende l(570, 60);
-  l.titre("Le problème");
+  l.titre(tr("Le problème"));
   l.ligne("w - M z = q, w ≥ 0, z ≥ 0, w_i z_i = 0");
   l.ligne("M = " + matrice(M, n, n));
   l.ligne("q = " + vecteur(q, donnee));
   l.vide();
-  l.titre("Les vecteurs et les cônes");
-  l.ligne("w_i : colonne i de I ; z_j : colonne j de -M");
-  l.ligne("cône {a, b} : les combinaisons positives de a, b (noms en italique)");
-  l.ligne("nombres rouges : le point du chemin après chaque itération");
-  l.ligne("d = (1, 1) : direction de z_art (z0 de la trace)");
+  l.titre(tr("Les vecteurs et les cônes"));
+  l.ligne(tr("w_i : colonne i de I ; z_j : colonne j de -M"));
+  l.ligne(tr("cône {a, b} : les combinaisons positives de a, b (noms en italique)"));
+  l.ligne(tr("nombres rouges : le point du chemin après chaque itération"));
+  l.ligne(tr("d = (1, 1) : direction de z_art (z0 de la trace)"));
   for (const std::string& nulle : nulles)
-    l.ligne(nulle + " = 0 : sa colonne de M est nulle, ses cônes sont des demi-droites");
+    l.ligne(nulle + tr(" = 0 : sa colonne de M est nulle, ses cônes sont des demi-droites"));
   if (unite < 1)
-    l.ligne("w_0, w_1 et d dessinés à " + graduation(unite, unite) +
-            " fois leur longueur, pour tenir dans le cadre");
+    l.ligne(formater(langue,
+                     "w_0, w_1 et d dessinés à %s fois leur longueur, pour tenir dans le cadre",
+                     graduation(unite, unite).c_str()));
   if (!(r.echelle * std::hypot(dd.x, dd.y) >= 1)) invisibles.push_back("d");
   if (!invisibles.empty()) {
     std::string noms;
     for (const std::string& v : invisibles) noms += (noms.empty() ? "" : ", ") + v;
-    l.ligne(noms + " : moins d'un pixel de long");
-    l.ligne("(à cette échelle, 1 pixel pour " + valeur(1 / r.echelle) + " unités)");
+    l.ligne(noms + tr(" : moins d'un pixel de long"));
+    l.ligne(formater(langue, "(à cette échelle, 1 pixel pour %s unités)",
+                     valeur(1 / r.echelle).c_str()));
   }
   l.vide();
-  l.titre("Le chemin : q + z_art d, par itération");
+  l.titre(tr("Le chemin : q + z_art d, par itération"));
   for (const Etape& e : chemin)
-    l.ligne(e.nom +
-            " : z_art = " + texteVariable(lecteur.etats()[&e - chemin.data()], 2 * n, e.z0) +
-            ", base " + nomsDeBase(lecteur.etats()[&e - chemin.data()].base, n));
-  if (chemin.empty()) l.ligne("aucun pivot : q ≥ 0");
+    l.ligne(formater(langue, "%s : z_art = %s, base %s", e.nom.c_str(),
+                     texteVariable(lecteur.etats()[&e - chemin.data()], 2 * n, e.z0).c_str(),
+                     nomsDeBase(lecteur.etats()[&e - chemin.data()].base, n).c_str()));
+  if (chemin.empty()) l.ligne(tr("aucun pivot : q ≥ 0"));
   l.vide();
-  l.titre("La réponse");
+  l.titre(tr("La réponse"));
   Vd w(n, 0.0), z(n, 0.0);
   if (lecteur.issue() == Fin::SansPivot) {
     w = q;
@@ -777,13 +783,14 @@ ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur) {
   if (resolu) {
     l.ligne(lecteur.etats().empty() ? "w = " + vecteur(w) + ", z = " + vecteur(z)
                                     : texteVariables(lecteur.etats().back(), n, w, z));
-    l.ligne(std::string("q dans le cône {") + (solution[0] ? "z_0" : "w_0") + ", " +
-            (solution[1] ? "z_1" : "w_1") + "}");
+    l.ligne(formater(langue, "q dans le cône {%s, %s}", solution[0] ? "z_0" : "w_0",
+                     solution[1] ? "z_1" : "w_1"));
   } else {
-    std::string raison = nomIssue(lecteur.issue());
+    std::string raison = nomIssue(lecteur.issue(), langue);
     if (lecteur.issue() == Fin::Rayon && lecteur.entrant() >= 0)
-      raison += " : " + nomVariable(lecteur.entrant(), n) + " entre sans borne";
-    l.ligne("pas de solution (" + raison + ")");
+      raison +=
+          formater(langue, " : %s entre sans borne", nomVariable(lecteur.entrant(), n).c_str());
+    l.ligne(formater(langue, "pas de solution (%s)", raison.c_str()));
   }
   l.dessiner(dessin);
   graduer(dessin, r);
@@ -892,11 +899,12 @@ void dessinerEnsemble(Dessin& dessin, const std::vector<Point>& sommets, const s
 
 // One player's simplex, its regions, faces and vertices; then the path
 // (its states named), the equilibrium found (or none), the marked points
-// and the convex sets (each as its points of this simplex).
+// and the convex sets (each as its points of this simplex); its words in
+// `langue`.
 void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
                       const std::vector<std::pair<std::string, Vd>>& chemin, const Vd* equilibre,
                       const std::vector<Marque>& marques,
-                      const std::vector<std::vector<Vd>>& ensembles) {
+                      const std::vector<std::vector<Vd>>& ensembles, Langue langue) {
   dessin.brut("<g class=\"joueur\" id=\"" + id + "\">\n");
   const std::vector<Region>& regions = s.regions;
   const Point milieu = s.d == 2 ? s.pixel({0.5, 0.5}) : s.pixel({1 / 3.0, 1 / 3.0, 1 / 3.0});
@@ -932,7 +940,7 @@ void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
     const double ux = v.x - milieu.x, uy = v.y - milieu.y, l = std::hypot(ux, uy);
     const double dy = s.d == 2 ? 34 : uy < 0 ? -20 : 20;  // above the top corner, below the others
     dessin.texte(v.x + (s.d == 2 ? 0 : 20 * ux / l) - 30, v.y + dy,
-                 "stratégie " + std::to_string(i), " fill=\"#555\" font-size=\"11\"");
+                 formater(langue, "stratégie %d", i), " fill=\"#555\" font-size=\"11\"");
     Point face;
     if (s.d == 2) {
       face = {s.sommets[1 - i].x - 8, s.sommets[1 - i].y + 52};
@@ -964,7 +972,7 @@ void dessinerSimplexe(Dessin& dessin, const Simplexe& s, const std::string& id,
     numeros.ajouter(p, nom);
     cercles += "<circle class=\"chemin\" id=\"" + id + "-" + nom + "\" cx=\"" + px(p.x) +
                "\" cy=\"" + px(p.y) + "\" r=\"4.5\" fill=\"" + kCouleurChemin + "\"><title>" + nom +
-               " : " + vecteur(x) + "</title></circle>\n";
+               std::string(traduire(langue, " : ")) + vecteur(x) + "</title></circle>\n";
   }
   if (trajet.size() > 1)
     dessin.brut("<polyline class=\"trajet\" points=\"" + points(trajet, px) +
@@ -990,11 +998,11 @@ const char* const kCouleursReponses[] = {"#6b3fa0", "#138d90"};
 // x_1 rightwards, y_1 upwards (the weights of each player's strategy 1),
 // both players' best-response graphs, the marked points (equilibria) and
 // the convex sets (as (x_1, y_1) pairs of their extreme points: a
-// rectangle, since such a set is a product).
+// rectangle, since such a set is a product); its words in `langue`.
 void dessinerCarre(Dessin& dessin, const GrapheReponse& joueur1, const GrapheReponse& joueur2,
                    const std::vector<Marque>& marques,
                    const std::vector<std::vector<Point>>& ensembles, double gauche, double haut,
-                   double cote) {
+                   double cote, Langue langue) {
   auto pixel = [&](double x1, double y1) {
     return Point{gauche + cote * x1, haut + cote * (1 - y1)};
   };
@@ -1043,8 +1051,10 @@ void dessinerCarre(Dessin& dessin, const GrapheReponse& joueur1, const GrapheRep
     dessin.texte(gauche - l - 6, pixel(0, v).y + 4, t, " class=\"graduation-1\"" + petit);
   }
   dessin.texte(gauche + cote / 2 - 90, haut + cote + 32,
-               "x_1 : poids de la stratégie 1 du joueur 1", " fill=\"#333\" font-size=\"11\"");
-  dessin.texte(gauche - 30, haut - 16, "y_1 : poids de la stratégie 1 du joueur 2",
+               std::string(traduire(langue, "x_1 : poids de la stratégie 1 du joueur 1")),
+               " fill=\"#333\" font-size=\"11\"");
+  dessin.texte(gauche - 30, haut - 16,
+               std::string(traduire(langue, "y_1 : poids de la stratégie 1 du joueur 2")),
                " fill=\"#333\" font-size=\"11\"");
 }
 
@@ -1093,30 +1103,32 @@ std::string texteEquilibre(const EquilibreDessine& e) {
 }
 
 // Where a path of the search ends, in the legend's words.
-std::string arriveeDuChemin(const Chemin& c) {
+std::string arriveeDuChemin(const Chemin& c, Langue l) {
   if (c.arrivee >= 0) return nomEquilibre(c.arrivee);
-  if (c.doute) return "non certifié";
+  if (c.doute) return std::string(traduire(l, "non certifié"));
   if (c.fin == Fin::Rayon) return "A";
-  if (c.fin == Fin::LimitePivots) return "limite de pivots";
-  return nomIssue(c.fin);
+  if (c.fin == Fin::LimitePivots) return std::string(traduire(l, "limite de pivots"));
+  return nomIssue(c.fin, l);
 }
 
 // The legend's part of a search: the equilibria, their convex sets, and for
 // every start the equilibrium each label leads to.
-void legendeDesEquilibres(Legende& l, const EquilibresDessines& tous) {
-  l.titre(tous.complet ? "Tous les équilibres extrêmes (cercles noirs, E1, E2, …)"
-                       : "Les équilibres atteints par les chemins (cercles noirs, E1, E2, …)");
+void legendeDesEquilibres(Legende& l, const EquilibresDessines& tous, Langue langue) {
+  auto tr = [&](const char* francais) { return std::string(traduire(langue, francais)); };
+  l.titre(tr(tous.complet ? "Tous les équilibres extrêmes (cercles noirs, E1, E2, …)"
+                          : "Les équilibres atteints par les chemins (cercles noirs, E1, E2, …)"));
   for (std::size_t i = 0; i < tous.equilibres.size(); ++i) {
     std::string t = nomEquilibre(static_cast<int>(i));
-    t += " : ";
+    t += tr(" : ");
     t += texteEquilibre(tous.equilibres[i]);
     l.ligne(t);
   }
-  if (tous.equilibres.empty()) l.ligne("aucun équilibre trouvé");
-  if (tous.partielle) l.ligne("la recherche s'est arrêtée avant sa fin : d'autres peuvent manquer");
+  if (tous.equilibres.empty()) l.ligne(tr("aucun équilibre trouvé"));
+  if (tous.partielle)
+    l.ligne(tr("la recherche s'est arrêtée avant sa fin : d'autres peuvent manquer"));
   if (!tous.ensembles.empty()) {
     l.vide();
-    l.titre("Les ensembles convexes maximaux d'équilibres (en gris)");
+    l.titre(tr("Les ensembles convexes maximaux d'équilibres (en gris)"));
     for (const std::vector<int>& e : tous.ensembles) {
       std::string t = "{";
       for (std::size_t i = 0; i < e.size(); ++i) {
@@ -1124,14 +1136,15 @@ void legendeDesEquilibres(Legende& l, const EquilibresDessines& tous) {
         t += nomEquilibre(e[i]);
       }
       t += "}";
-      t += e.size() == 1 ? " : un équilibre isolé"
-                         : " : toutes les combinaisons convexes de ses extrêmes (x d'un côté, y de "
-                           "l'autre)";
+      t += tr(e.size() == 1 ? " : un équilibre isolé"
+                            : " : toutes les combinaisons convexes de ses extrêmes (x d'un côté, "
+                              "y de l'autre)");
       l.ligne(t);
     }
   }
   l.vide();
-  l.titre("Les chemins : départ, puis étiquette abandonnée → arrivée (A : le départ artificiel)");
+  l.titre(
+      tr("Les chemins : départ, puis étiquette abandonnée → arrivée (A : le départ artificiel)"));
   // The starts in the order of the search: the artificial one, then each equilibrium.
   std::vector<int> departs;
   for (const Chemin& c : tous.chemins)
@@ -1139,14 +1152,14 @@ void legendeDesEquilibres(Legende& l, const EquilibresDessines& tous) {
       departs.push_back(c.depart);
   for (int d : departs) {
     std::string t = d == kDepartArtificiel ? std::string("A") : nomEquilibre(d);
-    t += " :";
+    t += tr(" :");
     bool premier = true;
     for (const Chemin& c : tous.chemins)
       if (c.depart == d) {
         t += premier ? " " : ", ";
         t += std::to_string(c.etiquette);
         t += " → ";
-        t += arriveeDuChemin(c);
+        t += arriveeDuChemin(c, langue);
         premier = false;
       }
     l.ligne(t);
@@ -1157,7 +1170,8 @@ void legendeDesEquilibres(Legende& l, const EquilibresDessines& tous) {
 
 ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TrajetImage& lecteur,
                   const MatriceExact* Aexacte, const MatriceExact* Bexacte,
-                  const EquilibresDessines* tous) {
+                  const EquilibresDessines* tous, Langue langue) {
+  auto tr = [&](const char* francais) { return std::string(traduire(langue, francais)); };
   if (!finis(A, m, n) || !finis(B, m, n)) return {"", "des pertes ne sont pas finies"};
   if (!cheminFini(lecteur)) return {"", kCheminNonFini};
   nonFinis = 0;
@@ -1224,53 +1238,63 @@ ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TrajetImage& l
 
   Legende l(20, 440);
   l.titre(
-      "Le jeu : pertes A du joueur 1 (lignes), B du joueur 2 (colonnes), chacun minimise la "
-      "sienne");
+      tr("Le jeu : pertes A du joueur 1 (lignes), B du joueur 2 (colonnes), chacun minimise la "
+         "sienne"));
   l.ligne("A = " + matrice(A, m, n) + "    B = " + matrice(B, m, n));
-  l.ligne("Étiquettes : 0 à " + std::to_string(m - 1) + " les stratégies du joueur 1, " +
-          std::to_string(m) + " à " + std::to_string(N - 1) + " celles du joueur 2.");
+  l.ligne(formater(langue,
+                   "Étiquettes : 0 à %d les stratégies du joueur 1, %d à %d celles du joueur 2.",
+                   m - 1, m, N - 1));
   l.ligne(
-      "[k] : face du simplexe où k n'est pas jouée ; k encadré, en couleur : région où k est "
-      "la meilleure réponse.");
+      tr("[k] : face du simplexe où k n'est pas jouée ; k encadré, en couleur : région où k est "
+         "la meilleure réponse."));
   if (carre)
     l.ligne(
-        "Le carré : en violet la meilleure réponse x_1 du joueur 1 à y_1, en bleu-vert celle "
-        "y_1 du joueur 2 à x_1 ; les équilibres à leurs croisements.");
+        tr("Le carré : en violet la meilleure réponse x_1 du joueur 1 à y_1, en bleu-vert celle "
+           "y_1 du joueur 2 à x_1 ; les équilibres à leurs croisements."));
   if (tous) {
     l.vide();
-    legendeDesEquilibres(l, *tous);
+    legendeDesEquilibres(l, *tous, langue);
   } else {
     const int k = lecteur.etiquetteAbandonnee();
     if (k >= 0)
-      l.ligne("Étiquette abandonnée : " + std::to_string(k) + " (stratégie " +
-              std::to_string(k < m ? k : k - m) + " du joueur " + (k < m ? "1" : "2") + ").");
+      l.ligne(formater(langue, "Étiquette abandonnée : %d (stratégie %d du joueur %d).", k,
+                       k < m ? k : k - m, k < m ? 1 : 2));
     l.vide();
-    l.titre("Le chemin de Lemke-Howson (nombres rouges : itérations ; I, II : les deux départs)");
+    l.titre(
+        tr("Le chemin de Lemke-Howson (nombres rouges : itérations ; I, II : les deux départs)"));
     for (std::size_t i = 0; i < chemin1.size(); ++i)
-      l.ligne(chemin1[i].first +
-              " : x = " + texteStrategie(lecteur.etats()[i], 0, m, chemin1[i].second) +
-              ", y = " + texteStrategie(lecteur.etats()[i], m, n, chemin2[i].second));
+      l.ligne(formater(langue, "%s : x = %s, y = %s", chemin1[i].first.c_str(),
+                       texteStrategie(lecteur.etats()[i], 0, m, chemin1[i].second).c_str(),
+                       texteStrategie(lecteur.etats()[i], m, n, chemin2[i].second).c_str()));
     l.vide();
-    l.titre("La réponse");
+    l.titre(tr("La réponse"));
     if (resolu)
-      l.ligne("Équilibre (cercle noir) : x = " + texteStrategie(lecteur.etats().back(), 0, m, x) +
-              ", y = " + texteStrategie(lecteur.etats().back(), m, n, y));
+      l.ligne(formater(langue, "Équilibre (cercle noir) : x = %s, y = %s",
+                       texteStrategie(lecteur.etats().back(), 0, m, x).c_str(),
+                       texteStrategie(lecteur.etats().back(), m, n, y).c_str()));
     else
-      l.ligne(std::string("Pas d'équilibre trouvé (") + nomIssue(lecteur.issue()) + ")");
+      l.ligne(formater(langue, "Pas d'équilibre trouvé (%s)",
+                       nomIssue(lecteur.issue(), langue).c_str()));
   }
 
   Dessin dessin(carre ? 1190 : 860, l.bas() + 10,
-                "Jeu " + std::to_string(m) + " × " + std::to_string(n) +
-                    (tous ? " : régions de meilleure réponse et équilibres"
-                          : " : régions de meilleure réponse et chemin de Lemke-Howson"));
-  dessin.texte(70, 62, "Joueur 1 (x), régions des réponses du joueur 2", " font-weight=\"bold\"");
-  dessin.texte(490, 62, "Joueur 2 (y), régions des réponses du joueur 1", " font-weight=\"bold\"");
-  dessinerSimplexe(dessin, s1, "joueur1", chemin1, resolu ? &x : nullptr, marques1, ensembles1);
-  dessinerSimplexe(dessin, s2, "joueur2", chemin2, resolu ? &y : nullptr, marques2, ensembles2);
+                formater(langue,
+                         tous ? "Jeu %d × %d : régions de meilleure réponse et équilibres"
+                              : "Jeu %d × %d : régions de meilleure réponse et chemin de "
+                                "Lemke-Howson",
+                         m, n));
+  dessin.texte(70, 62, tr("Joueur 1 (x), régions des réponses du joueur 2"),
+               " font-weight=\"bold\"");
+  dessin.texte(490, 62, tr("Joueur 2 (y), régions des réponses du joueur 1"),
+               " font-weight=\"bold\"");
+  dessinerSimplexe(dessin, s1, "joueur1", chemin1, resolu ? &x : nullptr, marques1, ensembles1,
+                   langue);
+  dessinerSimplexe(dessin, s2, "joueur2", chemin2, resolu ? &y : nullptr, marques2, ensembles2,
+                   langue);
   if (carre) {
-    dessin.texte(900, 62, "Le carré (x_1, y_1)", " font-weight=\"bold\"");
+    dessin.texte(900, 62, tr("Le carré (x_1, y_1)"), " font-weight=\"bold\"");
     const auto [g1, g2] = graphesDuJeu(A, B, Aexacte, Bexacte);
-    dessinerCarre(dessin, g1, g2, marquesCarre, ensemblesCarre, 920, 110, 240);
+    dessinerCarre(dessin, g1, g2, marquesCarre, ensemblesCarre, 920, 110, 240, langue);
   }
   l.dessiner(dessin);
   if (nonFinis > 0) return {"", kImageNonFinie};

@@ -81,7 +81,8 @@ struct ImageSvg {
 // data reach so far beyond the vectors of length 1 it draws beside them
 // (the columns of I and the direction d) that one scale cannot hold both;
 // vectors too short for a pixel are named in its legend.
-ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur);
+ImageSvg imageLCP(const Mat& M, const Vd& q, const TrajetImage& lecteur,
+                  Langue langue = Langue::Francais);
 // An equilibrium as the picture of a search draws it: both strategies, and
 // exactly under an exact run (else empty).
 struct EquilibreDessine {
@@ -108,9 +109,10 @@ struct EquilibresDessines {
 // envelopes. With `tous` (a search for every equilibrium), the picture
 // shows its equilibria, their convex sets and where each path leads, not
 // the reader's path. None when a loss or a state of the path is not finite.
+// Its texts are in `langue`.
 ImageSvg imageJeu(const Mat& A, const Mat& B, int m, int n, const TrajetImage& lecteur,
                   const MatriceExact* Aexacte = nullptr, const MatriceExact* Bexacte = nullptr,
-                  const EquilibresDessines* tous = nullptr);
+                  const EquilibresDessines* tous = nullptr, Langue langue = Langue::Francais);
 
 // Writes `svg` whole into the file `chemin` (never over the problem file
 // `fichierProbleme`); when it cannot, writes one line beginning with

@@ -72,7 +72,7 @@ void LecteurImageDe<Nombre>::dessinerLCP() {
                        static_cast<int>(n_)));
     return;
   }
-  enregistrerImage(out_, chemin_, imageLCP(enDouble(*M_), enDouble(*q_), trajet_),
+  enregistrerImage(out_, chemin_, imageLCP(enDouble(*M_), enDouble(*q_), trajet_, out_.langue()),
                    fichierProbleme_);
 }
 
@@ -88,7 +88,7 @@ void LecteurImageDe<Nombre>::dessinerJeu(const EquilibresDessines* tous) {
   enregistrerImage(
       out_, chemin_,
       imageJeu(enDouble(*M_), enDouble(*B_), m_, n_, trajet_, Arithmetique<Nombre>::exactes(*M_),
-               Arithmetique<Nombre>::exactes(*B_), tous),
+               Arithmetique<Nombre>::exactes(*B_), tous, out_.langue()),
       fichierProbleme_);
 }
 
