@@ -40,6 +40,7 @@ enum OptionLongue : int {
   kThreads,
   kNfg,
   kLang,
+  kReadable,
 };
 
 // Every option: getopt_long's table, then its line of the usage text.
@@ -61,6 +62,10 @@ const Option kOptions[] = {
     {"explain", no_argument, 'e',
      "  -e, --explain     des lignes d'explication, commencant par \"-- \", entre celles de la "
      "trace\n"},
+    {"readable", no_argument, kReadable,
+     "      --readable    les tableaux lisibles, a la place de la trace brute : lignes et "
+     "colonnes\n"
+     "                    nommees, chaque pivot en mots\n"},
     {"exact", no_argument, kExact,
      "      --exact       en nombres rationnels exacts : chaque valeur est ecrite p/q\n"},
     {"check", no_argument, kCheck,
@@ -257,6 +262,7 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
       case kNoPause: r.pause = false; break;
       case 'q': r.silencieux = true; break;
       case 'e': r.expliquer = true; break;
+      case kReadable: r.lisible = true; break;
       case kCheck: r.verifier = true; break;
       case kExact: r.exact = true; break;
       case kSvg:

@@ -20,6 +20,7 @@
 #include "latex.h"
 #include "lcp.h"
 #include "lecteurimage.h"
+#include "lisible.h"
 #include "listeequilibres.h"
 #include "plateforme.h"
 #include "regles.h"
@@ -45,7 +46,8 @@ class LecteursAttaches {
   // told after them.
   LecteursAttaches(Sortie& out, const Reglages& r, LecteurDe<Nombre>* autre)
       : garde_(limitesDe(r)), compteRendu_(out, r.silencieux, r.silencieux && r.tous) {
-    if (!r.silencieux) lecteurs_.ajouter(&trace_.emplace(out));
+    if (!r.silencieux && r.lisible) lecteurs_.ajouter(&lisible_.emplace(out, r.regle));
+    if (!r.silencieux && !r.lisible) lecteurs_.ajouter(&trace_.emplace(out));
     surveillance_.choisirLangue(r.langue);
     lecteurs_.ajouter(surveillance_.lecteur());
     lecteurs_.ajouter(&garde_);
@@ -77,6 +79,7 @@ class LecteursAttaches {
 
  private:
   std::optional<TraceDe<Nombre>> trace_;
+  std::optional<LisibleDe<Nombre>> lisible_;
   SurveillanceDe<Nombre> surveillance_;
   GardeDe<Nombre> garde_;
   std::optional<AvancementDe<Nombre>> avancement_;

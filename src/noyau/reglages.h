@@ -18,6 +18,10 @@ struct Reglages {
   bool pause = true;
   // The problem as read and the result only: no tableaux, no pivots.
   bool silencieux = false;
+  // The readable view in place of the plain trace: tableaux with named rows
+  // and columns, the pivots in words (the report and the other lines as
+  // they are).
+  bool lisible = false;
   // Lines of explanation for a student, each beginning with kPrefixeExplication.
   bool expliquer = false;
   // Exact rational arithmetic in place of double.

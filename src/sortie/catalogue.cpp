@@ -679,6 +679,78 @@ constexpr EntreeDuCatalogue kEntrees[] = {
     {"lemke : %s pivots", "lemke: %s pivots"},
 
     // The readable view.
+    {"base", "basic"},
+    {"Egalite avec la ligne de %s : ", "Tie with the row of %s: "},
+    {"Egalite avec les lignes de %s : ", "Tie with the rows of %s: "},
+    {"la regle lexicographique choisit celle de %s.\n",
+     "the lexicographic rule chooses that of %s.\n"},
+    {"la ligne de z_art est preferee.\n", "the row of z_art is preferred.\n"},
+    {"la premiere ligne, celle de %s, est prise.\n", "the first row, that of %s, is taken.\n"},
+    {"Pertes du joueur %d decalees de %s pour les rendre positives.\n",
+     "Losses of player %d shifted by %s to make them positive.\n"},
+    {"Chaque ligne i du tableau se lit w_i - (M z)_i - z_art = q_i ; z_art est la variable "
+     "artificielle.\n",
+     "Row i of the tableau reads w_i - (M z)_i - z_art = q_i; z_art is the artificial "
+     "variable.\n"},
+    {"Le jeu devient le LCP w - M z = q de M = [[0, A], [B^T, 0]] (les pertes positives) et "
+     "q = -1.\n"
+     "La colonne de z_art, que la methode de Lemke-Howson n'emploie pas, est omise.\n",
+     "The game becomes the LCP w - M z = q with M = [[0, A], [B^T, 0]] (the positive losses) and "
+     "q = -1.\n"
+     "The column of z_art, which the Lemke-Howson method does not use, is left out.\n"},
+    {"Etiquettes 0 a %d (w_i, z_i) : les strategies 0 a %d du joueur 1 ; etiquettes %d a %d : "
+     "les strategies 0 a %d du joueur 2.\n",
+     "Labels 0 to %d (w_i, z_i): strategies 0 to %d of player 1; labels %d to %d: "
+     "strategies 0 to %d of player 2.\n"},
+    {"Aucun q_i n'est negatif : w = q, z = 0 est deja la solution, sans pivot.\n",
+     "No q_i is negative: w = q, z = 0 is already the solution, without a pivot.\n"},
+    {"Le probleme n'a aucune ligne : rien a resoudre.\n",
+     "The problem has no rows: nothing to solve.\n"},
+    {"L'etiquette %d est abandonnee : %s, hors de la base a l'equilibre, entre.\n",
+     "Label %d is dropped: %s, nonbasic at the equilibrium, enters.\n"},
+    {"L'etiquette %d est abandonnee : %s entre.\n", "Label %d is dropped: %s enters.\n"},
+    {"Depart %d : aucune ligne du joueur %d ne convient a %s : la methode s'arrete.\n",
+     "Start %d: no row of player %d fits %s: the method stops.\n"},
+    {"Iteration %d : %s entre dans la base a la ligne de %s (q_%d = %s, le plus negatif), %s "
+     "sort.\n",
+     "Iteration %d: %s enters the basis in the row of %s (q_%d = %s, the most negative), %s "
+     "leaves.\n"},
+    {"Depart %d : %s entre dans la base a la ligne de %s (la plus petite perte du joueur %d "
+     "contre lui, %s), %s sort.\n",
+     "Start %d: %s enters the basis in the row of %s (player %d's smallest loss against it, %s), "
+     "%s leaves.\n"},
+    {"Iteration %d : %s, entre au second depart, est deja dans la base : ce pivot ne change "
+     "aucune valeur.\n",
+     "Iteration %d: %s, which entered at the second start, is already basic: this pivot changes "
+     "no value.\n"},
+    {"Iteration %d : %s entre dans la base a la ligne de %s (plus petit rapport %s), %s sort.\n",
+     "Iteration %d: %s enters the basis in the row of %s (smallest ratio %s), %s leaves.\n"},
+    {"Tableau final :\n", "Final tableau:\n"},
+    {"Fin apres %d pivot%s : %s, de la paire de l'etiquette abandonnee, a quitte la base ; la "
+     "base est complementaire.\n",
+     "End after %d pivot%s: %s, of the dropped label's pair, has left the basis; the basis is "
+     "complementary.\n"},
+    {"Fin apres %d pivot%s : z_art a quitte la base, la base est complementaire.\n"
+     "La solution se lit dans la colonne q.\n",
+     "End after %d pivot%s: z_art has left the basis, the basis is complementary.\n"
+     "The solution is read in column q.\n"},
+    {"Fin apres %d pivot%s : rien ne borne %s ; ce chemin ramene au depart artificiel.\n",
+     "End after %d pivot%s: nothing bounds %s; this path leads back to the artificial start.\n"},
+    {"Fin apres %d pivot%s : la colonne de %s n'a aucun coefficient positif.\n"
+     "Rien ne borne sa croissance (un rayon) : pas de solution trouvee.\n",
+     "End after %d pivot%s: the column of %s has no positive entry.\n"
+     "Nothing bounds its growth (a ray): no solution found.\n"},
+    {"Fin apres %d pivot%s : la limite de pivots est atteinte sans solution.\n",
+     "End after %d pivot%s: the pivot limit is reached without a solution.\n"},
+    {"Fin apres %d pivot%s : une limite de la resolution est atteinte.\n",
+     "End after %d pivot%s: a limit of the run is reached.\n"},
+    {"=== Chemin %d : depuis le depart artificiel, etiquette %d ===\n",
+     "=== Path %d: from the artificial start, label %d ===\n"},
+    {"=== Chemin %d : depuis l'equilibre %d, etiquette %d ===\n",
+     "=== Path %d: from equilibrium %d, label %d ===\n"},
+    {"Le chemin aboutit a l'equilibre %d.\n", "The path reaches equilibrium %d.\n"},
+    {"Le chemin aboutit a une base complementaire sans equilibre certifie.\n",
+     "The path reaches a complementary basis without a certified equilibrium.\n"},
 
     // LaTeX and Beamer.
 
