@@ -4,14 +4,25 @@
 
 #include "chiffres.h"
 #include "exact.h"
+#include "formatage.h"
 
 namespace lemke {
 
 std::string nombreLisible(double v) {
-  if (v == 0) return "0";
+  if (std::isnan(v) || std::isinf(v)) return texteGeneral(v, 4);
   // An integer (below 2^53, where every double is one) keeps every digit.
-  if (std::fabs(v) < 9007199254740992.0 && v == std::trunc(v)) return texteGeneral(v, 16);
-  return texteGeneral(v, 4);
+  if (std::fabs(v) < 9007199254740992.0 && v == std::trunc(v))
+    return v == 0 ? "0" : texteGeneral(v, 16);
+  // Four significant digits, at most four decimals.
+  const double a = std::fabs(v);
+  const int decimales = a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
+  char t[formatage::kLongueurMax + 1];
+  std::string s(t, formatage::ecrireFixe(t, v, decimales, 1));
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  return s == "-0" ? "0" : s;
 }
 
 std::string nombreLisible(const Rationnel& v) { return texteExact(v); }
@@ -64,22 +75,43 @@ std::string LisibleDe<Nombre>::nom(int k) const {
 template <class Nombre>
 void LisibleDe<Nombre>::tableau(const Systeme& s, const Pivot* pivot) {
   const int N = s.n();
-  // The artificial variable's column, for an LCP only.
-  const int colonnes = jeu_ ? 2 * N : 2 * N + 1;
+  // The rows lo … hi-1 in the columns `colonnes`, under the heading `tete`.
   std::vector<std::vector<std::string>> lignes;
-  std::vector<std::string> tete = {std::string(traduire(out_.langue(), "base"))};
-  for (int j = 0; j < colonnes; ++j) tete.push_back(nom(j));
-  tete.push_back("q");
-  lignes.push_back(std::move(tete));
-  for (int i = 0; i < N; ++i) {
-    std::vector<std::string> ligne = {nom(base_[i])};
-    for (int j = 0; j < colonnes; ++j) {
-      const std::string v = nombreLisible(s.T[i][j]);
-      ligne.push_back(pivot && pivot->ligne == i && pivot->entrant == j ? "[" + v + "]" : v);
+  const auto bloc = [&](std::string_view tete, int lo, int hi, const std::vector<int>& colonnes) {
+    if (lo >= hi) return;
+    std::vector<std::string> entete = {std::string(traduire(out_.langue(), tete))};
+    for (int j : colonnes) entete.push_back(nom(j));
+    entete.push_back("q");
+    lignes.push_back(std::move(entete));
+    for (int i = lo; i < hi; ++i) {
+      std::vector<std::string> ligne = {nom(base_[i])};
+      for (int j : colonnes) {
+        const std::string v = nombreLisible(s.T[i][j]);
+        ligne.push_back(pivot && pivot->ligne == i && pivot->entrant == j ? "[" + v + "]" : v);
+      }
+      ligne.push_back(nombreLisible(s.q[i]));
+      lignes.push_back(std::move(ligne));
     }
-    ligne.push_back(nombreLisible(s.q[i]));
-    lignes.push_back(std::move(ligne));
+  };
+  // The columns of the variables first to last-1.
+  const auto de = [](int premiere, int derniere) {
+    std::vector<int> c;
+    for (int j = premiere; j < derniere; ++j) c.push_back(j);
+    return c;
+  };
+  if (!jeu_) {
+    bloc("base", 0, N, de(0, 2 * N + 1));
+    out_.texte(aligner(lignes));
+    return;
   }
+  // A player's rows hold nothing but in the columns of its own w and of
+  // the other player's z: the rest of the tableau is zero.
+  std::vector<int> premier = de(0, m_), second = de(m_, N);
+  for (int j = N + m_; j < 2 * N; ++j) premier.push_back(j);
+  for (int j = N; j < N + m_; ++j) second.push_back(j);
+  bloc("joueur 1", 0, m_, premier);
+  bloc("joueur 2", m_, N, second);
+  // Both blocks have m + n columns: one alignment for the two.
   out_.texte(aligner(lignes));
 }
 
@@ -148,8 +180,8 @@ void LisibleDe<Nombre>::introductionJeu() {
       "q = -1.\n"
       "La colonne de z_art, que la methode de Lemke-Howson n'emploie pas, est omise.\n");
   out_.formateMessage(
-      "Etiquettes 0 a %d (w_i, z_i) : les strategies 0 a %d du joueur 1 ; etiquettes %d a %d : "
-      "les strategies 0 a %d du joueur 2.\n",
+      "Etiquettes (w_i, z_i) 0 a %d : strategies 0 a %d du joueur 1 ; %d a %d : strategies 0 a "
+      "%d du joueur 2.\n",
       m_ - 1, m_ - 1, m_, n_ - 1, n_ - m_ - 1);
 }
 
@@ -210,9 +242,10 @@ void LisibleDe<Nombre>::avantPivot(const Systeme& s, const Pivot& p) {
     case SorteDePivot::PremierDepart:
     case SorteDePivot::SecondDepart:
       out_.formateMessage(
-          "Depart %d : %s entre dans la base a la ligne de %s (la plus petite perte du joueur %d "
-          "contre lui, %s), %s sort.\n",
-          p.iteration, entre.c_str(), ligne.c_str(), depart_.lo == 0 ? 1 : 2,
+          "Depart %d : %s entre dans la base a la ligne de %s (plus petite perte contre lui, %s), "
+          "%s "
+          "sort.\n",
+          p.iteration, entre.c_str(), ligne.c_str(),
           nombreLisible(Nombre(-s.T[p.ligne][p.entrant])).c_str(), sort.c_str());
       egalites(s, p.ligne, p.entrant, depart_.lo, depart_.hi, true);
       break;
@@ -256,8 +289,8 @@ void LisibleDe<Nombre>::fin(const Systeme& s, const Issue& issue) {
     case Fin::Resolu:
       if (jeu_)
         out_.formateMessage(
-            "Fin apres %d pivot%s : %s, de la paire de l'etiquette abandonnee, a quitte la base ; "
-            "la base est complementaire.\n",
+            "Fin apres %d pivot%s : %s, de la paire de l'etiquette abandonnee, a quitte la base.\n"
+            "La base est complementaire.\n",
             k, pluriel(k), nom(issue.sortant).c_str());
       else
         out_.formateMessage(

@@ -1,11 +1,13 @@
 // The readable view of --readable, written in place of the plain trace: each
 // tableau with its rows named by their basic variable and its columns by
-// w_i, z_i, z_art (an LCP's only: the Lemke-Howson method never brings it
-// in) and q, in aligned columns, the pivot entry in brackets; before it, in
+// w_i, z_i, z_art and q, in aligned columns, the pivot entry in brackets (a
+// game's as its two players' blocks, without z_art, which the Lemke-Howson
+// method never brings in); before it, in
 // words, the variable that enters, the row where it enters (with the ratio
 // test's winning ratio, or the start's reason) and the variable that
 // leaves; the ending in words. Numbers in doubles have four significant
-// digits, integers all theirs, and no zero a sign; exact ones are p/q.
+// digits (at most four decimals), integers all theirs, and no zero a sign;
+// exact ones are p/q.
 #pragma once
 
 #include <string>
@@ -19,16 +21,17 @@
 namespace lemke {
 
 // The text of a number in the readable view: an integer as itself, any
-// other double with four significant digits (printf's "%.4g"), a zero
-// without its sign; an exact number as p/q.
+// other double with four significant digits but at most four decimals
+// (so that a residue below 0.00005 reads 0), less its trailing zeros, a
+// zero without its sign; an exact number as p/q.
 std::string nombreLisible(double v);
 std::string nombreLisible(const Rationnel& v);
 
 // The rows of a tableau as the readable view lays them out: every column
 // as wide as its widest cell, the first (the names) to the left, the others
 // to the right, two blanks apart (one when the line would pass
-// kLargeurLisible), the last one (q) behind a bar. The first row is the
-// header. Each line is indented by two blanks and ends with a line feed.
+// kLargeurLisible), the last one (q) behind a bar. Every row has as many
+// cells. Each line is indented by two blanks and ends with a line feed.
 inline constexpr std::size_t kLargeurLisible = 100;
 std::string aligner(const std::vector<std::vector<std::string>>& lignes);
 
@@ -56,7 +59,9 @@ class LisibleDe : public LecteurDe<Nombre> {
 
  private:
   // The tableau of `s` with its rows named by base_; `pivot`, when not
-  // null, has its entry in brackets.
+  // null, has its entry in brackets. A game's is written as its two
+  // blocks, each player's rows in the columns of its w and of the other
+  // player's z, the only ones where they are not zero.
   void tableau(const Systeme& s, const Pivot* pivot);
   // The line that says which rows among lo … hi-1 tied with row `r` and
   // which rule chose it: on q when `colonne` is -1, else on the ratio of

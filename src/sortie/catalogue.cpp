@@ -680,6 +680,8 @@ constexpr EntreeDuCatalogue kEntrees[] = {
 
     // The readable view.
     {"base", "basic"},
+    {"joueur 1", "player 1"},
+    {"joueur 2", "player 2"},
     {"Egalite avec la ligne de %s : ", "Tie with the row of %s: "},
     {"Egalite avec les lignes de %s : ", "Tie with the rows of %s: "},
     {"la regle lexicographique choisit celle de %s.\n",
@@ -698,10 +700,10 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      "The game becomes the LCP w - M z = q with M = [[0, A], [B^T, 0]] (the positive losses) and "
      "q = -1.\n"
      "The column of z_art, which the Lemke-Howson method does not use, is left out.\n"},
-    {"Etiquettes 0 a %d (w_i, z_i) : les strategies 0 a %d du joueur 1 ; etiquettes %d a %d : "
-     "les strategies 0 a %d du joueur 2.\n",
-     "Labels 0 to %d (w_i, z_i): strategies 0 to %d of player 1; labels %d to %d: "
-     "strategies 0 to %d of player 2.\n"},
+    {"Etiquettes (w_i, z_i) 0 a %d : strategies 0 a %d du joueur 1 ; %d a %d : strategies 0 a "
+     "%d du joueur 2.\n",
+     "Labels (w_i, z_i) 0 to %d: strategies 0 to %d of player 1; %d to %d: strategies 0 to %d "
+     "of player 2.\n"},
     {"Aucun q_i n'est negatif : w = q, z = 0 est deja la solution, sans pivot.\n",
      "No q_i is negative: w = q, z = 0 is already the solution, without a pivot.\n"},
     {"Le probleme n'a aucune ligne : rien a resoudre.\n",
@@ -715,10 +717,10 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      "sort.\n",
      "Iteration %d: %s enters the basis in the row of %s (q_%d = %s, the most negative), %s "
      "leaves.\n"},
-    {"Depart %d : %s entre dans la base a la ligne de %s (la plus petite perte du joueur %d "
-     "contre lui, %s), %s sort.\n",
-     "Start %d: %s enters the basis in the row of %s (player %d's smallest loss against it, %s), "
-     "%s leaves.\n"},
+    {"Depart %d : %s entre dans la base a la ligne de %s (plus petite perte contre lui, %s), %s "
+     "sort.\n",
+     "Start %d: %s enters the basis in the row of %s (smallest loss against it, %s), %s "
+     "leaves.\n"},
     {"Iteration %d : %s, entre au second depart, est deja dans la base : ce pivot ne change "
      "aucune valeur.\n",
      "Iteration %d: %s, which entered at the second start, is already basic: this pivot changes "
@@ -726,10 +728,10 @@ constexpr EntreeDuCatalogue kEntrees[] = {
     {"Iteration %d : %s entre dans la base a la ligne de %s (plus petit rapport %s), %s sort.\n",
      "Iteration %d: %s enters the basis in the row of %s (smallest ratio %s), %s leaves.\n"},
     {"Tableau final :\n", "Final tableau:\n"},
-    {"Fin apres %d pivot%s : %s, de la paire de l'etiquette abandonnee, a quitte la base ; la "
-     "base est complementaire.\n",
-     "End after %d pivot%s: %s, of the dropped label's pair, has left the basis; the basis is "
-     "complementary.\n"},
+    {"Fin apres %d pivot%s : %s, de la paire de l'etiquette abandonnee, a quitte la base.\n"
+     "La base est complementaire.\n",
+     "End after %d pivot%s: %s, of the dropped label's pair, has left the basis.\n"
+     "The basis is complementary.\n"},
     {"Fin apres %d pivot%s : z_art a quitte la base, la base est complementaire.\n"
      "La solution se lit dans la colonne q.\n",
      "End after %d pivot%s: z_art has left the basis, the basis is complementary.\n"
