@@ -16,8 +16,10 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 
+#include "flux.h"
 #include "main.h"
 
 namespace fs = std::filesystem;
@@ -130,6 +132,17 @@ Fichiers fichiersDu(const fs::path& dossier) {
 
 fs::path cheminExemple(const std::string& nom) {
   return fs::path(LEMKE_EXEMPLES) / nom / "inputs.dat";
+}
+
+ProblemeLu problemeDeLExemple(const std::string& nom) {
+  Fichier f(std::fopen(cheminExemple(nom).string().c_str(), "rb"));
+  Sortie rien;
+  Flux flux(f.get());
+  std::string motCle;
+  if (!f || !lireModele(rien, flux, f.get(), motCle)) throw std::runtime_error("illisible");
+  const FaconDeLire facon{.garderTextes = true};
+  if (motCle == "flcp") return *lireProblemeLCP(rien, flux, facon);
+  return *lireProblemeJeu(rien, flux, facon);
 }
 
 // ------------------------------------------------- runs of the program

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "alglin.h"
+#include "execution.h"
 #include "formatage.h"
 #include "lecturefichier.h"
 #include "reglages.h"
@@ -96,6 +97,10 @@ Fichiers fichiersDu(const std::filesystem::path& dossier);
 
 // The problem file of the gallery's example `nom` (examples/<nom>/inputs.dat).
 std::filesystem::path cheminExemple(const std::string& nom);
+
+// The problem of the example `nom`, read with the texts of its numbers
+// (std::runtime_error when it cannot be read).
+ProblemeLu problemeDeLExemple(const std::string& nom);
 
 // The problem file of the game of n × n strategies whose two loss matrices
 // are the identity: degenerate everywhere, with many equilibria.

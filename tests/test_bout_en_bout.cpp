@@ -86,6 +86,15 @@ const Cas kCas[] = {
     {.nom = "nfg_issues", .statut = 0, .fichier = "selten.nfg"},
     {.nom = "nfg_trois_joueurs", .statut = -1, .fichier = "trois.nfg"},
     {.nom = "nfg_extensif", .statut = -1, .fichier = "arbre.nfg"},
+    // The readable view in place of the trace, the other lines as they are:
+    // an LCP of order 2 (a tie at z_art's entry), one in fractions, a game
+    // from label 0, a degenerate game that --lexico solves (ties at its
+    // starts), and a game's paths under --all.
+    {.nom = "flcp_lisible", .statut = 0, .options = {"--readable"}},
+    {.nom = "flcp_lisible_exact", .statut = 0, .options = {"--readable", "--exact"}},
+    {.nom = "bimatrix_lisible", .statut = 0, .options = {"--readable", "--label", "0"}},
+    {.nom = "bimatrix_lisible_lexico", .statut = 0, .options = {"--readable", "--lexico"}},
+    {.nom = "bimatrix_lisible_tous", .statut = 0, .options = {"--readable", "--all"}},
 };
 
 // The case's inputs.dat, none when the folder has no such file.

@@ -22,18 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The problem of the example `nom`, read with the texts of its numbers.
-ProblemeLu lireExemple(const std::string& nom) {
-  Fichier f(std::fopen(cheminExemple(nom).string().c_str(), "rb"));
-  Sortie rien;
-  Flux flux(f.get());
-  std::string motCle;
-  if (!f || !lireModele(rien, flux, f.get(), motCle)) throw std::runtime_error("illisible");
-  const FaconDeLire facon{.garderTextes = true};
-  if (motCle == "flcp") return *lireProblemeLCP(rien, flux, facon);
-  return *lireProblemeJeu(rien, flux, facon);
-}
-
 // The method events of one path, as a reader receives them.
 struct Parcours {
   int departs = 0;  // departLemke, or the Lemke-Howson starts 1 and 2
@@ -139,7 +127,7 @@ std::string nomDuCas(const ::testing::TestParamInfo<Cas>& i) {
 std::vector<Cas> lesCas() {
   std::vector<Cas> cas;
   for (const std::string& e : nomsDesExemples()) {
-    const bool jeu = std::holds_alternative<ProblemeJeu>(lireExemple(e));
+    const bool jeu = std::holds_alternative<ProblemeJeu>(problemeDeLExemple(e));
     for (const bool exact : {false, true})
       for (const auto regle : {RegleDePivot::PlusBasse, RegleDePivot::Lexicographique}) {
         cas.push_back({e, exact, regle, false});
@@ -155,7 +143,7 @@ class Evenements : public ::testing::TestWithParam<Cas> {};
 // and checks each path's events against the trace.
 template <class Nombre>
 void verifier(const Cas& c) {
-  const ProblemeLu lu = lireExemple(c.exemple);
+  const ProblemeLu lu = problemeDeLExemple(c.exemple);
   Reglages reglages;
   reglages.exact = c.exact;
   reglages.regle = c.regle;
