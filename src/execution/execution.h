@@ -1,13 +1,14 @@
 // The one driver of a solve: a problem as read and the settings of the run.
 // It chooses the number type once, attaches the readers the settings ask
-// for (the trace first unless quiet, the checks, the watch of the limits,
-// the report, the explanation, the picture, the JSON events, the LaTeX
-// tableaux), negates a game's payoffs into losses under --gains, runs the
-// formulation and its method, or the search for every equilibrium (the
-// paths, then the enumeration of every extreme equilibrium and its convex
-// sets), and tells them the answer. What differs between the two number
-// types it reads from Arithmetique (arithmetique.h); each kind of run (an
-// LCP, a game, every equilibrium of a game) goes through the same steps.
+// for (the trace, or the readable view, first unless quiet, the checks, the
+// watch of the limits, the report, the explanation, the picture, the JSON
+// events, the LaTeX tableaux), negates a game's payoffs into losses under
+// --gains, runs the formulation and its method, or the search for every
+// equilibrium (the paths, then the enumeration of every extreme equilibrium
+// and its convex sets), and tells them the answer. What differs between the
+// two number types it reads from Arithmetique (arithmetique.h); each kind of
+// run (an LCP, a game, every equilibrium of a game) goes through the same
+// steps.
 #pragma once
 
 #include <string>
