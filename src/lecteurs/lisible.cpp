@@ -196,6 +196,7 @@ void LisibleDe<Nombre>::departLemke(const Systeme& s, int ligne) {
   base_ = s.base;
   depuisEquilibre_ = false;
   if (ligne >= 0) return;  // told with its pivot
+  out_.texte("\n");
   out_.message(n_ > 0 ? "Aucun q_i n'est negatif : w = q, z = 0 est deja la solution, sans pivot.\n"
                       : "Le probleme n'a aucune ligne : rien a resoudre.\n");
 }
@@ -277,7 +278,10 @@ void LisibleDe<Nombre>::apresPivot(const Systeme& s, const Pivot& p) {
 
 template <class Nombre>
 void LisibleDe<Nombre>::fin(const Systeme& s, const Issue& issue) {
-  if (s.n() == 0) return;
+  if (s.n() == 0) {
+    out_.texte("\n");
+    return;
+  }
   out_.texte("\n");
   out_.message("Tableau final :\n");
   // The base after the last pivot: at the pivot limit the system's already
