@@ -96,7 +96,7 @@ std::vector<std::string> mots(const std::string& ligne, bool anglais) {
   std::vector<std::string> m;
   std::istringstream flux(ligne);
   for (std::string mot; flux >> mot;) {
-    if (anglais && mot == "basic") mot = "base";
+    if (anglais && mot == "basis") mot = "base";
     if (anglais && mot == "player") mot = "joueur";
     m.push_back(mot);
   }

@@ -678,8 +678,7 @@ constexpr EntreeDuCatalogue kEntrees[] = {
     {"lemke : %s pivot", "lemke: %s pivot"},
     {"lemke : %s pivots", "lemke: %s pivots"},
 
-    // The readable view.
-    {"base", "basic"},
+    // The readable view (its tableaux' heading "base" is the web page's entry).
     {"joueur 1", "player 1"},
     {"joueur 2", "player 2"},
     {"Egalite avec la ligne de %s : ", "Tie with the row of %s: "},
