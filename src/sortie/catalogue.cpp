@@ -69,6 +69,11 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      "trace\n",
      "  -e, --explain     lines of explanation, beginning with \"-- \", among those of the "
      "trace\n"},
+    {"      --readable    les tableaux lisibles, a la place de la trace brute : lignes et "
+     "colonnes\n"
+     "                    nommees, chaque pivot en mots\n",
+     "      --readable    the readable tableaux, in place of the raw trace: rows and columns\n"
+     "                    named, each pivot in words\n"},
     {"      --exact       en nombres rationnels exacts : chaque valeur est ecrite p/q\n",
      "      --exact       in exact rational numbers: each value is written p/q\n"},
     {"      --check       lit le fichier et signale ce qu'il ne dit sans doute pas, sans "
