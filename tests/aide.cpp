@@ -48,6 +48,7 @@ Execution executer(Fichier fichier, int erreurOuverture, const Reglages& reglage
   Execution e;
   {
     Sortie out(e.sortie);
+    out.choisirLangue(reglages.langue);
     e.statut = executerProbleme(out, std::move(fichier), reglages, erreurOuverture);
   }
   return e;
@@ -173,7 +174,7 @@ ProgrammeLance::ProgrammeLance(const std::optional<std::string>& inputs, Entree 
     : ProgrammeLance(avecInputs(inputs), entree, arguments) {}
 
 ProgrammeLance::ProgrammeLance(const Fichiers& fichiers, Entree entree,
-                               const std::vector<std::string>& arguments) {
+                               const std::vector<std::string>& arguments, const char* sortieVers) {
   if (dossier_.chemin().empty() || !ecrireFichiers(dossier_.chemin(), fichiers)) return;
 
   int tubeEntree[2] = {-1, -1}, tubeSortie[2], tubeErreurs[2];
@@ -189,7 +190,8 @@ ProgrammeLance::ProgrammeLance(const Fichiers& fichiers, Entree entree,
   pid_ = fork();
   if (pid_ == 0) {
     const int lecture = entree == Entree::tube ? tubeEntree[0] : open("/dev/null", O_RDONLY);
-    if (lecture < 0 || dup2(lecture, 0) < 0 || dup2(tubeSortie[1], 1) < 0 ||
+    const int ecriture = sortieVers ? open(sortieVers, O_WRONLY) : tubeSortie[1];
+    if (lecture < 0 || ecriture < 0 || dup2(lecture, 0) < 0 || dup2(ecriture, 1) < 0 ||
         dup2(tubeErreurs[1], 2) < 0 || chdir(dossier_.chemin().c_str()) != 0)
       _exit(127);
     for (int fd : {tubeEntree[0], tubeEntree[1], tubeSortie[0], tubeSortie[1], tubeErreurs[0],
@@ -202,6 +204,7 @@ ProgrammeLance::ProgrammeLance(const Fichiers& fichiers, Entree entree,
     if (fd >= 0) close(fd);
   entree_ = tubeEntree[1];
   sortie_ = tubeSortie[0];
+  if (sortieVers) fermer(sortie_);
   erreurs_ = tubeErreurs[0];
   if (pid_ < 0) {
     fermer(entree_);
@@ -267,6 +270,12 @@ bool ProgrammeLance::enCours() {
 bool ProgrammeLance::ecrireEntree(std::string_view texte) {
   if (entree_ < 0) return false;
   return write(entree_, texte.data(), texte.size()) == static_cast<ssize_t>(texte.size());
+}
+
+void ProgrammeLance::fermerSortie() { fermer(sortie_); }
+
+bool ProgrammeLance::signaler(int numero) {
+  return pid_ > 0 && !attendu_ && kill(pid_, numero) == 0;
 }
 
 ExecutionProgramme ProgrammeLance::terminer() {

@@ -50,7 +50,7 @@ struct Execution {
 
 // The whole run of executerProbleme on `fichier` (null: no file could be
 // opened, `erreurOuverture` then the system's error number, 0 for none known),
-// with the settings of `reglages` (the plain run by default).
+// with the settings of `reglages` (the plain run by default), in their language.
 Execution executer(Fichier fichier, int erreurOuverture = 0, const Reglages& reglages = {});
 // The same with the bytes of `contenu` as the problem file.
 Execution executer(const std::string& contenu, const Reglages& reglages = {});
@@ -144,9 +144,11 @@ class ProgrammeLance {
   // arguments are taken from that folder.
   explicit ProgrammeLance(const std::optional<std::string>& inputs, Entree entree = Entree::aSaFin,
                           const std::vector<std::string>& arguments = {});
-  // The same with `fichiers` written into the folder first.
-  ProgrammeLance(const Fichiers& fichiers, Entree entree,
-                 const std::vector<std::string>& arguments);
+  // The same with `fichiers` written into the folder first; standard output
+  // goes to the file `sortieVers` (/dev/full, say) when given, and there is
+  // then no output to read.
+  ProgrammeLance(const Fichiers& fichiers, Entree entree, const std::vector<std::string>& arguments,
+                 const char* sortieVers = nullptr);
   ProgrammeLance(const ProgrammeLance&) = delete;
   ProgrammeLance& operator=(const ProgrammeLance&) = delete;
   // Kills the program if it still runs, waits for it and removes the folder.
@@ -160,6 +162,11 @@ class ProgrammeLance {
   bool enCours();
   // Writes `texte` to its standard input (the pipe); false when that fails.
   bool ecrireEntree(std::string_view texte);
+  // Closes the reading end of its standard output: its writes there fail
+  // from now on (a closed pipe).
+  void fermerSortie();
+  // Sends it the signal `numero`; false when it cannot be sent.
+  bool signaler(int numero);
   // Closes its standard input, then as attendreSaFin.
   ExecutionProgramme terminer();
   // Reads its output to the end (or until a minute passes without any, when

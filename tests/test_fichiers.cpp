@@ -1,8 +1,8 @@
 // The files a run writes beside its trace, --svg's picture and --json's
 // events, through the built program: the problem file itself is refused and
 // left as it is, a link is replaced and its target left, a folder and a full
-// device give the system's reason, an existing file is replaced whole, an
-// empty name is a usage error.
+// device give the system's reason, an existing file is replaced whole,
+// temporary files left behind block nothing, an empty name is a usage error.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -92,6 +92,21 @@ const CasFichier kCas[] = {
      [](const fs::path& d, const std::string& attendu, const std::string&) {
        EXPECT_EQ(lire(d / "ancien"), attendu);
      }},
+    // Temporary files that runs killed while writing left behind, under
+    // every name of the form "FICHIER.tmp<n>" and more: they block nothing,
+    // and stay as they are.
+    {"temporaires_laisses",
+     [](const fs::path& d) {
+       for (int i = 0; i < 100; ++i) ecrire(d / ("neuf.tmp" + std::to_string(i)), "laisse");
+       ecrire(d / "neuf.tmp", "laisse");
+       ecrire(d / "neuf.tmp000000000000", "laisse");
+     },
+     [](const fs::path& d) { return (d / "neuf").string(); }, "",
+     [](const fs::path& d, const std::string& attendu, const std::string&) {
+       EXPECT_EQ(lire(d / "neuf"), attendu);
+       EXPECT_EQ(lire(d / "neuf.tmp99"), "laisse");
+       EXPECT_EQ(lire(d / "neuf.tmp000000000000"), "laisse");
+     }},
 };
 
 struct CasComplet {
@@ -125,6 +140,7 @@ TEST_P(FichiersEcrits, SelonCeQueLeCheminNomme) {
   const fs::path& d = dossier.chemin();
   ecrire(d / "inputs.dat", probleme);
   c.preparer(d);
+  const Fichiers avant = fichiersDu(d);
   const std::string chemin = c.chemin(d);
   const ExecutionProgramme run =
       lancerProgramme(std::nullopt, {"--no-pause", o.option, chemin, (d / "inputs.dat").string()});
@@ -138,9 +154,13 @@ TEST_P(FichiersEcrits, SelonCeQueLeCheminNomme) {
              "\n";
   EXPECT_EQ(run.sortie, trace);
   c.verifier(d, attendu, probleme);
-  // No temporary file is left behind.
-  for (const fs::directory_entry& e : fs::directory_iterator(d))
-    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+  // No temporary file is left behind (those that were there stay).
+  for (const fs::directory_entry& e : fs::directory_iterator(d)) {
+    const std::string nom = e.path().filename().string();
+    if (!avant.contains(nom)) {
+      EXPECT_EQ(nom.find(".tmp"), std::string::npos) << e.path();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FichiersEcrits, ::testing::ValuesIn(tousLesCas()),

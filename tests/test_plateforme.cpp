@@ -1,8 +1,9 @@
 // What must hold on every system the program is built for (Linux, Windows
 // through MinGW-w64, clang with libc++): the working type of the linear
-// algebra, and the doubles that the problem file's numbers read as. The
-// expected values are the compiler's own reading of each literal, which does
-// not go through the C library that the program runs on. Self-contained: it
+// algebra, the doubles that the problem file's numbers read as, and the
+// files written whole. The expected values are the compiler's own reading of
+// each literal, which does not go through the C library that the program runs
+// on. Self-contained: it
 // builds where the other tests' process helpers do not (Windows).
 #include <gtest/gtest.h>
 
@@ -10,11 +11,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 
+#include "fichierentier.h"
 #include "flux.h"
 
 using namespace lemke;
@@ -115,5 +122,31 @@ const CasLecture kLectures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Nombres, LectureReel, ::testing::ValuesIn(kLectures));
+
+// A file written whole beside temporary files that killed runs left under
+// every name "FICHIER.tmp<n>": they block nothing and stay as they are, and
+// no temporary file of its own is left. Here because it runs on Windows too,
+// whose calls differ (an exclusive open, a rename that replaces).
+TEST(FichierEntier, LesTemporairesLaissesNeBloquentRien) {
+  namespace fs = std::filesystem;
+  const fs::path dossier = fs::temp_directory_path() /
+                           ("lemke-plateforme-" + std::to_string(std::random_device{}()));
+  ASSERT_TRUE(fs::create_directory(dossier));
+  const std::string cible = (dossier / "run.json").string();
+  for (int i = 0; i < 100; ++i)
+    std::ofstream(cible + ".tmp" + std::to_string(i), std::ios::binary) << "laisse";
+  for (const char* contenu : {"premier", "second"}) {  // new, then replaced
+    EXPECT_EQ(ecrireFichierEntier(cible, contenu, ""), std::nullopt);
+    std::ifstream lu(cible, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), contenu);
+  }
+  int fichiers = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(dossier)) {
+    ++fichiers;
+    (void)e;
+  }
+  EXPECT_EQ(fichiers, 101);
+  fs::remove_all(dossier);
+}
 
 }  // namespace

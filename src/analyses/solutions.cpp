@@ -395,7 +395,12 @@ SolutionsLCPDe<Rationnel> toutesLesSolutions(const MatriceExact& M, const Vecteu
               return a.solutions != b.solutions ? a.solutions < b.solutions
                                                 : a.directions < b.directions;
             });
-  if (!s.interrompue) s.pMatrice = pMatrice(M, arret);
+  if (!s.interrompue) {
+    s.pMatrice = pMatrice(M, arret);
+    // Stopped in the check of M, the run says it stopped rather than leave
+    // the check unsaid.
+    s.interrompue = s.pMatrice == PMatrice::NonVerifiee && arret && arret();
+  }
   if (sommets.empty() && !s.interrompue)
     for (int i = 0; i < n && s.ligneSansSolution < 0; ++i)
       if (q[i] < 0 &&

@@ -376,6 +376,10 @@ std::string texteAide(Langue langue) {
       "       (K hors du jeu, --label, --gains ou --nfg sur un flcp, --all sur un flcp d'ordre "
       "plus\n"
       "       de 16), sans pause\n"
+      "  3    la sortie standard ne peut etre ecrite (disque plein, tube ferme) : une ligne sur\n"
+      "       l'erreur standard, sans pause\n"
+      "  130  interrompu par SIGINT (Ctrl-C), 143 par SIGTERM : arrete comme par une limite,\n"
+      "       une ligne le dit, sans pause\n"
       "  255  le fichier ne peut etre ouvert ou lu, ou le probleme ne tient pas en memoire\n");
   return texte;
 }

@@ -18,6 +18,7 @@
 #include "lcp.h"
 #include "nfg.h"
 #include "plateforme.h"
+#include "signaux.h"
 #include "solutions.h"
 #include "verification.h"
 
@@ -234,7 +235,7 @@ void controleFin(Sortie& out) {
   out.message("\n ************ Tapez sur ENTREE pour continuer *******\n");
   out.vider();
   abandonnerEntreeTamponnee(stdin);
-  (void)std::getchar();
+  lireUnCaractereSaufSignal(stdin);
 }
 
 int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {

@@ -23,7 +23,8 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages = {}
 int executerFichier(Sortie& out, const Reglages& reglages);
 
 // The pause: writes its prompt, flushes the output, discards what standard
-// input has buffered and reads one character (at once at its end).
+// input has buffered and reads one character (at once at its end, or when a
+// signal asks the run to stop: signaux.h).
 void controleFin(Sortie& out);
 
 // Model "flcp": reads the dimension and the blocks through `flux`, the byte

@@ -45,7 +45,7 @@ class LecteursAttaches {
   // The readers `r` asks for, writing to `out`, and `autre` (when given)
   // told after them.
   LecteursAttaches(Sortie& out, const Reglages& r, LecteurDe<Nombre>* autre)
-      : garde_(limitesDe(r)), compteRendu_(out, r.silencieux, r.silencieux && r.tous) {
+      : garde_(limitesDe(r), &out), compteRendu_(out, r.silencieux, r.silencieux && r.tous) {
     if (!r.silencieux && r.lisible) lecteurs_.ajouter(&lisible_.emplace(out, r.regle));
     if (!r.silencieux && !r.lisible) lecteurs_.ajouter(&trace_.emplace(out));
     surveillance_.choisirLangue(r.langue);
@@ -75,7 +75,7 @@ class LecteursAttaches {
   // What the pivot watch saw (nothing in an exact run).
   const SurveillanceDe<Nombre>& surveillance() const { return surveillance_; }
   // The limit that stopped the run, if one did.
-  const std::optional<Interruption>& interruption() const { return garde_.interruption(); }
+  std::optional<Interruption> interruption() const { return garde_.interruption(); }
 
  private:
   std::optional<TraceDe<Nombre>> trace_;

@@ -37,13 +37,66 @@ void avertirInterruption(Sortie& out, const char* arret, const Interruption& i,
                      seuilTraduit(i.seuil, out.langue()).c_str(), fait.c_str(), i.option.c_str());
 }
 
-// The warning of a method that a limit stopped, `pivots` made.
+// The warning of a method that a limit or a signal stopped, `pivots` made.
 void avertirMethodeInterrompue(Sortie& out, const Interruption& i, int pivots) {
+  if (i.cause == CauseArret::Sortie) return;  // nothing more of it is written
+  if (i.cause == CauseArret::Signal) {
+    out.message(kPrefixeAttention);
+    out.formateMessage(
+        pivots == 1 ? "resolution interrompue par le signal %s apres %d pivot, sans reponse\n"
+                    : "resolution interrompue par le signal %s apres %d pivots, sans reponse\n",
+        i.option.c_str(), pivots);
+    return;
+  }
   avertirInterruption(
       out, "resolution arretee", i,
       formater(out.langue(),
                pivots == 1 ? " apres %d pivot, sans reponse" : " apres %d pivots, sans reponse",
                pivots));
+}
+
+// The things a search finds, for the line of a signal that stopped it.
+enum class Trouvailles { Equilibres, Solutions };
+
+// The warning of a search that the signal `i` stopped, `k` things found so
+// far (listed); none when its output failed.
+void avertirRechercheInterrompue(Sortie& out, const Interruption& i, Trouvailles t, std::size_t k) {
+  if (i.cause == CauseArret::Sortie) return;  // nothing more of it is written
+  out.message(kPrefixeAttention);
+  const char* signal = i.option.c_str();
+  if (t == Trouvailles::Equilibres) {
+    if (k == 0)
+      out.formateMessage(
+          "recherche interrompue par le signal %s : aucun equilibre trouve "
+          "jusque-la, d'autres peuvent manquer\n",
+          signal);
+    else if (k == 1)
+      out.formateMessage(
+          "recherche interrompue par le signal %s : l'equilibre trouve jusque-la "
+          "est liste, d'autres peuvent manquer\n",
+          signal);
+    else
+      out.formateMessage(
+          "recherche interrompue par le signal %s : les %zu equilibres trouves "
+          "jusque-la sont listes, d'autres peuvent manquer\n",
+          signal, k);
+  } else {
+    if (k == 0)
+      out.formateMessage(
+          "recherche interrompue par le signal %s : aucune solution trouvee "
+          "jusque-la, d'autres peuvent manquer\n",
+          signal);
+    else if (k == 1)
+      out.formateMessage(
+          "recherche interrompue par le signal %s : la solution trouvee jusque-la "
+          "est listee, d'autres peuvent manquer\n",
+          signal);
+    else
+      out.formateMessage(
+          "recherche interrompue par le signal %s : les %zu solutions trouvees "
+          "jusque-la sont listees, d'autres peuvent manquer\n",
+          signal, k);
+  }
 }
 
 // A strategy's name between double quotes, a quote or a backslash in it
@@ -231,7 +284,9 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
                       std::to_string(e.atteints()).c_str());
   if (e.complet)
     out_.formateMessage("Nombre d'ensembles convexes maximaux : %zu\n", e.ensembles.size());
-  if (e.interrompue && e.interruption)
+  if (e.interrompue && e.interruption && e.interruption->cause != CauseArret::Limite)
+    avertirRechercheInterrompue(out_, *e.interruption, Trouvailles::Equilibres, k);
+  else if (e.interrompue && e.interruption)
     avertirInterruption(
         out_, "recherche arretee", *e.interruption,
         k == 0   ? std::string(traduire(out_.langue(),
@@ -327,7 +382,9 @@ void CompteRenduDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s)
           "z)_%d < 0 pour tout z >= 0\n",
           i, i, i, i, i, i);
   }
-  if (s.interrompue && s.interruption)
+  if (s.interrompue && s.interruption && s.interruption->cause != CauseArret::Limite)
+    avertirRechercheInterrompue(out_, *s.interruption, Trouvailles::Solutions, k);
+  else if (s.interrompue && s.interruption)
     avertirInterruption(
         out_, "recherche arretee", *s.interruption,
         k == 0   ? std::string(traduire(out_.langue(),

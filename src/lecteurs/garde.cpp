@@ -7,6 +7,7 @@
 
 #include "exact.h"
 #include "plateforme.h"
+#include "signaux.h"
 
 namespace lemke {
 
@@ -48,12 +49,28 @@ Limites limitesDe(const Reglages& r) {
 }
 
 template <class Nombre>
-GardeDe<Nombre>::GardeDe(const Limites& limites)
-    : limites_(limites), debut_(maintenant()), controleMemoire_(debut_ - kIntervalleMemoire) {}
+GardeDe<Nombre>::GardeDe(const Limites& limites, const Sortie* sortie)
+    : limites_(limites),
+      sortie_(sortie),
+      debut_(maintenant()),
+      controleMemoire_(debut_ - kIntervalleMemoire) {}
 
 template <class Nombre>
 double GardeDe<Nombre>::maintenant() const {
   return limites_.horloge ? limites_.horloge() : horloge();
+}
+
+template <class Nombre>
+int GardeDe<Nombre>::signal() const {
+  return limites_.signal ? limites_.signal() : signalRecu();
+}
+
+template <class Nombre>
+std::optional<Interruption> GardeDe<Nombre>::interruption() const {
+  if (const int s = signal()) return Interruption{nomDuSignal(s), "", CauseArret::Signal};
+  if (interruption_) return interruption_;
+  if (sortie_ && sortie_->echec()) return Interruption{"", "", CauseArret::Sortie};
+  return std::nullopt;
 }
 
 template <class Nombre>

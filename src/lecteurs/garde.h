@@ -8,6 +8,7 @@
 #include "limites.h"
 #include "reglages.h"
 #include "reponse.h"
+#include "sortie.h"
 
 namespace lemke {
 
@@ -23,37 +24,48 @@ Limites limitesDe(const Reglages& r);
 // pivot, then at most every kIntervalleMemoire seconds; also while the
 // search for every solution of an LCP runs) or, in exact numbers, made a
 // number of more than limites.chiffres digits in the pivot's row or in q. A
-// bound of 0 is not checked.
+// bound of 0 is not checked. It also asks the run to stop, at every one of
+// those checks and whenever the run asks (arretDemande), once a signal has
+// come (limites.signal, else signaux.h), so that SIGINT and SIGTERM stop a
+// run where a bound would; and once the run's output has failed (a full
+// device, a closed pipe), since nothing more of it would be read.
 template <class Nombre>
 class GardeDe : public LecteurDe<Nombre> {
  public:
   using typename LecteurDe<Nombre>::Systeme;
   static constexpr double kIntervalleMemoire = 0.05;
 
-  // Watches from now on, within `limites` (resolved, as limitesDe gives them).
-  explicit GardeDe(const Limites& limites);
+  // Watches from now on, within `limites` (resolved, as limitesDe gives
+  // them), the run writing to `sortie` (not owned; none: not watched).
+  explicit GardeDe(const Limites& limites, const Sortie* sortie = nullptr);
 
   void apresPivot(const Systeme& s, const Pivot& p) override;
   void finChemin(const Chemin& c) override;
   void rechercheDeSolutions() override { controlerTempsEtMemoire(); }
   void etapeEnumeration(long long equilibres) override;
-  bool arretDemande() const override { return interruption_.has_value(); }
+  bool arretDemande() const override {
+    return interruption_.has_value() || signal() != 0 || (sortie_ && sortie_->echec());
+  }
   // The pivot's row and q, for the digits of exact numbers; else nothing.
   Besoin besoin() const override {
     return !std::is_same_v<Nombre, double> && limites_.chiffres > 0 ? Besoin::LigneEtValeurs
                                                                     : Besoin::Rien;
   }
 
-  // The bound that asked the run to stop, if one did.
-  const std::optional<Interruption>& interruption() const { return interruption_; }
+  // What asked the run to stop, if anything did: the signal when one has
+  // come, else the bound, else the failed output.
+  std::optional<Interruption> interruption() const;
 
  private:
   void arreter(const char* option, const std::string& seuil);
   void controlerTempsEtMemoire();
   // The time now, by the bounds' clock, in seconds.
   double maintenant() const;
+  // The signal that has come, 0 while none has.
+  int signal() const;
 
   Limites limites_;
+  const Sortie* sortie_;
   double debut_;
   double controleMemoire_;
   long long chemins_ = 0;

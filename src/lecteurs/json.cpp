@@ -66,9 +66,16 @@ const char* nomDeLaFin(Fin fin) {
   return "";
 }
 
-// The member that names the limit that stopped the run, empty when none did.
+// The member that names what stopped the run, the limit or the signal, or
+// says that its output failed; empty when nothing did.
 std::string limite(const std::optional<Interruption>& i) {
-  return i ? ",\"limit\":" + chaine(i->option) : std::string();
+  if (!i) return std::string();
+  switch (i->cause) {
+    case CauseArret::Limite: return ",\"limit\":" + chaine(i->option);
+    case CauseArret::Signal: return ",\"signal\":" + chaine(i->option);
+    case CauseArret::Sortie: return ",\"output_failed\":true";
+  }
+  return std::string();
 }
 
 const char* nomDeLaSorte(SorteDePivot sorte) {

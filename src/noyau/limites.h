@@ -1,6 +1,7 @@
 // The bounds a user sets on a run, so that it stays within what a laptop
 // has: the paths and the equilibria of the search for every equilibrium,
 // the time, the memory, and the digits of an exact number. 0 is no limit.
+// The run polls with them whether a signal asks it to stop.
 #pragma once
 
 namespace lemke {
@@ -39,6 +40,10 @@ struct Limites {
   // (plateforme.h). Tests give one that moves on by itself, so that a bound
   // of time is reached where they say, whatever the machine's speed.
   double (*horloge)() = nullptr;
+  // The signal that asks the run to stop (SIGINT, SIGTERM), 0 while none
+  // has come; null: the process's (signaux.h). Tests give one that comes at
+  // the poll they say.
+  int (*signal)() = nullptr;
 };
 
 }  // namespace lemke

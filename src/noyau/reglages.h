@@ -71,6 +71,13 @@ struct Reglages {
 // The exit status of a command line that was not understood, or of an
 // option that does not apply to the problem.
 inline constexpr int kStatutLigneDeCommande = 2;
+// The exit status of a run whose output could not be written (a full
+// device, a closed pipe).
+inline constexpr int kStatutSortieImpossible = 3;
+// The exit status of a run that a signal stopped is this plus the signal's
+// number, as a shell shows a process that the signal ended: 130 for SIGINT,
+// 143 for SIGTERM.
+inline constexpr int kStatutSignal = 128;
 
 // The most threads --threads takes.
 inline constexpr long long kFilsMaximum = 256;

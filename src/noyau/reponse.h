@@ -12,11 +12,17 @@
 
 namespace lemke {
 
-// The limit of the run that stopped it: its option ("--max-seconds") and
-// what it allowed, in words ("60 s de calcul").
+// What stopped a run: one of its bounds, a signal of the system (SIGINT
+// from Ctrl-C, SIGTERM), or its output, which could not be written.
+enum class CauseArret { Limite, Signal, Sortie };
+
+// What stopped the run: a bound, its option ("--max-seconds") and what it
+// allowed, in words ("60 s de calcul"); a signal, its name ("SIGINT") as
+// the option and no threshold; or the output, neither.
 struct Interruption {
   std::string option;
   std::string seuil;
+  CauseArret cause = CauseArret::Limite;
 };
 
 // The answer to an LCP: how the method ended, its final system, and, when

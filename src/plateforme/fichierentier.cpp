@@ -1,8 +1,12 @@
 #include "fichierentier.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <random>
 
 #include "plateforme.h"
 
@@ -12,10 +16,35 @@ namespace {
 
 std::string raison(int erreur) { return erreur ? std::strerror(erreur) : "erreur inconnue"; }
 
-// A new temporary file beside `chemin`, and its name; null when none can be made.
+// 64 bits that another run, or an earlier one, is most unlikely to have
+// drawn: the system's random source (when it has one), the clock and the
+// number of the draw `essai`, mixed (splitmix64's finaliser).
+std::uint64_t tirage(int essai) {
+  std::uint64_t x =
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) +
+      0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(essai + 1);
+  try {
+    std::random_device source;
+    x ^= (static_cast<std::uint64_t>(source()) << 32) ^ source();
+  } catch (const std::exception&) {
+    // No random source: the clock and the count alone.
+  }
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+
+// A new temporary file beside `chemin`, "chemin.tmp" and twelve random
+// letters or digits, and its name; null when none can be made. A name taken
+// (a file left by a run that was killed, or another run's) is drawn again,
+// so that files left behind never block a write.
 std::FILE* temporaireAcote(const std::string& chemin, std::string& nom, int& erreur) {
-  for (int essai = 0; essai < 100; ++essai) {
-    nom = chemin + ".tmp" + std::to_string(essai);
+  static constexpr char kSignes[] = "0123456789abcdefghijklmnopqrstuv";
+  constexpr int kEssais = 100;
+  for (int essai = 0; essai < kEssais; ++essai) {
+    std::uint64_t x = tirage(essai);
+    nom = chemin + ".tmp";
+    for (int i = 0; i < 12; ++i, x >>= 5) nom += kSignes[x & 31];
     errno = 0;
     if (std::FILE* f = creerFichierNeuf(nom.c_str())) return f;
     erreur = errno;

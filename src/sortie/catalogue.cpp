@@ -152,14 +152,23 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      "arrete par une limite),\n       ou son modele est inconnu ;\n       avec --check : rien a "
      "signaler\n  1    avec --check : quelque chose est signale\n  2    la ligne de commande n'est "
      "pas comprise, ou --label K ne convient pas au probleme lu\n       (K hors du jeu, --label, "
-     "--gains ou --nfg sur un flcp, --all sur un flcp d'ordre plus\n       de 16), sans pause\n  "
+     "--gains ou --nfg sur un flcp, --all sur un flcp d'ordre plus\n       de 16), sans pause\n"
+     "  3    la sortie standard ne peut etre ecrite (disque plein, tube ferme) : une ligne sur\n"
+     "       l'erreur standard, sans pause\n"
+     "  130  interrompu par SIGINT (Ctrl-C), 143 par SIGTERM : arrete comme par une limite,\n"
+     "       une ligne le dit, sans pause\n  "
      "255  le fichier ne peut etre ouvert ou lu, ou le probleme ne tient pas en memoire\n",
      "\nExit statuses:\n  0    the problem was read and solved (with or without a solution, or "
      "stopped by a limit),\n       or its model is unknown;\n       with --check: nothing to "
      "report\n  1    with --check: something is reported\n  2    the command line is not "
      "understood, or --label K does not fit the problem read\n       (K outside the game, --label, "
      "--gains or --nfg on an flcp, --all on an flcp of order\n       more than 16), without a "
-     "pause\n  255  the file cannot be opened or read, or the problem does not fit in memory\n"},
+     "pause\n"
+     "  3    standard output cannot be written (a full disk, a closed pipe): one line on\n"
+     "       standard error, without a pause\n"
+     "  130  interrupted by SIGINT (Ctrl-C), 143 by SIGTERM: stopped as by a limit, one line\n"
+     "       says so, without a pause\n"
+     "  255  the file cannot be opened or read, or the problem does not fit in memory\n"},
     {"lemke : %s ; voir lemke --help", "lemke: %s; see lemke --help"},
     {"%s attend un entier positif ou nul, pas %s", "%s expects a nonnegative integer, not %s"},
     {"%s %s : le nombre est trop grand (au plus %lld)",
@@ -642,6 +651,35 @@ constexpr EntreeDuCatalogue kEntrees[] = {
     {" chemins", " paths"},
     {" equilibre", " equilibrium"},
     {" equilibres", " equilibria"},
+    {"resolution interrompue par le signal %s apres %d pivot, sans reponse\n",
+     "run interrupted by the signal %s after %d pivot, no answer\n"},
+    {"resolution interrompue par le signal %s apres %d pivots, sans reponse\n",
+     "run interrupted by the signal %s after %d pivots, no answer\n"},
+    {"recherche interrompue par le signal %s : aucun equilibre trouve jusque-la, d'autres peuvent "
+     "manquer\n",
+     "search interrupted by the signal %s: no equilibrium found so far, others may be missing\n"},
+    {"recherche interrompue par le signal %s : l'equilibre trouve jusque-la est liste, d'autres "
+     "peuvent manquer\n",
+     "search interrupted by the signal %s: the equilibrium found so far is listed, others may be "
+     "missing\n"},
+    {"recherche interrompue par le signal %s : les %zu equilibres trouves jusque-la sont listes, "
+     "d'autres peuvent manquer\n",
+     "search interrupted by the signal %s: the %zu equilibria found so far are listed, others may "
+     "be missing\n"},
+    {"recherche interrompue par le signal %s : aucune solution trouvee jusque-la, d'autres peuvent "
+     "manquer\n",
+     "search interrupted by the signal %s: no solution found so far, others may be missing\n"},
+    {"recherche interrompue par le signal %s : la solution trouvee jusque-la est listee, d'autres "
+     "peuvent manquer\n",
+     "search interrupted by the signal %s: the solution found so far is listed, others may be "
+     "missing\n"},
+    {"recherche interrompue par le signal %s : les %zu solutions trouvees jusque-la sont listees, "
+     "d'autres peuvent manquer\n",
+     "search interrupted by the signal %s: the %zu solutions found so far are listed, others may "
+     "be "
+     "missing\n"},
+    // The output that cannot be written (standard error).
+    {"la sortie standard ne peut etre ecrite : %s\n", "standard output cannot be written: %s\n"},
 
     // Files written beside the trace.
     {"le fichier %s ne peut etre ecrit : %s\n", "the file %s cannot be written: %s\n"},

@@ -1,5 +1,6 @@
 #include "sortie.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdarg>
 #include <cstring>
@@ -10,7 +11,7 @@ void Sortie::ajoute(const char* p, std::size_t n) {
   if (n > tampon_.size() - plein_) {
     vider();
     if (n > tampon_.size()) {  // larger than the buffer: straight through
-      if (flux_) std::fwrite(p, 1, n, flux_);
+      versLeFlux(p, n);
       if (cible_) cible_->append(p, n);
       return;
     }
@@ -19,13 +20,41 @@ void Sortie::ajoute(const char* p, std::size_t n) {
   plein_ += n;
 }
 
+void Sortie::versLeFlux(const char* p, std::size_t n) {
+  if (!flux_ || echec_) return;
+  while (n > 0) {
+    errno = 0;
+    const std::size_t ecrits = std::fwrite(p, 1, n, flux_);
+    p += ecrits;
+    n -= ecrits;
+    if (n == 0) break;
+    // A signal that stops the run (signaux.h) may come while the write
+    // waits for a pipe: what was not written yet is written then.
+    if (errno == EINTR) {
+      std::clearerr(flux_);
+      continue;
+    }
+    echec_ = true;
+    erreur_ = errno ? errno : EIO;
+    break;
+  }
+}
+
 void Sortie::vider() {
   if (plein_ > 0) {
-    if (flux_) std::fwrite(tampon_.data(), 1, plein_, flux_);
+    versLeFlux(tampon_.data(), plein_);
     if (cible_) cible_->append(tampon_.data(), plein_);
     plein_ = 0;
   }
-  if (flux_) std::fflush(flux_);
+  if (!flux_ || echec_) return;
+  for (;;) {
+    errno = 0;
+    if (std::fflush(flux_) == 0) return;
+    if (errno != EINTR) break;
+    std::clearerr(flux_);  // interrupted by a signal: what stays buffered is written now
+  }
+  echec_ = true;
+  erreur_ = errno ? errno : EIO;
 }
 
 void Sortie::entier(int v) {

@@ -16,7 +16,9 @@ namespace lemke {
 
 // Text and numbers are gathered in a fixed buffer and handed on in large
 // writes, to a stdio stream, to a string, or nowhere, in the order of the
-// calls. Nothing reaches the destination before vider() or destruction.
+// calls. Nothing reaches the destination before vider() or destruction. A
+// write to the stream that fails (a full device, a closed pipe) is kept
+// (echec, erreur), and nothing more is written to it.
 class Sortie {
  public:
   // Writes to `flux` (not owned; never closed here).
@@ -83,15 +85,24 @@ class Sortie {
   void formateMessage(const char* francais, ...) __attribute__((format(printf, 2, 3)));
   // Hands everything buffered to the destination and flushes a stream.
   void vider();
+  // Whether a write to the stream has failed: what was written after it
+  // is lost.
+  bool echec() const { return echec_; }
+  // The system's error number of that failure (0 while none).
+  int erreur() const { return erreur_; }
 
  private:
   void ajoute(const char* p, std::size_t n);
   void reelHorsLimites(double v, int decimales, int largeur);
   void formateListe(const char* format, std::va_list args);
+  // Writes n bytes to the stream, unless a write has failed; keeps a failure.
+  void versLeFlux(const char* p, std::size_t n);
   Langue langue_ = Langue::Francais;
   std::FILE* flux_ = nullptr;
   std::string* cible_ = nullptr;
   std::size_t plein_ = 0;
+  bool echec_ = false;
+  int erreur_ = 0;
   std::array<char, 1 << 16> tampon_{};
 };
 
