@@ -711,3 +711,26 @@ double horlogeDUneSecondeParLecture() {
   static std::atomic<long long> lectures{0};
   return static_cast<double>(++lectures);
 }
+
+namespace {
+
+// The text of a number with the other sign; a zero ("0", "0.000000") as it
+// stands, less a minus.
+std::string oppose(const std::string& t) {
+  if (t.starts_with("-")) return t.substr(1);
+  if (t.find_first_not_of("0./") == std::string::npos) return t;
+  return "-" + t;
+}
+
+}  // namespace
+
+std::vector<std::string> enGainsEsperes(std::vector<std::string> lignes) {
+  const std::string pertes = "Pertes esperees : joueur 1 ", milieu = ", joueur 2 ";
+  for (std::string& l : lignes) {
+    const std::size_t m = l.find(milieu);
+    if (!l.starts_with(pertes) || m == std::string::npos) continue;
+    l = "Gains esperes : joueur 1 " + oppose(l.substr(pertes.size(), m - pertes.size())) + milieu +
+        oppose(l.substr(m + milieu.size()));
+  }
+  return lignes;
+}

@@ -256,6 +256,12 @@ std::string ecartsLcp(const Mat& M, const Vd& q, const Vd& w, const Vd& z, doubl
 std::string ecartsEquilibre(const Mat& A, const Mat& B, const Vd& x, const Vd& y, double tolerance,
                             double toleranceRelative = 0);
 
+// The lines of a report with each line of expected losses ("Pertes esperees
+// : joueur 1 a, joueur 2 b") as a run under --gains writes it, of the game of
+// the opposite payoffs: "Gains esperes : joueur 1 -a, joueur 2 -b" (a zero
+// keeps its text, the sign of "-0.000000" is dropped).
+std::vector<std::string> enGainsEsperes(std::vector<std::string> lignes);
+
 // --- The gallery's names, and JSON read back. ---
 
 // The names of every folder under examples/, sorted.

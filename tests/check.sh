@@ -216,6 +216,8 @@ etape_build() {
 etape_unit() {
   command -v pdflatex >/dev/null \
     || notes+=("pdflatex is missing (texlive-latex-base): the LaTeX tableaux are not compiled")
+  kpsewhich pgfcore.sty >/dev/null 2>&1 \
+    || notes+=("pgf is missing (texlive-pictures): the Beamer slides are not compiled")
   command -v rsvg-convert >/dev/null \
     || notes+=("rsvg-convert is missing (librsvg2-bin): the pictures are not rendered")
   # The package's tests are the package stage's; the preset leaves out the

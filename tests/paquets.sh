@@ -14,9 +14,9 @@ set -euo pipefail
 # compiler, GoogleTest and GoogleMock, Boost, GMP, and lrsnash, the tests'
 # reference for a game's equilibria.
 requis=(cmake g++ libgtest-dev libgmock-dev libboost-dev libgmp-dev lrslib)
-# What the tests use when it is there: the renderer of the pictures and
-# pdflatex for the LaTeX tableaux.
-des_tests=(librsvg2-bin texlive-latex-base texlive-latex-recommended)
+# What the tests use when it is there: the renderer of the pictures,
+# pdflatex for the LaTeX tableaux, and pgf for beamer's slides.
+des_tests=(librsvg2-bin texlive-latex-base texlive-latex-recommended texlive-pictures)
 
 # The packages of stage $1, after those every build needs.
 paquets_de() {

@@ -80,6 +80,8 @@ const Cas kCas[] = {
     {.nom = "flcp_tous_trop_grand", .statut = kStatutLigneDeCommande, .options = {"--all"}},
     // A game that says its matrices are payoffs: the line of --gains.
     {.nom = "bimatrix_gains", .statut = 0},
+    // Its list of every equilibrium: the expected payoffs, not the losses.
+    {.nom = "bimatrix_gains_tous", .statut = 0, .options = {"--all", "-q"}},
     // Gambit's files: the payoff version with names, the outcome version,
     // and the two refusals, of three players and of an extensive game.
     {.nom = "nfg_gains", .statut = 0, .fichier = "jeu.nfg"},

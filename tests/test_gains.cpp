@@ -1,9 +1,10 @@
 // --gains, on the built program: a game written with payoffs is the game of
 // their negatives as losses. On every game of the gallery, the file of the
 // negated losses run with --gains reaches the equilibria of the original
-// run plainly (one path, every path, exact or not); the run says so in one
-// line just after its reading, quiet or not, and reports the losses it
-// solves. A file's line "#gains" is the option.
+// run plainly (one path, every path, exact or not), the list of every
+// equilibrium giving the expected payoffs where the plain run gives the
+// losses; the run says so in one line just after its reading, quiet or not,
+// and reports the losses it solves. A file's line "#gains" is the option.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -102,7 +103,8 @@ std::vector<Cas> lesCas() {
 
 class Gains : public ::testing::TestWithParam<Cas> {};
 
-// The negated losses as payoffs give back the original answer, line for line.
+// The negated losses as payoffs give back the original answer, line for
+// line, but for the expected losses, which are the payoffs' opposites.
 TEST_P(Gains, LesPertesOpposeesDonnentLesMemesEquilibres) {
   const Cas& c = GetParam();
   const std::string original = lire(cheminExemple(c.exemple));
@@ -122,7 +124,7 @@ TEST_P(Gains, LesPertesOpposeesDonnentLesMemesEquilibres) {
   if (sansEquilibre)
     EXPECT_THAT(simple.sortie, HasSubstr("Pas de solutions"));
   else
-    EXPECT_EQ(depuis(gains.sortie, debut), reponse);
+    EXPECT_EQ(depuis(gains.sortie, debut), enGainsEsperes(reponse));
   EXPECT_EQ(compter(gains.sortie, "Solution x\n"), compter(simple.sortie, "Solution x\n"));
   EXPECT_EQ(compter(gains.sortie, kLigneGains), 1u);
 }

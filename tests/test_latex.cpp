@@ -1,10 +1,13 @@
-// The LaTeX of --latex read back: on every example of the gallery, in
-// doubles and exact, plainly and (for a game) under --all, each tableau's
-// rows, entries and right-hand side are those the trace displays, its boxed
-// entry and ratio test those of the JSON events of the same run, and the
-// answer that of the trace; the standalone documents of the gallery compile
-// with pdflatex, and so do its fragments with booktabs alone; the lines of
-// a run that writes no file; the documentation's example.
+// The LaTeX of --latex and the slides of --beamer read back: on every
+// example of the gallery, in doubles and exact, plainly and under --all,
+// each tableau's rows, entries and right-hand side are those the trace
+// displays (a game's without the column z_art), its boxed entry and ratio
+// test those of the JSON events of the same run, and the answer that of the
+// trace; under --all a game's paths are a table, as the JSON events give
+// them, with no tableau. The standalone documents and the slides of the
+// gallery compile with pdflatex without an overfull line, and so do its
+// fragments with booktabs alone; the lines of a run that writes no file;
+// the texts in English; the documentation's example.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "aide.h"
+#include "beamer.h"
 #include "latex.h"
 #include "sortie.h"
 
@@ -55,10 +59,12 @@ Cellule cellule(std::string t) {
   Cellule c;
   while (!t.empty() && t.front() == ' ') t.erase(0, 1);
   while (!t.empty() && t.back() == ' ') t.pop_back();
-  if (t.starts_with("\\fbox{") && t.ends_with("}")) {
-    c.encadree = true;
-    t = t.substr(6, t.size() - 7);
-  }
+  // The box of --latex, or the slides' coloured one.
+  for (const std::string marque : {"\\fbox{", "\\lemkepivot{"})
+    if (t.starts_with(marque) && t.ends_with("}")) {
+      c.encadree = true;
+      t = t.substr(marque.size(), t.size() - marque.size() - 1);
+    }
   if (t.size() >= 2 && t.front() == '$' && t.back() == '$') t = t.substr(1, t.size() - 2);
   c.texte = sansFrac(t);
   return c;
@@ -81,18 +87,49 @@ struct TableauLu {
   std::vector<int> base;
   std::vector<std::vector<std::string>> lignes;
   int ligneEncadree = -1, colonneEncadree = -1;
-  bool final = false;  // the last tableau of a path ("Tableau final" or "Tableau initial")
+  bool final = false;         // the last tableau of a path ("Tableau final" or "Tableau initial")
+  bool artificielle = false;  // it has the column z_art
   std::vector<std::pair<int, std::string>> rapports;
   int rapportRetenu = -1;
 };
 
-// Every tableau of `latex`, in order; a failure for a line that breaks the layout.
+// The cells of a row of a tabular, "a & b & c \\\\" (its end checked).
+std::vector<std::string> cellulesDe(std::string ligne) {
+  EXPECT_TRUE(ligne.ends_with(" \\\\")) << ligne;
+  ligne = ligne.substr(0, ligne.size() - 3);
+  std::vector<std::string> cellules;
+  for (std::size_t p; (p = ligne.find(" & ")) != std::string::npos; ligne = ligne.substr(p + 3))
+    cellules.push_back(ligne.substr(0, p));
+  cellules.push_back(ligne);
+  return cellules;
+}
+
+// Every tableau of `latex` (--latex's, or the slides'), in order; a failure
+// for a line that breaks the layout.
 std::vector<TableauLu> tableauxLus(const std::string& latex) {
   std::vector<TableauLu> tableaux;
   const std::vector<std::string> l = lignes(latex);
   bool final = false;
+  std::vector<int> lignesDesRapports;  // the slides' ratio test: its rows
   for (std::size_t i = 0; i < l.size(); ++i) {
     if (l[i].starts_with("\\paragraph{")) final = l[i].starts_with("\\paragraph{Tableau ");
+    if (l[i].starts_with("\\begin{frame}")) final = l[i].starts_with("\\begin{frame}{Tableau ");
+    // The slides' ratio test, a table: "Ligne & 0 & 1 \\", then after the
+    // q_k and the coefficients, "Rapport & $0.5$ & \lemkepivot{$0$} \\".
+    if (l[i].starts_with("Ligne & ")) {
+      lignesDesRapports.clear();
+      const std::vector<std::string> c = cellulesDe(l[i]);
+      for (std::size_t k = 1; k < c.size(); ++k) lignesDesRapports.push_back(std::stoi(c[k]));
+    }
+    if (l[i].starts_with("Rapport & ") && !tableaux.empty()) {
+      const std::vector<std::string> c = cellulesDe(l[i]);
+      EXPECT_EQ(c.size(), lignesDesRapports.size() + 1) << l[i];
+      for (std::size_t k = 1; k < c.size() && k <= lignesDesRapports.size(); ++k) {
+        const Cellule v = cellule(c[k]);
+        tableaux.back().rapports.push_back({lignesDesRapports[k - 1], v.texte});
+        if (v.encadree) tableaux.back().rapportRetenu = lignesDesRapports[k - 1];
+      }
+    }
     if (l[i].starts_with("Rapports ") && !tableaux.empty()) {
       // "… : ligne 0 : $0.5$ ; ligne 1 : \fbox{$0$} ; la ligne 1 est retenue."
       TableauLu& t = tableaux.back();
@@ -109,22 +146,21 @@ std::vector<TableauLu> tableauxLus(const std::string& latex) {
       }
       EXPECT_THAT(l[i], ::testing::EndsWith(" est retenue.")) << l[i];
     }
-    if (!l[i].starts_with("\\begin{tabular}")) continue;
+    // A tableau: its heading, after "\toprule", begins with "Base".
+    if (!l[i].starts_with("\\begin{tabular}") || i + 2 >= l.size() ||
+        !l[i + 2].starts_with("Base &"))
+      continue;
     TableauLu t;
     t.final = final;
-    // The heading: Base, then one column a variable, then q.
+    // The heading: Base, then one column a variable (w_i, z_i, an LCP's
+    // z_art), then q.
     std::size_t j = i + 1;
     while (j < l.size() && l[j] != "\\midrule") ++j;
     const int colonnes = j > 0 ? static_cast<int>(compter(l[j - 1], " & ")) : 0;
-    const int N = (colonnes - 2) / 2;
+    const int N = (colonnes - 1) / 2;
+    t.artificielle = colonnes % 2 == 0;
     for (++j; j < l.size() && l[j] != "\\bottomrule"; ++j) {
-      std::string ligne = l[j];
-      EXPECT_TRUE(ligne.ends_with(" \\\\")) << ligne;
-      ligne = ligne.substr(0, ligne.size() - 3);
-      std::vector<std::string> cellules;
-      for (std::size_t p; (p = ligne.find(" & ")) != std::string::npos; ligne = ligne.substr(p + 3))
-        cellules.push_back(ligne.substr(0, p));
-      cellules.push_back(ligne);
+      const std::vector<std::string> cellules = cellulesDe(l[j]);
       EXPECT_EQ(taille(cellules), colonnes + 1) << l[j];
       t.base.push_back(variableLue(cellules[0], N));
       std::vector<std::string> valeurs;
@@ -201,11 +237,12 @@ struct Cas {
   std::string exemple;
   bool exact;
   bool tous;
+  bool diapositives;  // --beamer's slides, else --latex's handout
 };
 
 std::string nomDuCas(const ::testing::TestParamInfo<Cas>& i) {
   std::string nom = i.param.exemple + (i.param.exact ? "_exact" : "_double") +
-                    (i.param.tous ? "_tous" : "");
+                    (i.param.tous ? "_tous" : "") + (i.param.diapositives ? "_beamer" : "");
   for (char& c : nom)
     if (c == '-') c = '_';
   return nom;
@@ -213,12 +250,10 @@ std::string nomDuCas(const ::testing::TestParamInfo<Cas>& i) {
 
 std::vector<Cas> lesCas() {
   std::vector<Cas> cas;
-  for (const std::string& e : nomsDesExemples()) {
-    for (const bool exact : {false, true}) {
-      cas.push_back({e, exact, false});
-      cas.push_back({e, exact, true});
-    }
-  }
+  for (const std::string& e : nomsDesExemples())
+    for (const bool exact : {false, true})
+      for (const bool tous : {false, true})
+        for (const bool diapositives : {false, true}) cas.push_back({e, exact, tous, diapositives});
   return cas;
 }
 
@@ -230,6 +265,14 @@ std::vector<ValeurJson> pivotsJson(const std::string& texte) {
     EXPECT_TRUE(v) << l;
     if (v && (*v)["event"] && (*v)["event"]->texte == "pivot") r.push_back(*v);
   }
+  return r;
+}
+// The events of a --json file named `nom`, in order.
+std::vector<ValeurJson> evenementsJson(const std::string& texte, const std::string& nom) {
+  std::vector<ValeurJson> r;
+  for (const std::string& l : lignes(texte))
+    if (const auto v = lireJson(l); v && (*v)["event"] && (*v)["event"]->texte == nom)
+      r.push_back(*v);
   return r;
 }
 int entier(const ValeurJson* v) { return v ? static_cast<int>(v->nombre) : -999; }
@@ -263,15 +306,58 @@ TEST_P(Latex, LesTableauxSontCeuxDeLaTrace) {
   reglages.fichier = cheminExemple(c.exemple).string();
   reglages.exact = c.exact;
   reglages.tous = c.tous;
-  reglages.latex = (dossier.chemin() / "run.tex").string();
+  const std::string fichier = (dossier.chemin() / "run.tex").string();
+  (c.diapositives ? reglages.beamer : reglages.latex) = fichier;
   reglages.json = (dossier.chemin() / "run.json").string();
   const Execution e = executer(Fichier(std::fopen(reglages.fichier.c_str(), "rb")), 0, reglages);
   ASSERT_EQ(e.statut, 0);
   EXPECT_THAT(e.sortie, Not(HasSubstr(kPrefixeLatex)));
-  const std::string latex = lire(reglages.latex);
+  EXPECT_THAT(e.sortie, Not(HasSubstr(kPrefixeBeamer)));
+  const std::string latex = lire(fichier);
   const std::vector<TableauLu> tableaux = tableauxLus(latex);
   const std::vector<EtatAffiche> etats = etatsAffiches(e.sortie);
-  const std::vector<ValeurJson> pivots = pivotsJson(lire(reglages.json));
+  const std::string json = lire(reglages.json);
+  const std::vector<ValeurJson> pivots = pivotsJson(json);
+  const bool jeu = !c.exemple.starts_with("flcp");
+
+  // Under --all a game's paths are a table, each row as the JSON tells the
+  // path (its label, its pivots), and no tableau; so are its equilibria.
+  if (c.tous && jeu) {
+    EXPECT_TRUE(tableaux.empty());
+    const std::vector<ValeurJson> debuts = evenementsJson(json, "path");
+    const std::vector<ValeurJson> fins = evenementsJson(json, "path-end");
+    ASSERT_EQ(debuts.size(), fins.size());
+    ASSERT_EQ(debuts.size(), compter(e.sortie, "=========== Chemin "));
+    // The rows of the tables, under the heading (a subsection, or a frame) of each.
+    std::size_t chemin = 0, equilibres = 0;
+    std::string partie;
+    bool dedans = false;
+    for (const std::string& ligne : lignes(latex)) {
+      if (ligne.starts_with("\\subsection*{") || ligne.starts_with("\\begin{frame}"))
+        partie = ligne;
+      if (ligne == "\\midrule" || ligne == "\\bottomrule") {
+        dedans = ligne == "\\midrule";
+        continue;
+      }
+      if (!dedans) continue;
+      const std::vector<std::string> cellules = cellulesDe(ligne);
+      if (partie.ends_with("{Chemins de Lemke--Howson}")) {
+        ASSERT_EQ(cellules.size(), 5u) << ligne;
+        ASSERT_LT(chemin, debuts.size());
+        EXPECT_EQ(cellules[0], std::to_string(chemin + 1));
+        EXPECT_EQ(cellules[2], std::to_string(entier(debuts[chemin]["label"])));
+        EXPECT_EQ(cellules[3], std::to_string(entier(fins[chemin]["pivots"])));
+        ++chemin;
+      } else if (partie.ends_with("{Équilibres extrêmes}")) {
+        EXPECT_EQ(cellules.size(), 6u) << ligne;
+        EXPECT_EQ(cellules[0], std::to_string(equilibres + 1));
+        ++equilibres;
+      }
+    }
+    EXPECT_EQ(chemin, debuts.size());
+    EXPECT_EQ(equilibres, compter(e.sortie, "\nEquilibre "));
+    return;
+  }
 
   // Each path's tableaux: one before each pivot, then the final one.
   std::size_t etat = 0, pivot = 0, chemins = 0;
@@ -293,9 +379,11 @@ TEST_P(Latex, LesTableauxSontCeuxDeLaTrace) {
         for (const ValeurJson& v : b->elements) base.push_back(static_cast<int>(v.nombre));
       EXPECT_EQ(tab.base, base);
       ASSERT_EQ(taille(s.T), N);
+      // A game's tableaux have no column z_art, the last of the trace's.
+      EXPECT_EQ(tab.artificielle, !jeu);
       for (int i = 0; i < N; ++i) {
-        ASSERT_EQ(tab.lignes[i].size(), s.T[i].size() + 1);
-        for (std::size_t j = 0; j < s.T[i].size(); ++j)
+        ASSERT_EQ(tab.lignes[i].size(), s.T[i].size() + (jeu ? 0 : 1));
+        for (std::size_t j = 0; j + 1 < tab.lignes[i].size(); ++j)
           EXPECT_TRUE(memeNombre(tab.lignes[i][j], s.T[i][j], c.exact, 0))
               << "row " << i << ", column " << j << ": " << tab.lignes[i][j] << " against "
               << s.T[i][j];
@@ -339,21 +427,15 @@ TEST_P(Latex, LesTableauxSontCeuxDeLaTrace) {
   }
   EXPECT_EQ(etat, etats.size()) << "states of the trace without a tableau";
   EXPECT_EQ(pivot, pivots.size()) << "pivots without a tableau";
-  const bool jeu = !c.exemple.starts_with("flcp");
-  EXPECT_EQ(chemins, c.tous && jeu ? compter(e.sortie, "=========== Chemin ") : 1u);
+  EXPECT_EQ(chemins, 1u);
 
-  // The answer; under --all, the list of equilibria, or of the LCP's
-  // solutions after Lemke's.
-  if (c.tous && jeu) {
-    EXPECT_EQ(compter(latex, "\\item $x = "), compter(e.sortie, "\nEquilibre "));
-    return;
-  }
+  // The answer; under --all, of an LCP, its solutions after Lemke's.
   if (c.tous) {
     std::size_t solutions = 0;
     for (const std::string& l : lignes(e.sortie))
       solutions += l.starts_with("Solution ") && l.size() > 9 && std::isdigit(l[9]);
     EXPECT_EQ(compter(latex, "\\item $w = "), solutions);
-    EXPECT_EQ(compter(latex, "(trouvee par la methode de Lemke)"),
+    EXPECT_EQ(compter(latex, "(trouvée par la méthode de Lemke)"),
               compter(e.sortie, "(trouvee par la methode de Lemke)"));
   }
   for (const char* v : {"w", "z", "x", "y"}) {
@@ -372,36 +454,51 @@ INSTANTIATE_TEST_SUITE_P(Exemples, Latex, ::testing::ValuesIn(lesCas()), nomDuCa
 
 int statutDe(int retour) { return WIFEXITED(retour) ? WEXITSTATUS(retour) : -1; }
 
-// Every standalone document of the gallery (plain, and for a game exact
-// under --all) compiles without an error, and so does one article that
-// \inputs every fragment with booktabs alone.
+// Every standalone document of the gallery (plain, --all in doubles and
+// exactly, under --gains for a game of losses given as payoffs), and its
+// slides (plain and exact), compiles without an error and without an
+// overfull line, and so does one article that \inputs every fragment with
+// booktabs and graphicx alone.
 TEST(Pdflatex, LaGalerieCompile) {
   if (std::system("command -v pdflatex >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "pdflatex est absent (paquets Debian texlive-latex-base et "
                     "texlive-latex-recommended)";
   if (std::system("kpsewhich booktabs.sty >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "booktabs.sty est absent (paquet Debian texlive-latex-recommended)";
+  const bool beamer = std::system("kpsewhich beamer.cls pgfcore.sty >/dev/null 2>&1") == 0;
+  if (!beamer)
+    std::printf(
+        "beamer.cls or pgfcore.sty is missing (Debian packages texlive-latex-recommended, "
+        "texlive-pictures): the slides are not compiled\n");
   DossierTemporaire dossier;
   const fs::path ici = dossier.chemin();
   std::vector<std::string> documents;
-  std::string fragments = "\\documentclass{article}\n\\usepackage{booktabs}\n\\begin{document}\n";
+  std::string fragments =
+      "\\documentclass{article}\n\\usepackage{booktabs}\n\\usepackage{graphicx}\n"
+      "\\begin{document}\n";
   for (const std::string& exemple : nomsDesExemples()) {
     struct Variante {
       std::string suffixe;
-      bool exact, tous, autonome;
+      bool exact, tous, autonome, diapositives = false;
     };
     std::vector<Variante> variantes = {{"", false, false, true},
-                                       {"-fragment", false, false, false}};
-    variantes.push_back({"-tous-exact", true, true, true});
+                                       {"-fragment", false, false, false},
+                                       {"-tous", false, true, true},
+                                       {"-tous-exact", true, true, true}};
+    if (beamer) {
+      variantes.push_back({"-beamer", false, false, true, true});
+      variantes.push_back({"-beamer-exact", true, false, true, true});
+    }
     for (const Variante& v : variantes) {
       Reglages r;
       r.fichier = cheminExemple(exemple).string();
       r.exact = v.exact;
       r.tous = v.tous;
-      r.latex = (ici / (exemple + v.suffixe + ".tex")).string();
+      const std::string tex = (ici / (exemple + v.suffixe + ".tex")).string();
+      (v.diapositives ? r.beamer : r.latex) = tex;
       r.latexAutonome = v.autonome;
       executer(Fichier(std::fopen(r.fichier.c_str(), "rb")), 0, r);
-      ASSERT_TRUE(fs::exists(r.latex)) << r.latex;
+      ASSERT_TRUE(fs::exists(tex)) << tex;
       if (v.autonome)
         documents.push_back(exemple + v.suffixe);
       else
@@ -417,7 +514,9 @@ TEST(Pdflatex, LaGalerieCompile) {
                                  ".tex >/dev/null 2>&1";
     EXPECT_EQ(statutDe(std::system(commande.c_str())), 0) << lire(ici / (d + ".log"));
     EXPECT_TRUE(fs::exists(ici / (d + ".pdf")));
-    EXPECT_THAT(lire(ici / (d + ".log")), Not(HasSubstr("\n! "))) << "a LaTeX error";
+    const std::string journal = lire(ici / (d + ".log"));
+    EXPECT_THAT(journal, Not(HasSubstr("\n! "))) << "a LaTeX error";
+    for (const std::string& l : lignes(journal)) EXPECT_THAT(l, Not(HasSubstr("Overfull \\hbox")));
   }
 }
 
@@ -455,13 +554,29 @@ std::vector<SansFichier> casSansFichier() {
        kFlcp,
        {"--latex", "inputs.dat", "inputs.dat"},
        "**LaTeX : le fichier inputs.dat ne peut etre ecrit : …"},
+      {"diapositives_fichier_absent",
+       kFlcp,
+       {"--beamer", "run.tex", "absent.dat"},
+       "**Beamer : pas de fichier, aucun probleme n'a ete resolu"},
+      {"diapositives_option_refusee",
+       kFlcp,
+       {"--gains", "--beamer", "run.tex", "inputs.dat"},
+       "**Beamer : pas de fichier, l'option refusee arrete la resolution"},
+      {"diapositives_dossier_absent",
+       kFlcp,
+       {"--beamer", "pas/la/run.tex", "inputs.dat"},
+       "**Beamer : le fichier pas/la/run.tex ne peut etre ecrit : …"},
+      {"diapositives_sur_le_probleme",
+       kFlcp,
+       {"--beamer", "inputs.dat", "inputs.dat"},
+       "**Beamer : le fichier inputs.dat ne peut etre ecrit : …"},
   };
 }
 
 class SansLatex : public ::testing::TestWithParam<SansFichier> {};
 
 // One line says why, at the end of the run; the problem file is untouched
-// and no LaTeX file is left.
+// and no LaTeX file (handout or slides) is left.
 TEST_P(SansLatex, UneLigneDitPourquoi) {
   const SansFichier& c = GetParam();
   std::vector<std::string> arguments = {"--no-pause"};
@@ -476,7 +591,8 @@ TEST_P(SansLatex, UneLigneDitPourquoi) {
     EXPECT_THAT(derniere, ::testing::StartsWith(c.ligne.substr(0, c.ligne.size() - points.size())));
   else
     EXPECT_EQ(derniere, c.ligne);
-  EXPECT_EQ(compter(run.sortie, kPrefixeLatex), 1u);
+  const bool diapositives = c.ligne.starts_with(kPrefixeBeamer);
+  EXPECT_EQ(compter(run.sortie, diapositives ? kPrefixeBeamer : kPrefixeLatex), 1u);
   EXPECT_EQ(run.fichiers.at("inputs.dat"), c.inputs);
   EXPECT_EQ(run.fichiers.count("run.tex"), 0u);
 }
@@ -484,8 +600,8 @@ TEST_P(SansLatex, UneLigneDitPourquoi) {
 INSTANTIATE_TEST_SUITE_P(Cas, SansLatex, ::testing::ValuesIn(casSansFichier()),
                          [](const auto& i) { return std::string(i.param.nom); });
 
-// The run's output is the same with --latex as without it, for every
-// example, in doubles and exact: the file is all that it adds.
+// The run's output is the same with --latex and --beamer as without them,
+// for every example, in doubles and exact: the files are all that they add.
 TEST(Latex, LaSortieEstCelleDuRunSansLatex) {
   for (const std::string& exemple : nomsDesExemples())
     for (const bool exact : {false, true}) {
@@ -496,25 +612,50 @@ TEST(Latex, LaSortieEstCelleDuRunSansLatex) {
       r.exact = exact;
       const Execution sans = executer(Fichier(std::fopen(r.fichier.c_str(), "rb")), 0, r);
       r.latex = (dossier.chemin() / "run.tex").string();
+      r.beamer = (dossier.chemin() / "diapositives.tex").string();
       const Execution avec = executer(Fichier(std::fopen(r.fichier.c_str(), "rb")), 0, r);
       EXPECT_EQ(avec.sortie, sans.sortie);
       EXPECT_EQ(avec.statut, sans.statut);
       EXPECT_TRUE(fs::exists(r.latex));
+      EXPECT_TRUE(fs::exists(r.beamer));
     }
 }
 
-// The example of --latex in docs/options.md is the program's own output.
+// The example of --latex in docs/options.md is the program's own output,
+// run as it says, the problem's name the path given.
 TEST(Latex, LExempleDeLaDocumentationEstLaSortieDuProgramme) {
   const std::string doc = lire(LEMKE_DOC_OPTIONS);
   const std::size_t debut = doc.find("```latex\n");
   ASSERT_NE(debut, std::string::npos);
   const std::size_t fin = doc.find("```", debut + 9);
-  DossierTemporaire dossier;
-  Reglages r;
-  r.fichier = cheminExemple("flcp-2x2").string();
-  r.latex = (dossier.chemin() / "tableaux.tex").string();
-  executer(Fichier(std::fopen(r.fichier.c_str(), "rb")), 0, r);
-  EXPECT_EQ(lire(r.latex), doc.substr(debut + 9, fin - debut - 9));
+  const std::string probleme = "examples/flcp-2x2/inputs.dat";
+  const ExecutionProgramme run =
+      lancerAvecFichiers({{probleme, lire(cheminExemple("flcp-2x2"))}},
+                         {"--no-pause", "--latex", "tableaux.tex", probleme});
+  ASSERT_EQ(run.statut, 0);
+  EXPECT_EQ(run.fichiers.at("tableaux.tex"), doc.substr(debut + 9, fin - debut - 9));
+}
+
+// Under --lang en the texts of the handout and of the slides are English,
+// payoffs and all; in French they have their accents.
+TEST(Latex, LesTextesSontDansLaLangueDuRun) {
+  const std::string jeu = lire(cheminExemple("game-prisoners-dilemma-payoffs"));
+  for (const bool anglais : {false, true}) {
+    std::vector<std::string> arguments = {"--no-pause", "--all", "--latex",   "h.tex",
+                                          "--beamer",   "d.tex", "inputs.dat"};
+    if (anglais) arguments.insert(arguments.begin(), {"--lang", "en"});
+    const ExecutionProgramme run = lancerAvecFichiers({{"inputs.dat", jeu}}, arguments);
+    ASSERT_EQ(run.statut, 0);
+    for (const char* f : {"h.tex", "d.tex"}) {
+      SCOPED_TRACE(f);
+      const std::string t = run.fichiers.at(f);
+      EXPECT_THAT(t, HasSubstr(anglais ? "The Lemke--Howson method" : "Méthode de Lemke--Howson"));
+      EXPECT_THAT(t, HasSubstr(anglais ? "payoff matrices" : "matrices de gains"));
+      EXPECT_THAT(t, HasSubstr(anglais ? "Payoff 1" : "Gain 1"));
+      EXPECT_THAT(t, HasSubstr(anglais ? "Extreme equilibria" : "Équilibres extrêmes"));
+      EXPECT_THAT(t, Not(HasSubstr(anglais ? "joueur" : "player")));
+    }
+  }
 }
 
 }  // namespace

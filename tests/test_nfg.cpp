@@ -299,7 +299,8 @@ TEST_P(NfgGalerie, EcritPuisReluDonneLesMemesEquilibres) {
     EXPECT_THAT(lu.sortie, HasSubstr("#######Gains des joueurs changes en pertes"));
     const std::string debut = options.empty() ? "*******Affichage matrice des pertes du joueur 1"
                                               : "*******Equilibres extremes";
-    EXPECT_EQ(reponse(lu.sortie, debut), reponse(ecrit.sortie, debut));
+    // The game read back is of payoffs: its list gives the expected payoffs.
+    EXPECT_EQ(reponse(lu.sortie, debut), enGainsEsperes(reponse(ecrit.sortie, debut)));
     EXPECT_EQ(lu.fichiers.at("encore.nfg"), nfg);
   }
 }

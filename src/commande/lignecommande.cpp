@@ -36,6 +36,7 @@ enum OptionLongue : int {
   kNoMeter,
   kLatex,
   kLatexAutonome,
+  kBeamer,
   kGains,
   kThreads,
   kNfg,
@@ -111,10 +112,14 @@ const Option kOptions[] = {
      "                    c'est un terminal et que la resolution dure)\n"},
     {"latex", required_argument, kLatex,
      "      --latex FICHIER le probleme, le tableau de chaque pivot et la reponse en LaTeX dans\n"
-     "                    FICHIER (un fragment, qui demande le paquet booktabs)\n"},
+     "                    FICHIER (un fragment, qui demande les paquets booktabs et graphicx)\n"},
     {"latex-standalone", required_argument, kLatexAutonome,
      "      --latex-standalone FICHIER\n"
-     "                    la meme chose en document complet (article, booktabs, amsmath)\n"},
+     "                    la meme chose en document complet (article, booktabs, amsmath, "
+     "graphicx)\n"},
+    {"beamer", required_argument, kBeamer,
+     "      --beamer FICHIER des diapositives Beamer dans FICHIER : le probleme, un pivot par\n"
+     "                    diapositive (son tableau, son test du rapport), la reponse\n"},
     {"gains", no_argument, kGains,
      "      --gains       jeu : les matrices sont des gains a maximiser, changes en pertes\n"},
     {"nfg", required_argument, kNfg,
@@ -282,6 +287,10 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
           return erreur(tr("un seul fichier LaTeX : --latex ou --latex-standalone, une fois"));
         r.latex = optarg;
         r.latexAutonome = code == kLatexAutonome;
+        break;
+      case kBeamer:
+        if (*optarg == '\0') return erreur("--beamer attend un nom de fichier, pas un nom vide");
+        r.beamer = optarg;
         break;
       case kGains: r.gains = true; break;
       case kNfg:

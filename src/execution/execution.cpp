@@ -8,6 +8,7 @@
 #include "arithmetique.h"
 #include "avancement.h"
 #include "base.h"
+#include "beamer.h"
 #include "certification.h"
 #include "compterendu.h"
 #include "doute.h"
@@ -45,7 +46,8 @@ class LecteursAttaches {
   // The readers `r` asks for, writing to `out`, and `autre` (when given)
   // told after them.
   LecteursAttaches(Sortie& out, const Reglages& r, LecteurDe<Nombre>* autre)
-      : garde_(limitesDe(r), &out), compteRendu_(out, r.silencieux, r.silencieux && r.tous) {
+      : garde_(limitesDe(r), &out),
+        compteRendu_(out, r.silencieux, r.silencieux && r.tous, r.gains) {
     if (!r.silencieux && r.lisible) lecteurs_.ajouter(&lisible_.emplace(out, r.regle));
     if (!r.silencieux && !r.lisible) lecteurs_.ajouter(&trace_.emplace(out));
     surveillance_.choisirLangue(r.langue);
@@ -62,9 +64,10 @@ class LecteursAttaches {
     Sortie& fichiers = r.fichiersSansLigne ? muette_ : out;
     if (!r.image.empty()) lecteurs_.ajouter(&image_.emplace(fichiers, r.image, r.fichier));
     if (!r.json.empty())
-      lecteurs_.ajouter(&json_.emplace(fichiers, r.json, r.fichier, r.jsonTableaux));
+      lecteurs_.ajouter(&json_.emplace(fichiers, r.json, r.fichier, r.jsonTableaux, r.gains));
     if (!r.latex.empty())
-      lecteurs_.ajouter(&latex_.emplace(out, r.latex, r.fichier, r.latexAutonome));
+      lecteurs_.ajouter(&latex_.emplace(out, r.latex, r.fichier, r.latexAutonome, r.gains));
+    if (!r.beamer.empty()) lecteurs_.ajouter(&beamer_.emplace(out, r.beamer, r.fichier, r.gains));
     lecteurs_.ajouter(autre);
   }
   LecteursAttaches(const LecteursAttaches&) = delete;
@@ -89,6 +92,7 @@ class LecteursAttaches {
   std::optional<LecteurImageDe<Nombre>> image_;
   std::optional<JsonDe<Nombre>> json_;
   std::optional<LatexDe<Nombre>> latex_;
+  std::optional<BeamerDe<Nombre>> beamer_;
   GroupeDeLecteursDe<Nombre> lecteurs_;
 };
 
@@ -352,10 +356,11 @@ void executer(Sortie& out, ProblemeJeu&& lu, const Reglages& r) {
 
 }  // namespace
 
-// The LaTeX file is always the user's, and says its lines; the picture and
+// The LaTeX files (handout, slides) are always the user's, and say their lines; the picture and
 // the events say theirs unless they are the web page's own.
 bool ditSesFichiers(const Reglages& r) {
-  return !r.latex.empty() || (!r.fichiersSansLigne && (!r.image.empty() || !r.json.empty()));
+  return !r.latex.empty() || !r.beamer.empty() ||
+         (!r.fichiersSansLigne && (!r.image.empty() || !r.json.empty()));
 }
 
 void signalerSansFichiers(Sortie& out, const Reglages& r, const std::string& francais) {
@@ -364,6 +369,7 @@ void signalerSansFichiers(Sortie& out, const Reglages& r, const std::string& fra
   if (!r.fichiersSansLigne && !r.image.empty()) signalerSansImage(out, raison);
   if (!r.fichiersSansLigne && !r.json.empty()) signalerSansJson(out, raison);
   if (!r.latex.empty()) signalerSansLatex(out, raison);
+  if (!r.beamer.empty()) signalerSansBeamer(out, raison);
 }
 
 void resoudre(Sortie& out, ProblemeLu probleme, const Reglages& reglages) {

@@ -228,10 +228,18 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
     verifVd(out_, q.x, static_cast<int>(q.x.size()));
     out_.message("Solution y\n");
     verifVd(out_, q.y, static_cast<int>(q.y.size()));
-    out_.message("Pertes esperees : joueur 1 ");
-    ecrireValeur(out_, q.perte1);
-    out_.message(", joueur 2 ");
-    ecrireValeur(out_, q.perte2);
+    if (gains_) {
+      // The payoffs as written: the losses' opposites (0 - a, never -0).
+      out_.message("Gains esperes : joueur 1 ");
+      ecrireValeur(out_, Nombre(Nombre(0) - q.perte1));
+      out_.message(", joueur 2 ");
+      ecrireValeur(out_, Nombre(Nombre(0) - q.perte2));
+    } else {
+      out_.message("Pertes esperees : joueur 1 ");
+      ecrireValeur(out_, q.perte1);
+      out_.message(", joueur 2 ");
+      ecrireValeur(out_, q.perte2);
+    }
     if (q.atteintPar.empty()) {
       out_.message("\nAtteint par aucun chemin de Lemke-Howson\n");
     } else {

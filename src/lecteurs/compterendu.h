@@ -21,9 +21,10 @@ class CompteRenduDe : public LecteurDe<Nombre> {
   // Writes to `out`. `sansTrace`: no trace is written beside it, so a game
   // without a solution needs its one line here. `listeSeule`: an LCP's
   // answer is told only in the list of all its solutions that follows it
-  // (--all --quiet).
-  CompteRenduDe(Sortie& out, bool sansTrace, bool listeSeule = false)
-      : out_(out), sansTrace_(sansTrace), listeSeule_(listeSeule) {}
+  // (--all --quiet). `gains`: the game read was of payoffs, which the run
+  // negated: the list of every equilibrium gives the expected payoffs.
+  CompteRenduDe(Sortie& out, bool sansTrace, bool listeSeule = false, bool gains = false)
+      : out_(out), sansTrace_(sansTrace), listeSeule_(listeSeule), gains_(gains) {}
 
   // The names of a game's strategies (player 1's, player 2's), written with
   // its answer when given: one line per player after the strategies (or
@@ -37,7 +38,8 @@ class CompteRenduDe : public LecteurDe<Nombre> {
   void problemeJeu(const Matrice& A, const Matrice& B) override;
   void reponseLCP(const ReponseLCPDe<Nombre>& r) override;
   void reponseJeu(const ReponseJeuDe<Nombre>& r) override;
-  // Each extreme equilibrium (x, y, the expected losses, the paths that
+  // Each extreme equilibrium (x, y, the expected losses or under --gains
+  // payoffs, the paths that
   // reach it, or that none does), the paths back to the artificial start, a
   // warning when a path ended on the pivot limit, the maximal convex sets
   // (when the enumeration ended), the counts (extreme equilibria, reached by
@@ -61,6 +63,7 @@ class CompteRenduDe : public LecteurDe<Nombre> {
   Sortie& out_;
   bool sansTrace_;
   bool listeSeule_;
+  bool gains_;
   std::vector<std::string> nomsLignes_, nomsColonnes_;
 };
 

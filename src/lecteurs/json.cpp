@@ -103,9 +103,11 @@ void JsonDe<Nombre>::problemeLCP(const Matrice& M, const Vecteur& q) {
 
 template <class Nombre>
 void JsonDe<Nombre>::problemeJeu(const Matrice& A, const Matrice& B) {
+  // Under --gains the payoffs as written, the run's losses negated again.
+  const auto ecrite = [this](const Matrice& M) { return matrice(gains_ ? opposee(M) : M); };
   texte_ += "{\"event\":\"problem\",\"model\":\"bimatrix\",\"m\":" + std::to_string(A.size()) +
-            ",\"n\":" + std::to_string(A[0].size()) + ",\"A\":" + matrice(A) +
-            ",\"B\":" + matrice(B) + "}\n";
+            ",\"n\":" + std::to_string(A[0].size()) + (gains_ ? ",\"payoffs\":true" : "") +
+            ",\"A\":" + ecrite(A) + ",\"B\":" + ecrite(B) + "}\n";
 }
 
 template <class Nombre>

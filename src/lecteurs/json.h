@@ -27,13 +27,16 @@ class JsonDe : public LecteurDe<Nombre> {
   // The events go to the file `chemin`, never over `fichierProbleme`; the
   // line that says it could not be written goes to `out`. With `tableaux`,
   // each pivot also carries the system it worked on ("before") and its
-  // tableau after ("tableau"). The file is written once, at the end of the
-  // run.
-  JsonDe(Sortie& out, std::string chemin, std::string fichierProbleme, bool tableaux = false)
+  // tableau after ("tableau"). `gains`: the game read was of payoffs,
+  // which the run negated: the problem says so and gives them as written.
+  // The file is written once, at the end of the run.
+  JsonDe(Sortie& out, std::string chemin, std::string fichierProbleme, bool tableaux = false,
+         bool gains = false)
       : out_(out),
         chemin_(std::move(chemin)),
         fichierProbleme_(std::move(fichierProbleme)),
-        tableaux_(tableaux) {}
+        tableaux_(tableaux),
+        gains_(gains) {}
 
   void problemeLCP(const Matrice& M, const Vecteur& q) override;
   void problemeJeu(const Matrice& A, const Matrice& B) override;
@@ -59,6 +62,7 @@ class JsonDe : public LecteurDe<Nombre> {
   std::string chemin_, fichierProbleme_;
   std::string texte_;
   bool tableaux_ = false;
+  bool gains_ = false;
   std::string rapports_;     // the ratio test of the pivot under way
   std::string avant_;        // the system before the pivot under way (with tableaux_)
   int chemin_en_cours_ = 0;  // the path of a search for every equilibrium, or 0

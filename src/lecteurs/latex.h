@@ -1,15 +1,17 @@
-// The LaTeX reader of a run: the problem, every pivot's tableau (its rows
-// named by the basic variables, its columns by w_i, z_i, z_art and q, the
-// pivot entry boxed) with the entering and leaving variables and the ratio
-// test, and the answer, written whole into a file at the end of the run, for slides
-// and handouts. A fragment needs only the booktabs package; the standalone
-// form is a whole article. Numbers in doubles are written as the trace's
-// tableaux write them (five decimals) less their trailing zeros; exact ones
-// as \frac{p}{q}.
+// The LaTeX reader of a run, for handouts: a title with the problem's name,
+// the problem, every pivot's tableau (its rows named by the basic variables,
+// its columns by w_i, z_i, z_art (an LCP's only) and q, the pivot entry
+// boxed) with the entering and leaving variables and the ratio test, and the
+// answer; under --all on a game, condensed: the paths, the equilibria and
+// their convex sets as tables. Written whole into a file at the end of the
+// run, in UTF-8, its French accented (or in English under --lang en). A
+// fragment needs only the booktabs package; the standalone form is a whole
+// article. The pieces are those of ecriturelatex.h, shared with --beamer.
 #pragma once
 
 #include <string>
 
+#include "ecriturelatex.h"
 #include "evenements.h"
 #include "sortie.h"
 
@@ -29,9 +31,11 @@ class LatexDe : public LecteurDe<Nombre> {
   using typename LecteurDe<Nombre>::Vecteur;
   // The LaTeX goes to the file `chemin`, never over `fichierProbleme`; a
   // whole document when `autonome`, a fragment otherwise. The line that says
-  // it could not be written goes to `out`. The file is written once, at the
-  // end of the run.
-  LatexDe(Sortie& out, std::string chemin, std::string fichierProbleme, bool autonome);
+  // it could not be written goes to `out`, whose language the LaTeX is
+  // written in. `gains`: the game read was of payoffs, which the run
+  // negated. The file is written once, at the end of the run.
+  LatexDe(Sortie& out, std::string chemin, std::string fichierProbleme, bool autonome,
+          bool gains = false);
 
   void problemeLCP(const Matrice& M, const Vecteur& q) override;
   void problemeJeu(const Matrice& A, const Matrice& B) override;
@@ -54,17 +58,18 @@ class LatexDe : public LecteurDe<Nombre> {
   const std::string& texte() const { return texte_; }
 
  private:
-  // The tableau of `s` with the rows named by `base`; `pivot`, when not
-  // null, is the entry boxed.
-  void tableau(const Systeme& s, const Base& base, const Pivot* pivot);
+  // The title: the method and the problem's name.
+  void titre();
+  // The tableau of `s` in the base as it stands; `pivot`, when not null,
+  // is the entry boxed.
+  void tableau(const Systeme& s, const Pivot* pivot);
   Sortie& out_;
   std::string chemin_, fichierProbleme_;
   bool autonome_;
+  latex::RedactionLatexDe<Nombre> redaction_;
   std::string texte_;
-  bool pivots_ = false;   // a pivot was made on this path
-  int numeroChemin_ = 0;  // the path of a search for every equilibrium, or 0
-  Depart depart_;         // the last Lemke-Howson start
-  Base base_;             // the base as it stands between pivots
+  bool tableaux_ = false;  // the heading of the tableaux is written
+  int numeroChemin_ = 0;   // the path of a search for every equilibrium, or 0
 };
 
 }  // namespace lemke

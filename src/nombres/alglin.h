@@ -45,6 +45,16 @@ Nombre normaliser(VecteurDe<Nombre>& v, Diviseur diviseur = Diviseur::nonNul) {
   return normaliser(std::span<Nombre>(v), diviseur);
 }
 
+// The matrix M with every entry negated, as 0 - a (so that 0 stays 0, not
+// -0): a game's losses shown again as the payoffs they were, under --gains.
+template <class Nombre>
+MatriceDe<Nombre> opposee(const MatriceDe<Nombre>& M) {
+  MatriceDe<Nombre> r = M;
+  for (VecteurDe<Nombre>& ligne : r)
+    for (Nombre& a : ligne) a = Nombre(0) - a;
+  return r;
+}
+
 // --- Vector and matrix utilities, in plain double arithmetic. ---
 
 // The sum of the n entries of v, added from index 0 up.

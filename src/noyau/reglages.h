@@ -36,6 +36,9 @@ struct Reglages {
   // fragment, or a whole document when `latexAutonome`.
   std::string latex = {};
   bool latexAutonome = false;
+  // When not empty, the file that receives the run as Beamer slides: one
+  // frame per pivot.
+  std::string beamer = {};
   // A game's matrices are payoffs to maximise: the run negates them into losses.
   bool gains = false;
   // When not empty, the file that receives the game read, as payoffs, in

@@ -124,14 +124,19 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      "                c'est un terminal et que la resolution dure)\n",
      "      --no-meter    no progress line on standard error (which has one only when it is\n      "
      "              a terminal and the solving lasts)\n"},
-    {"      --latex FICHIER le probleme, le tableau de chaque pivot et la reponse en LaTeX dans\n  "
-     "                  FICHIER (un fragment, qui demande le paquet booktabs)\n",
-     "      --latex FILE  the problem, the tableau of each pivot and the answer in LaTeX in\n      "
-     "              FILE (a fragment, which needs the booktabs package)\n"},
-    {"      --latex-standalone FICHIER\n                    la meme chose en document complet "
-     "(article, booktabs, amsmath)\n",
-     "      --latex-standalone FILE\n                    the same as a whole document (article, "
-     "booktabs, amsmath)\n"},
+    {"      --latex FICHIER le probleme, le tableau de chaque pivot et la reponse en LaTeX dans\n"
+     "                    FICHIER (un fragment, qui demande les paquets booktabs et graphicx)\n",
+     "      --latex FILE  the problem, the tableau of each pivot and the answer in LaTeX in\n"
+     "                    FILE (a fragment, which needs the packages booktabs and graphicx)\n"},
+    {"      --latex-standalone FICHIER\n"
+     "                    la meme chose en document complet (article, booktabs, amsmath, "
+     "graphicx)\n",
+     "      --latex-standalone FILE\n"
+     "                    the same as a whole document (article, booktabs, amsmath, graphicx)\n"},
+    {"      --beamer FICHIER des diapositives Beamer dans FICHIER : le probleme, un pivot par\n"
+     "                    diapositive (son tableau, son test du rapport), la reponse\n",
+     "      --beamer FILE Beamer slides in FILE: the problem, one pivot a frame (its tableau,\n"
+     "                    its ratio test), the answer\n"},
     {"      --gains       jeu : les matrices sont des gains a maximiser, changes en pertes\n",
      "      --gains       game: the matrices are payoffs to maximise, changed into losses\n"},
     {"      --nfg FICHIER jeu : le jeu lu, en gains, au format de Gambit (NFG 1 R) dans FICHIER "
@@ -515,6 +520,7 @@ constexpr EntreeDuCatalogue kEntrees[] = {
     {"\nEquilibre %zu\n", "\nEquilibrium %zu\n"},
     {"Pertes esperees : joueur 1 ", "Expected losses: player 1 "},
     {", joueur 2 ", ", player 2 "},
+    {"Gains esperes : joueur 1 ", "Expected payoffs: player 1 "},
     {"\nAtteint par aucun chemin de Lemke-Howson\n", "\nReached by no Lemke-Howson path\n"},
     {"\nAtteint par :\n", "\nReached by:\n"},
     {"le chemin %zu (%s) aboutit a une base complementaire sans equilibre certifie, non comptee : "
@@ -687,6 +693,8 @@ constexpr EntreeDuCatalogue kEntrees[] = {
     {"pas de fichier, %s\n", "no file, %s\n"},
     {"**Image : ", "**Picture: "},
     {"**JSON : ", "**JSON: "},
+    {"**LaTeX : ", "**LaTeX: "},
+    {"**Beamer : ", "**Beamer: "},
     {"c'est le fichier du probleme, qui n'est jamais remplace",
      "it is the problem file, which is never replaced"},
     {"erreur inconnue", "unknown error"},
@@ -797,6 +805,122 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      "The path reaches a complementary basis without a certified equilibrium.\n"},
 
     // LaTeX and Beamer.
+    {"Méthode de Lemke--Howson", "The Lemke--Howson method"},
+    {"Méthode de Lemke", "Lemke's method"},
+    {"Trouver $w, z \\geq 0$ tels que $w - Mz = q$ et $w_i z_i = 0$ pour tout $i$, avec",
+     "Find $w, z \\geq 0$ such that $w - Mz = q$ and $w_i z_i = 0$ for every $i$, with"},
+    {"Jeu bimatriciel de matrices de pertes $A$ (joueur 1, les lignes) et $B$ (joueur 2, les "
+     "colonnes), que chaque joueur veut petites :",
+     "Bimatrix game of loss matrices $A$ (player 1, the rows) and $B$ (player 2, the columns), "
+     "which each player wants small:"},
+    {"Jeu bimatriciel de matrices de gains $A$ (joueur 1, les lignes) et $B$ (joueur 2, les "
+     "colonnes), que chaque joueur veut grands :",
+     "Bimatrix game of payoff matrices $A$ (player 1, the rows) and $B$ (player 2, the columns), "
+     "which each player wants large:"},
+    {"Ce sont des gains : la méthode résout le jeu de leurs opposés, les matrices de pertes $-A$ "
+     "et $-B$.",
+     "They are payoffs: the method solves the game of their negatives, the loss matrices $-A$ and "
+     "$-B$."},
+    {"Pour les rendre positives, les pertes du joueur %s sont décalées de %s.",
+     "To make them positive, the losses of player %s are shifted by %s."},
+    {"Pour les rendre positives, les pertes du joueur 1 sont décalées de %s et celles du joueur 2 "
+     "de %s.",
+     "To make them positive, the losses of player 1 are shifted by %s and those of player 2 by "
+     "%s."},
+    {"Le jeu devient le LCP $w - Mz = q$ de", "The game becomes the LCP $w - Mz = q$ of"},
+    {"Aucun $q_i$ n'est négatif : $w = q$, $z = 0$ résout le problème, sans pivot.",
+     "No $q_i$ is negative: $w = q$, $z = 0$ solves the problem, without a pivot."},
+    {"Le problème n'a aucune ligne : rien à résoudre.",
+     "The problem has no row: nothing to solve."},
+    {"L'étiquette %s est abandonnée : %s entre.", "Label %s is dropped: %s enters."},
+    {"Départ %s", "Start %s"},
+    {"Itération %s", "Iteration %s"},
+    {"Entre %s à la ligne du $q_i$ le plus négatif (ligne %s), sort %s.",
+     "%s enters at the row of the most negative $q_i$ (row %s), %s leaves."},
+    {"Entre %s dans les lignes du joueur %s (ligne %s), sort %s.",
+     "%s enters in the rows of player %s (row %s), %s leaves."},
+    {"Entre %s, de base (ligne %s) depuis le second départ, où %s est sorti : ce pivot ne change "
+     "aucune valeur.",
+     "%s enters, basic (row %s) since the second start, where %s left: this pivot changes no "
+     "value."},
+    {"Entre %s, sort %s (ligne %s).", "%s enters, %s leaves (row %s)."},
+    {"Base", "Basis"},
+    {"Rapports $q_k$ / coefficient de %s des lignes à coefficient positif :",
+     "Ratios $q_k$ / coefficient of %s of the rows with a positive coefficient:"},
+    {"ligne %s : %s", "row %s: %s"},
+    {"la ligne %s est retenue.", "row %s is chosen."},
+    {"Tableau initial", "Initial tableau"},
+    {"Tableau final", "Final tableau"},
+    {"La base est complémentaire : la solution se lit dans la colonne $q$.",
+     "The basis is complementary: the solution is read in the column $q$."},
+    {"Aucune ligne ne borne %s (aucun coefficient positif) : la méthode s'arrête sur un rayon.",
+     "No row bounds %s (no positive coefficient): the method stops on a ray."},
+    {"La limite de pivots est atteinte : la méthode s'arrête.",
+     "The pivot limit is reached: the method stops."},
+    {"Une limite de la résolution est atteinte : la méthode s'arrête.",
+     "A limit of the run is reached: the method stops."},
+    {"Pas de solution : la méthode s'arrête sur un rayon ($M$ n'étant pas semi-définie positive, "
+     "cela ne prouve pas qu'il n'y en a aucune).",
+     "No solution: the method stops on a ray ($M$ not being positive semidefinite, this does not "
+     "prove that there is none)."},
+    {"Pas de solution : la méthode s'arrête sur un rayon.",
+     "No solution: the method stops on a ray."},
+    {"Pas de solution trouvée : la limite de pivots est atteinte.",
+     "No solution found: the pivot limit is reached."},
+    {"Attention :", "Warning:"},
+    {"Stratégies mixtes du joueur 1 : %s ; du joueur 2 : %s.",
+     "Mixed strategies of player 1: %s; of player 2: %s."},
+    {"Pas d'équilibre trouvé : la méthode s'arrête sur un rayon.",
+     "No equilibrium found: the method stops on a ray."},
+    {"Pas d'équilibre trouvé : la méthode s'arrête sur la limite de pivots.",
+     "No equilibrium found: the method stops on the pivot limit."},
+    {"Chemin", "Path"},
+    {"Départ", "Start"},
+    {"Étiquette", "Label"},
+    {"Issue", "End"},
+    {"artificiel", "artificial"},
+    {"équilibre %s", "equilibrium %s"},
+    {"retour au départ artificiel", "back to the artificial start"},
+    {"arrêté", "stopped"},
+    {"base sans équilibre certifié", "basis without a certified equilibrium"},
+    {"Gain 1", "Payoff 1"},
+    {"Gain 2", "Payoff 2"},
+    {"Perte 1", "Loss 1"},
+    {"Perte 2", "Loss 2"},
+    {"Chemins", "Paths"},
+    {"aucun", "none"},
+    {"La liste peut être incomplète : la recherche a été arrêtée.",
+     "The list may be incomplete: the search was stopped."},
+    {"Aucun équilibre trouvé.", "No equilibrium found."},
+    {"Un chemin s'est arrêté sur la limite de pivots : la liste peut être incomplète.",
+     "A path stopped on the pivot limit: the list may be incomplete."},
+    {"Ensemble", "Set"},
+    {"Équilibres", "Equilibria"},
+    {"(trouvée par la méthode de Lemke)", "(found by Lemke's method)"},
+    {"Directions ($dw = M\\,dz$, somme des $dz$ égale à 1) :",
+     "Directions ($dw = M\\,dz$, the $dz$ summing to 1):"},
+    {"Ensembles convexes maximaux de solutions :", "Maximal convex sets of solutions:"},
+    {"Nombre de solutions extrêmes : %s.", "Number of extreme solutions: %s."},
+    {"$M$ est une P-matrice : la solution est unique, pour tout $q$.",
+     "$M$ is a P-matrix: the solution is unique, for every $q$."},
+    {"Aucune solution : $q$ n'est dans aucun des cônes complémentaires.",
+     "No solution: $q$ lies in none of the complementary cones."},
+    {"lemke --latex : la résolution pas à pas (paquet booktabs)",
+     "lemke --latex: the run step by step (package booktabs)"},
+    {"Chemins de Lemke--Howson", "Lemke--Howson paths"},
+    {"Équilibres extrêmes", "Extreme equilibria"},
+    {"Ensembles convexes maximaux d'équilibres", "Maximal convex sets of equilibria"},
+    {"Toutes les solutions du LCP", "Every solution of the LCP"},
+    {"lemke --beamer : la résolution pas à pas, un pivot par diapositive",
+     "lemke --beamer: the run step by step, one pivot a frame"},
+    {"Le jeu comme un LCP", "The game as an LCP"},
+    {"Ligne", "Row"},
+    {"Coefficient de %s", "Coefficient of %s"},
+    {"Rapport", "Ratio"},
+    {"Test du rapport : le plus petit rapport $q_k$ / coefficient, parmi les lignes à coefficient "
+     "positif, choisit la ligne %s.",
+     "Ratio test: the least ratio $q_k$ / coefficient, among the rows with a positive coefficient, "
+     "chooses row %s."},
 
     // The pictures (SVG).
     {"un LCP d'ordre %d (l'image est celle d'un LCP d'ordre 2)",
