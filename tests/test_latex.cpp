@@ -131,14 +131,14 @@ std::vector<TableauLu> tableauxLus(const std::string& latex) {
       }
     }
     if (l[i].starts_with("Rapports ") && !tableaux.empty()) {
-      // "… : ligne 0 : $0.5$ ; ligne 1 : \fbox{$0$} ; la ligne 1 est retenue."
+      // "…~: ligne 0~: $0.5$~; ligne 1~: \fbox{$0$}~; la ligne 1 est retenue."
       TableauLu& t = tableaux.back();
       std::string reste = l[i];
       for (std::size_t p; (p = reste.find(" ligne ")) != std::string::npos;) {
         reste = reste.substr(p + 7);
         int k = -1;
         if (std::sscanf(reste.c_str(), "%d", &k) != 1) break;
-        const std::size_t deuxPoints = reste.find(" : "), fin = reste.find(" ;");
+        const std::size_t deuxPoints = reste.find("~: "), fin = reste.find("~;");
         if (deuxPoints == std::string::npos || fin == std::string::npos || fin < deuxPoints) break;
         const Cellule c = cellule(reste.substr(deuxPoints + 3, fin - deuxPoints - 3));
         t.rapports.push_back({k, c.texte});

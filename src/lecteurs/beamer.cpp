@@ -82,7 +82,7 @@ void BeamerDe<Nombre>::departLemkeHowson(const Systeme& s, const Depart& d) {
 
 template <class Nombre>
 std::string BeamerDe<Nombre>::tableau(const Systeme& s, const Pivot* pivot) const {
-  return latex::ajuste(redaction_.tableau(s, pivot, "\\lemkepivot"), "0.58\\textheight",
+  return latex::ajuste(redaction_.tableau(s, pivot, "\\lemkepivot"), "0.5\\textheight",
                        redaction_.taille(s));
 }
 
@@ -108,7 +108,7 @@ std::string BeamerDe<Nombre>::rapports(const Systeme& s, const Pivot& p) const {
              "Test du rapport : le plus petit rapport $q_k$ / coefficient, parmi les "
              "lignes à coefficient positif, choisit la ligne %s.",
              {std::to_string(p.ligne)}) +
-         "\n" + latex::ajuste(table, "0.22\\textheight");
+         "\n" + latex::ajuste(table, "0.3\\textheight");
 }
 
 template <class Nombre>

@@ -112,6 +112,9 @@ std::string texte(Langue langue, std::string_view francais,
         valeur != valeurs.end()) {
       r += *valeur++;
       ++i;
+    } else if (langue == Langue::Francais && modele[i] == ' ' && i + 1 < modele.size() &&
+               (modele[i + 1] == ':' || modele[i + 1] == ';')) {
+      r += '~';  // French's space before a colon never breaks the line there
     } else {
       r += modele[i];
     }
@@ -314,11 +317,11 @@ std::string RedactionLatexDe<Nombre>::phraseDesRapports(const Systeme& s, const 
                          {enMaths(variable(p.entrant, s.n()))});
   for (std::size_t i = 0; i < r.size(); ++i) {
     const std::string v = enMaths(r[i].valeur);
-    phrase += (i ? " ; " : " ") +
+    phrase += (i ? t(" ; ") : " ") +
               t("ligne %s : %s", {std::to_string(r[i].ligne),
                                   r[i].retenu ? std::string(marque) + "{" + v + "}" : v});
   }
-  return phrase + " ; " + t("la ligne %s est retenue.", {std::to_string(p.ligne)});
+  return phrase + t(" ; ") + t("la ligne %s est retenue.", {std::to_string(p.ligne)});
 }
 
 template <class Nombre>

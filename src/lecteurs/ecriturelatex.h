@@ -49,7 +49,8 @@ std::string nomDuFichier(const std::string& chemin);
 std::string variable(int k, int N);
 std::string enMaths(const std::string& t);
 // The French text `francais` in `langue` (the catalogue), each "%s" in it
-// replaced by the next of `valeurs`.
+// replaced by the next of `valeurs`; in French the space of the text before
+// a colon or a semicolon is LaTeX's unbreakable one (~).
 std::string texte(Langue langue, std::string_view francais,
                   std::initializer_list<std::string> valeurs = {});
 

@@ -848,6 +848,7 @@ constexpr EntreeDuCatalogue kEntrees[] = {
     {"Rapports $q_k$ / coefficient de %s des lignes à coefficient positif :",
      "Ratios $q_k$ / coefficient of %s of the rows with a positive coefficient:"},
     {"ligne %s : %s", "row %s: %s"},
+    {" ; ", "; "},
     {"la ligne %s est retenue.", "row %s is chosen."},
     {"Tableau initial", "Initial tableau"},
     {"Tableau final", "Final tableau"},
