@@ -321,7 +321,7 @@ function remplirTableau(table, titre, base, tableau, valeurs, N, entrant, ligne)
   table.createCaption().textContent = titre;
   const tete = table.createTHead().insertRow();
   const coin = document.createElement('th');
-  coin.textContent = 'base';
+  coin.textContent = t('base');
   coin.scope = 'col';
   tete.appendChild(coin);
   for (let c = 0; c <= 2 * N; ++c) {

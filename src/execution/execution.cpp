@@ -61,6 +61,7 @@ class LecteursAttaches {
     }
     lecteurs_.ajouter(&compteRendu_);
     if (r.expliquer) lecteurs_.ajouter(&explication_.emplace(out, r.regle, !r.silencieux));
+    muette_.choisirLangue(r.langue);  // the picture's words are the run's language too
     Sortie& fichiers = r.fichiersSansLigne ? muette_ : out;
     if (!r.image.empty()) lecteurs_.ajouter(&image_.emplace(fichiers, r.image, r.fichier));
     if (!r.json.empty())

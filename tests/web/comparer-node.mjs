@@ -102,6 +102,18 @@ for (const { nom, probleme } of cas) {
         difference(`${quoi}: the page's run (with its events and picture)`);
         pareil = false;
       }
+      // Its picture is the console's for the same options (its words in
+      // the run's language too).
+      const ici2 = mkdtempSync(path.join(os.tmpdir(), 'lemke-web-image-'));
+      if (probleme !== null) writeFileSync(path.join(ici2, 'inputs.dat'), probleme);
+      spawnSync(natif, [...args, '--svg', 'run.svg'], { cwd: ici2, input: '' });
+      const image = existsSync(path.join(ici2, 'run.svg')) ? readFileSync(path.join(ici2, 'run.svg')) : null;
+      const imagePage = page.fichiers['run.svg'] ? Buffer.from(page.fichiers['run.svg']) : null;
+      if ((image === null) !== (imagePage === null) || (image && !image.equals(imagePage))) {
+        difference(`${quoi}: the page's picture`);
+        pareil = false;
+      }
+      rmSync(ici2, { recursive: true, force: true });
     }
     if (pareil) reussis++;
     else echoues++;
