@@ -242,6 +242,7 @@ TEST_P(IdentiteLexico, LesDoublesSuiventLesCheminsExacts) {
   r.silencieux = true;
   r.tous = true;
   r.regle = RegleDePivot::Lexicographique;
+  r.limites.ensembles = 0;  // the 20 × 20 game has 1,048,575 convex sets
   const Execution enDoubles = executer(jeu, r);
   r.exact = true;
   const Execution exacte = executer(jeu, r);

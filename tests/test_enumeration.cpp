@@ -271,7 +271,10 @@ TEST(EnumerationDesEquilibres, ArretDemande) {
     EXPECT_FALSE(e.complet);
     EXPECT_EQ(e.sommets1 + e.sommets2, 1);
   }
-  EXPECT_TRUE(ensemblesConvexes({{0, 0}, {1, 1}}, [] { return true; }).empty());
+  const EnsemblesConvexes ensembles =
+      ensemblesConvexes({{0, 0}, {1, 1}}, [](long long) { return true; });
+  EXPECT_TRUE(ensembles.ensembles.empty());
+  EXPECT_FALSE(ensembles.complet);
 }
 
 }  // namespace

@@ -342,9 +342,13 @@ TEST(ValeursDesBornes, LAideDonneChaqueDefaut) {
         "secondes de calcul (defaut " + std::to_string(static_cast<int>(kSecondesParDefaut)) +
             " avec --all ou --exact",
         "au plus D chiffres par nombre (defaut " + std::to_string(kChiffresParDefaut),
-        std::string("(defaut la moitie de celle de la"), std::string("--no-meter")})
+        "au plus N ensembles convexes maximaux listes (defaut " +
+            std::to_string(kEnsemblesParDefaut),
+        std::string("au depart plus 70 % de la memoire encore disponible"),
+        std::string("sinon la moitie de celle de la machine"), std::string("--no-meter")})
     EXPECT_THAT(aide, HasSubstr(attendu));
-  EXPECT_EQ(kPartDeLaMemoire, 0.5);  // "la moitie"
+  EXPECT_EQ(kPartDeLaMemoire, 0.5);   // "la moitie"
+  EXPECT_EQ(kPartDuDisponible, 0.7);  // "70 %"
 }
 
 // ---------------------------------------------- the line of progress

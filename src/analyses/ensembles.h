@@ -12,14 +12,25 @@
 
 namespace lemke {
 
+// The sets found: each as the indices of its extreme equilibria,
+// increasing, the sets in the order of their first ones; `complet`, whether
+// the search ran to its end (no stop was asked).
+struct EnsemblesConvexes {
+  std::vector<std::vector<int>> ensembles;
+  bool complet = true;
+};
+
 // The maximal convex sets of the extreme equilibria `paires`, each given as
-// the pair (index of player 1's strategy, index of player 2's): every set as
-// the indices in `paires` of its extreme equilibria, increasing, the sets in
-// the order of their first ones. The sets are the closures of the
-// intersections of the neighbourhoods of player 1's strategies. `arreter`,
-// when given, is asked at each strategy of player 1 and a true answer ends
-// the search, giving back no set.
-std::vector<std::vector<int>> ensemblesConvexes(const std::vector<std::pair<int, int>>& paires,
-                                                const std::function<bool()>& arreter = {});
+// the pair (index of player 1's strategy, index of player 2's). The sets
+// are the maximal bicliques, found one after the other by a depth-first
+// search on the closed sets of player 2's strategies (Kuznetsov's
+// close-by-one: each set met once, by its canonical extension), so that the
+// search holds only its path besides the sets it keeps. `arreter`, when
+// given, is asked at each set found, with the number of sets found, that one
+// included, before it is kept, and every so often between two, with the
+// number kept: a true answer ends the search, `complet` then false and the
+// set just found not kept.
+EnsemblesConvexes ensemblesConvexes(const std::vector<std::pair<int, int>>& paires,
+                                    const std::function<bool(long long)>& arreter = {});
 
 }  // namespace lemke

@@ -742,6 +742,11 @@ Partenaire partenaire(const std::vector<std::vector<Entier>>& G,
   return Partenaire::trouve;
 }
 
+double octetsDeLEnumeration(int m, int n) {
+  const double lignes = m, colonnes = n, cote = std::max(lignes, colonnes);
+  return 48.0 * (3 * lignes * colonnes + 2 * cote * (lignes + colonnes + 1));
+}
+
 EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact& B,
                                       const std::function<bool(long long)>& arreter,
                                       bool filtreEnDoubles) {

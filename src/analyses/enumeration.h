@@ -47,6 +47,12 @@ struct EquilibresExtremes {
 // partners infeasible, then exactly for the others. Player 2's polytope is
 // enumerated only when player 1's has a degenerate vertex (or a singular
 // system). The answer is the same, in the same order.
+// About the bytes that the enumeration of a game of m × n strategies takes
+// at once when it starts (its integer payoffs and the tableaux of both
+// polytopes, some 48 bytes an integer), besides what grows with the
+// vertices it visits.
+double octetsDeLEnumeration(int m, int n);
+
 EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact& B,
                                       const std::function<bool(long long)>& arreter = {},
                                       bool filtreEnDoubles = false);

@@ -60,6 +60,12 @@ void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExac
                const std::vector<StrategiesExactes>* exacts, LecteurDe<Nombre>& lecteur) {
   using Ar = Arithmetique<Nombre>;
   if (e.interrompue) return;
+  lecteur.avantAllocation(octetsDeLEnumeration(static_cast<int>(A.size()),
+                                               A.empty() ? 0 : static_cast<int>(A[0].size())));
+  if (lecteur.arretDemande()) {
+    e.interrompue = true;
+    return;
+  }
   const EquilibresExtremes x = enumererEquilibres(
       A, B,
       [&](long long trouves) {
@@ -93,15 +99,11 @@ void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExac
     e.interrompue = true;
     return;
   }
-  bool arrete = false;
-  std::vector<std::vector<int>> ensembles = ensemblesConvexes(x.paires, [&]() {
-    arrete = arrete || lecteur.arretDemande();
-    return arrete;
+  EnsemblesConvexes trouves = ensemblesConvexes(x.paires, [&](long long ensembles) {
+    lecteur.etapeEnsembles(ensembles);
+    return lecteur.arretDemande();
   });
-  if (arrete) {
-    e.interrompue = true;
-    return;
-  }
+  std::vector<std::vector<int>>& ensembles = trouves.ensembles;
   for (std::vector<int>& ensemble : ensembles) {
     for (int& p : ensemble) p = indices[p];
     std::sort(ensemble.begin(), ensemble.end());
@@ -109,6 +111,7 @@ void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExac
   std::sort(ensembles.begin(), ensembles.end());
   e.ensembles = std::move(ensembles);
   e.complet = true;
+  if (!trouves.complet) e.interrompue = e.ensemblesIncomplets = true;
 }
 
 #define LEMKE_LISTE_EQUILIBRES(Nombre)                                                     \

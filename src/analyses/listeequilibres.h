@@ -35,10 +35,14 @@ std::vector<StrategiesExactes> certifierTous(EquilibresDe<Nombre>& e, const Matr
 // path reaches added after the others (with their losses), then the
 // maximal convex sets, and `e.complet` set. `exacts`, when given, holds the
 // exact strategies of the paths' equilibria (certifierTous); else their own
-// numbers stand for them. `lecteur`, the run's readers, is told each step of
-// the enumeration (etapeEnumeration) and asked whether to stop
+// numbers stand for them. `lecteur`, the run's readers, is told first what
+// the enumeration takes at its start (avantAllocation), then each step of
+// the enumeration (etapeEnumeration), and asked whether to stop
 // (arretDemande): a stop, like a search already interrupted, leaves the list
-// incomplete and `e.interrompue` set.
+// incomplete and `e.interrompue` set. The search for the sets tells each set
+// found and, every so often, that it runs (etapeEnsembles); a stop there
+// leaves the list of equilibria complete and the sets found so far,
+// `e.interrompue` and `e.ensemblesIncomplets` set.
 template <class Nombre>
 void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExact& B,
                const std::vector<StrategiesExactes>* exacts, LecteurDe<Nombre>& lecteur);

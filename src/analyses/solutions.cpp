@@ -255,10 +255,13 @@ SolutionLCPDe<Rationnel> enSolution(const SolutionExtreme& s, int n) {
 }
 
 // The maximal cliques of the graph on `supports` where two are joined when
-// their union is complementary (Bron and Kerbosch, with a pivot).
+// their union is complementary (Bron and Kerbosch, with a pivot). `arret`
+// is asked every so often (at most kTravailEntreArrets pairs tested
+// between two questions); a true answer ends the search, `interrompue`.
 class Cliques {
  public:
-  Cliques(const std::vector<Support>& supports, int n) : supports_(supports), n_(n) {}
+  Cliques(const std::vector<Support>& supports, int n, const std::function<bool()>& arret)
+      : supports_(supports), n_(n), arret_(arret) {}
   std::vector<std::vector<int>> toutes() {
     if (supports_.empty()) return {};
     std::vector<int> P(supports_.size());
@@ -267,16 +270,29 @@ class Cliques {
     etendre(R, P, {});
     return std::move(cliques_);
   }
+  bool interrompue() const { return interrompue_; }
 
  private:
+  static constexpr long long kTravailEntreArrets = 1 << 16;
   bool relies(int a, int b) const { return complementaire(supports_[a] | supports_[b], n_); }
-  std::vector<int> voisins(const std::vector<int>& ens, int v) const {
+  // Whether to stop, `paires` more pairs tested.
+  bool arreter(std::size_t paires) {
+    travail_ += static_cast<long long>(paires);
+    if (!interrompue_ && travail_ >= kTravailEntreArrets) {
+      travail_ = 0;
+      interrompue_ = arret_ && arret_();
+    }
+    return interrompue_;
+  }
+  std::vector<int> voisins(const std::vector<int>& ens, int v) {
     std::vector<int> garde;
     for (int u : ens)
       if (u != v && relies(u, v)) garde.push_back(u);
+    arreter(ens.size());
     return garde;
   }
   void etendre(std::vector<int>& R, std::vector<int> P, std::vector<int> X) {
+    if (arreter(1)) return;
     if (P.empty() && X.empty()) {
       std::vector<int> c = R;
       std::sort(c.begin(), c.end());
@@ -287,24 +303,30 @@ class Cliques {
     int pivot = !P.empty() ? P.front() : X.front();
     std::size_t plus = 0;
     for (const std::vector<int>* ens : {&P, &X})
-      for (int u : *ens)
+      for (int u : *ens) {
         if (const std::size_t k = voisins(P, u).size(); k >= plus) {
           plus = k;
           pivot = u;
         }
+        if (interrompue_) return;
+      }
     const std::vector<int> candidats = P;
     for (int v : candidats) {
       if (v != pivot && relies(v, pivot)) continue;
       R.push_back(v);
       etendre(R, voisins(P, v), voisins(X, v));
       R.pop_back();
+      if (interrompue_) return;
       P.erase(std::find(P.begin(), P.end(), v));
       X.push_back(v);
     }
   }
   const std::vector<Support>& supports_;
   int n_;
+  const std::function<bool()>& arret_;
   std::vector<std::vector<int>> cliques_;
+  long long travail_ = kTravailEntreArrets;  // the first call asks
+  bool interrompue_ = false;
 };
 
 // The Schur complements of M: S holds the indices from `debut` on after the
@@ -348,7 +370,7 @@ PMatrice pMatrice(const MatriceExact& M, const std::function<bool()>& arret) {
   bool interrompue = false;
   const bool positifs = mineursPositifs(M, 0, arret, noeuds, interrompue);
   if (!positifs) return PMatrice::Non;
-  return interrompue ? PMatrice::NonVerifiee : PMatrice::Oui;
+  return interrompue ? PMatrice::Interrompue : PMatrice::Oui;
 }
 
 SolutionsLCPDe<Rationnel> toutesLesSolutions(const MatriceExact& M, const VecteurExact& q,
@@ -372,7 +394,10 @@ SolutionsLCPDe<Rationnel> toutesLesSolutions(const MatriceExact& M, const Vecteu
   for (const SolutionExtreme& d : directions) supports.push_back(d.support);
   const int k = static_cast<int>(sommets.size());
   std::vector<int> nouvelle(directions.size(), -1);
-  for (const std::vector<int>& c : Cliques(supports, n).toutes()) {
+  Cliques cliques(supports, n, arret);
+  const std::vector<std::vector<int>> toutes = cliques.toutes();
+  s.interrompue = s.interrompue || cliques.interrompue();
+  for (const std::vector<int>& c : toutes) {
     if (c.front() >= k) continue;  // directions alone: no solution
     EnsembleDeSolutions e;
     for (int i : c) {

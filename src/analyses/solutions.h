@@ -60,7 +60,8 @@ SolutionsLCPDe<Nombre> solutionsDe(const MatriceExact& M, const VecteurExact& q,
                                    const ReponseLCPDe<Nombre>& lemke, LecteurDe<Nombre>& lecteur);
 
 // Whether every principal minor of M (n × n) is positive, for
-// n <= kOrdrePMatrice (NonVerifiee beyond, or when `arret` stops it).
+// n <= kOrdrePMatrice (NonVerifiee beyond; Interrompue when `arret`, asked
+// every so often, stops it).
 PMatrice pMatrice(const MatriceExact& M, const std::function<bool()>& arret);
 
 }  // namespace lemke

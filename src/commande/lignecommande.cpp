@@ -14,6 +14,8 @@
 namespace lemke {
 
 static_assert(kOrdreToutesSolutions == 16, "the usage text names the largest order of --all");
+static_assert(kEnsemblesParDefaut == 10000 && kPartDuDisponible == 0.7,
+              "the usage text names the defaults of --max-sets and --max-memory");
 
 namespace {
 
@@ -42,6 +44,7 @@ enum OptionLongue : int {
   kNfg,
   kLang,
   kReadable,
+  kMaxSets,
 };
 
 // Every option: getopt_long's table, then its line of the usage text.
@@ -94,6 +97,10 @@ const Option kOptions[] = {
      "      --max-equilibria N\n"
      "                    jeu avec --all : au plus N equilibres gardes (defaut 1000 ; 0 : sans "
      "limite)\n"},
+    {"max-sets", required_argument, kMaxSets,
+     "      --max-sets N  jeu avec --all : au plus N ensembles convexes maximaux listes (defaut "
+     "10000 ;\n"
+     "                    0 : sans limite)\n"},
     {"max-seconds", required_argument, kMaxSeconds,
      "      --max-seconds S au plus S secondes de calcul (defaut 60 avec --all ou --exact, sinon\n"
      "                    sans limite ; 0 : sans limite)\n"},
@@ -105,8 +112,12 @@ const Option kOptions[] = {
      "                    0 : sans limite, et --max-seconds 60 par defaut) ; --lexico a la "
      "sienne\n"},
     {"max-memory", required_argument, kMaxMemory,
-     "      --max-memory MO au plus MO mega-octets de memoire (defaut la moitie de celle de la\n"
-     "                    machine ; 0 : sans limite)\n"},
+     "      --max-memory MO au plus MO mega-octets de memoire (defaut celle que le processus "
+     "tient\n"
+     "                    au depart plus 70 % de la memoire encore disponible, la moindre de\n"
+     "                    celle de la machine, de son groupe de controle et de l'espace\n"
+     "                    d'adresses ; sinon la moitie de celle de la machine ; 0 : sans "
+     "limite)\n"},
     {"no-meter", no_argument, kNoMeter,
      "      --no-meter    pas de ligne d'avancement sur la sortie d'erreur (qui n'en a que si\n"
      "                    c'est un terminal et que la resolution dure)\n"},
@@ -309,12 +320,14 @@ LigneDeCommande analyserLigneDeCommande(int argc, char** argv) {
       case kAll: r.tous = true; break;
       case kMaxPaths:
       case kMaxEquilibria:
+      case kMaxSets:
       case kMaxDigits:
       case kMaxMemory:
       case kMaxPivots: {
         Limites& bornes = r.limites;
         long long& borne = code == kMaxPaths        ? bornes.chemins
                            : code == kMaxEquilibria ? bornes.equilibres
+                           : code == kMaxSets       ? bornes.ensembles
                            : code == kMaxDigits     ? bornes.chiffres
                            : code == kMaxPivots     ? bornes.pivots
                                                     : bornes.memoireMo;

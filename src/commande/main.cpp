@@ -15,6 +15,7 @@
 #include "execution.h"
 #include "fichierentier.h"
 #include "game.h"
+#include "garde.h"
 #include "lcp.h"
 #include "nfg.h"
 #include "plateforme.h"
@@ -35,16 +36,30 @@ void detail(Sortie& out, const std::string& texte) {
   out.texte("\n");
 }
 
-// Whether `valeurs` doubles fit in the machine's memory. Memory is
-// zero-filled row by row as it is allocated, so a run that cannot fit would
-// be killed when the memory runs out rather than told so by a failed
-// allocation: it is refused before it starts. An unknown size refuses nothing.
-bool tientEnMemoire(Sortie& out, double valeurs) {
-  const double octets = memoirePhysique();
-  if (octets == 0 || valeurs * sizeof(double) < octets) return true;
+// Whether `valeurs` numbers of the run's type fit in the memory the run may
+// take: what its bound of memory (--max-memory, or the default from the
+// memory available, limitesDe) leaves above what the process holds, and at
+// most the machine's memory. Memory is zero-filled row by row as it is
+// allocated, so a run that cannot fit would be killed when the memory runs
+// out, or pass its bound before the first check, rather than be told so: it
+// is refused before it starts. Work below kPetitTravail bytes, or an
+// unknown size, refuses nothing.
+bool tientEnMemoire(Sortie& out, double valeurs, const Reglages& reglages) {
+  constexpr double kPetitTravail = 1048576;
+  // An exact number: its value and, beyond the smallest, its digits.
+  const double parValeur = reglages.exact ? sizeof(Rationnel) + 16.0 : sizeof(double);
+  const double travail = valeurs * parValeur;
+  double octets = memoirePhysique();
+  if (const long long borne = limitesDe(reglages).memoireMo; borne > 0) {
+    const double reste =
+        std::max(0.0, static_cast<double>(borne) * 1048576.0 - memoireDuProcessus());
+    octets = octets > 0 ? std::min(octets, reste) : reste;
+  }
+  if (travail < kPetitTravail || travail < octets || (octets == 0 && memoirePhysique() == 0))
+    return true;
   out.message(kMemoireInsuffisante);
   detail(out, formater(out.langue(), "il faudrait %lld Mo de travail pour %lld Mo de memoire",
-                       static_cast<long long>(valeurs * sizeof(double) / 1048576),
+                       static_cast<long long>(travail / 1048576),
                        static_cast<long long>(octets / 1048576)));
   return false;
 }
@@ -99,7 +114,7 @@ void annoncerJeu(Sortie& out) {
 // or by --gains negated once), written by --nfg, and solved. Returns the
 // run's status.
 int lancerJeu(Sortie& out, ProblemeJeu p, const Reglages& reglages) {
-  if (!tientEnMemoire(out, valeursDeTravailJeu(p.m, p.n))) {
+  if (!tientEnMemoire(out, valeursDeTravailJeu(p.m, p.n), reglages)) {
     signalerSansFichiers(out, reglages, kRienResolu);
     return -1;
   }
@@ -243,7 +258,7 @@ int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
       "\n*******Le modele est un FLCP\n*******La methode utilisee est la classique augmentee\n");
   std::optional<ProblemeLCP> p = lireProblemeLCP(out, flux, facon(reglages));
   fichier.reset();
-  if (!p || !tientEnMemoire(out, valeursDeTravailLCP(p->n))) {
+  if (!p || !tientEnMemoire(out, valeursDeTravailLCP(p->n), reglages)) {
     signalerSansFichiers(out, reglages, kRienResolu);
     return -1;
   }

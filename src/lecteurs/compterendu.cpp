@@ -294,6 +294,17 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
     out_.formateMessage("Nombre d'ensembles convexes maximaux : %zu\n", e.ensembles.size());
   if (e.interrompue && e.interruption && e.interruption->cause != CauseArret::Limite)
     avertirRechercheInterrompue(out_, *e.interruption, Trouvailles::Equilibres, k);
+  else if (e.ensemblesIncomplets && e.interruption)
+    avertirInterruption(
+        out_, "recherche des ensembles convexes arretee", *e.interruption,
+        e.ensembles.size() == 1
+            ? std::string(traduire(out_.langue(),
+                                   " : tous les equilibres extremes sont listes, mais seulement "
+                                   "l'ensemble trouve jusque-la, d'autres peuvent manquer"))
+            : formater(out_.langue(),
+                       " : tous les equilibres extremes sont listes, mais seulement les %zu "
+                       "ensembles trouves jusque-la, d'autres peuvent manquer",
+                       e.ensembles.size()));
   else if (e.interrompue && e.interruption)
     avertirInterruption(
         out_, "recherche arretee", *e.interruption,
@@ -363,7 +374,7 @@ void CompteRenduDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s)
                      : "Toute combinaison convexe des solutions d'un meme ensemble, plus toute "
                        "combinaison a coefficients positifs de ses directions, est aussi une "
                        "solution : il y en a une infinite\n");
-  } else if (s.solutions.size() > 1) {
+  } else if (s.solutions.size() > 1 && !s.interrompue) {
     out_.message(
         "\nLes solutions sont isolees : aucun point entre deux d'entre elles n'est une "
         "solution\n");
@@ -382,6 +393,11 @@ void CompteRenduDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s)
         "unique, pour tout q\n");
   else if (s.pMatrice == PMatrice::Non)
     out_.message("M n'est pas une P-matrice (un de ses mineurs principaux n'est pas positif)\n");
+  else if (s.pMatrice == PMatrice::Interrompue)
+    out_.message("Le test de P-matrice n'a pas ete termine : la limite l'a arrete\n");
+  else if (s.interrompue)
+    out_.message(
+        "Le test de P-matrice n'a pas ete fait : la limite a arrete la recherche avant lui\n");
   if (k == 0 && !s.interrompue) {
     out_.message("Aucune solution : q n'est dans aucun des cones complementaires\n");
     if (const int i = s.ligneSansSolution; i >= 0)

@@ -38,13 +38,20 @@ std::string secondes(double s) {
 
 }  // namespace
 
+long long memoireParDefaut(double tenus, double disponibles, double physique) {
+  const double octets = disponibles > 0 ? tenus + kPartDuDisponible * disponibles
+                                        : kPartDeLaMemoire * physique;
+  // At least one Mo, since 0 would lift the bound.
+  return octets > 0 ? std::max(1LL, static_cast<long long>(octets / 1048576.0)) : 0;
+}
+
 Limites limitesDe(const Reglages& r) {
   Limites l = r.limites;
   // A path without a pivot limit can cycle: the time bound stops it.
   const bool sansLimiteDePivots = l.pivots == 0 && r.regle == RegleDePivot::PlusBasse;
   if (l.secondes < 0) l.secondes = r.tous || r.exact || sansLimiteDePivots ? kSecondesParDefaut : 0;
   if (l.memoireMo < 0)
-    l.memoireMo = static_cast<long long>(kPartDeLaMemoire * memoirePhysique() / 1048576.0);
+    l.memoireMo = memoireParDefaut(memoireDuProcessus(), memoireDisponible(), memoirePhysique());
   return l;
 }
 
@@ -85,9 +92,28 @@ void GardeDe<Nombre>::controlerTempsEtMemoire() {
     arreter("--max-seconds", secondes(limites_.secondes) + " s de calcul");
   if (limites_.memoireMo > 0 && instant - controleMemoire_ >= kIntervalleMemoire) {
     controleMemoire_ = instant;
-    if (memoireDuProcessus() >= static_cast<double>(limites_.memoireMo) * 1048576.0)
+    if (auDelaDeLaMemoire(0))
       arreter("--max-memory", std::to_string(limites_.memoireMo) + " Mo de memoire");
   }
+}
+
+template <class Nombre>
+bool GardeDe<Nombre>::auDelaDeLaMemoire(double octets) const {
+  return memoireDuProcessus() + octets >= static_cast<double>(limites_.memoireMo) * 1048576.0;
+}
+
+template <class Nombre>
+void GardeDe<Nombre>::avantAllocation(double octets) {
+  if (limites_.memoireMo > 0 && auDelaDeLaMemoire(octets))
+    arreter("--max-memory", std::to_string(limites_.memoireMo) + " Mo de memoire");
+}
+
+template <class Nombre>
+void GardeDe<Nombre>::etapeEnsembles(long long ensembles) {
+  if (limites_.ensembles > 0 && ensembles > limites_.ensembles)
+    arreter("--max-sets", std::to_string(limites_.ensembles) +
+                              (limites_.ensembles == 1 ? " ensemble" : " ensembles"));
+  controlerTempsEtMemoire();
 }
 
 template <class Nombre>

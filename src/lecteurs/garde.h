@@ -14,26 +14,37 @@ namespace lemke {
 
 // The limits of the run that `r` describes, each default resolved: the time
 // bound only for a search of every equilibrium or exact numbers, the memory
-// bound from the machine's memory. 0 is no limit.
+// bound from what the process holds and what is available now
+// (memoireParDefaut). 0 is no limit.
 Limites limitesDe(const Reglages& r);
+
+// The default bound of memory in Mo, for a process that holds `tenus`
+// bytes where `disponibles` more are available and the machine has
+// `physique` (0: unknown): `tenus` plus kPartDuDisponible of `disponibles`;
+// when they are unknown, kPartDeLaMemoire of `physique`; 0 (no limit) when
+// that is unknown too.
+long long memoireParDefaut(double tenus, double disponibles, double physique);
 
 // Asks the run to stop once it has followed limites.chemins paths or found
 // limites.equilibres equilibria (checked at each path's end and at each
-// vertex of the enumeration), or when, after a pivot or a vertex, it has run
-// limites.secondes seconds, held limites.memoireMo Mo (checked at the first
-// pivot, then at most every kIntervalleMemoire seconds; also while the
-// search for every solution of an LCP runs) or, in exact numbers, made a
-// number of more than limites.chiffres digits in the pivot's row or in q. A
-// bound of 0 is not checked. It also asks the run to stop, at every one of
-// those checks and whenever the run asks (arretDemande), once a signal has
-// come (limites.signal, else signaux.h), so that SIGINT and SIGTERM stop a
-// run where a bound would; and once the run's output has failed (a full
-// device, a closed pipe), since nothing more of it would be read.
+// vertex of the enumeration), or found more than limites.ensembles maximal
+// convex sets, or when, after a pivot, a vertex, a set or a step of a
+// search, it has run limites.secondes seconds, held limites.memoireMo Mo
+// (checked at the first of them, then at most every kIntervalleMemoire
+// seconds; also while the search for every solution of an LCP runs, and
+// before each large allocation, with what it will take) or, in exact
+// numbers, made a number of more than limites.chiffres digits in the
+// pivot's row or in q. A bound of 0 is not checked. It also asks the run to
+// stop, at every one of those checks and whenever the run asks
+// (arretDemande), once a signal has come (limites.signal, else signaux.h),
+// so that SIGINT and SIGTERM stop a run where a bound would; and once the
+// run's output has failed (a full device, a closed pipe), since nothing
+// more of it would be read.
 template <class Nombre>
 class GardeDe : public LecteurDe<Nombre> {
  public:
   using typename LecteurDe<Nombre>::Systeme;
-  static constexpr double kIntervalleMemoire = 0.05;
+  static constexpr double kIntervalleMemoire = 0.01;
 
   // Watches from now on, within `limites` (resolved, as limitesDe gives
   // them), the run writing to `sortie` (not owned; none: not watched).
@@ -43,6 +54,8 @@ class GardeDe : public LecteurDe<Nombre> {
   void finChemin(const Chemin& c) override;
   void rechercheDeSolutions() override { controlerTempsEtMemoire(); }
   void etapeEnumeration(long long equilibres) override;
+  void etapeEnsembles(long long ensembles) override;
+  void avantAllocation(double octets) override;
   bool arretDemande() const override {
     return interruption_.has_value() || signal() != 0 || (sortie_ && sortie_->echec());
   }
@@ -59,6 +72,8 @@ class GardeDe : public LecteurDe<Nombre> {
  private:
   void arreter(const char* option, const std::string& seuil);
   void controlerTempsEtMemoire();
+  // Whether the process, holding `octets` more, would pass the memory bound.
+  bool auDelaDeLaMemoire(double octets) const;
   // The time now, by the bounds' clock, in seconds.
   double maintenant() const;
   // The signal that has come, 0 while none has.

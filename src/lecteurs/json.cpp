@@ -216,6 +216,7 @@ void JsonDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
             ",\"reached\":" + std::to_string(e.atteints()) +
             ",\"complete\":" + (e.complet ? "true" : "false") +
             (e.complet ? ",\"convex_sets\":" + std::to_string(e.ensembles.size()) : std::string()) +
+            (e.ensemblesIncomplets ? ",\"convex_sets_complete\":false" : "") +
             limite(e.interruption) + "}\n";
 }
 

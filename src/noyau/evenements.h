@@ -74,6 +74,15 @@ class LecteurDe {
   // The enumeration of every extreme equilibrium, after the paths, has
   // visited one more vertex and found `equilibres` equilibria so far.
   virtual void etapeEnumeration(long long /*equilibres*/) {}
+  // The search for the maximal convex sets of equilibria, after the
+  // enumeration, has found `ensembles` sets (the one it is about to keep
+  // included); it also tells, every so often between two, the number kept.
+  virtual void etapeEnsembles(long long /*ensembles*/) {}
+  // The run is about to take about `octets` bytes more at once (a tableau,
+  // a store of a search): a reader that keeps a bound of memory asks it to
+  // stop (arretDemande) when they would pass the bound, and the run then
+  // does not take them.
+  virtual void avantAllocation(double /*octets*/) {}
 
   // The answer.
   virtual void reponseLCP(const ReponseLCPDe<Nombre>& /*r*/) {}
@@ -89,8 +98,10 @@ class LecteurDe {
 
   // Whether the reader asks the run to stop: the methods ask before each
   // loop pivot (and end Interrompu), the search before each path, the
-  // search for every solution of an LCP every so often, the enumeration
-  // after each vertex.
+  // search for every solution of an LCP every so often (its convex sets and
+  // its P-matrix check too), the enumeration after each vertex, the search
+  // for the convex sets at each set and every so often, a run before a
+  // large allocation.
   virtual bool arretDemande() const { return false; }
 
   // What the reader reads of the system (everything unless it says less).
@@ -131,6 +142,8 @@ class GroupeDeLecteursDe : public LecteurDe<Nombre> {
   }
   void finChemin(const Chemin& c) override { tous(&T::finChemin, c); }
   void etapeEnumeration(long long equilibres) override { tous(&T::etapeEnumeration, equilibres); }
+  void etapeEnsembles(long long ensembles) override { tous(&T::etapeEnsembles, ensembles); }
+  void avantAllocation(double octets) override { tous(&T::avantAllocation, octets); }
   void reponseLCP(const ReponseLCPDe<Nombre>& r) override { tous(&T::reponseLCP, r); }
   void reponseJeu(const ReponseJeuDe<Nombre>& r) override { tous(&T::reponseJeu, r); }
   void reponseTous(const EquilibresDe<Nombre>& e) override { tous(&T::reponseTous, e); }

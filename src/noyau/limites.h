@@ -1,7 +1,8 @@
 // The bounds a user sets on a run, so that it stays within what a laptop
 // has: the paths and the equilibria of the search for every equilibrium,
-// the time, the memory, and the digits of an exact number. 0 is no limit.
-// The run polls with them whether a signal asks it to stop.
+// the maximal convex sets it lists, the time, the memory, and the digits of
+// an exact number. 0 is no limit. The run polls with them whether a signal
+// asks it to stop.
 #pragma once
 
 namespace lemke {
@@ -11,7 +12,14 @@ inline constexpr long long kCheminsParDefaut = 10000;
 inline constexpr long long kEquilibresParDefaut = 1000;
 inline constexpr double kSecondesParDefaut = 60;
 inline constexpr long long kChiffresParDefaut = 100000;
-// The share of the machine's memory a run may take by default.
+inline constexpr long long kEnsemblesParDefaut = 10000;
+// The share of the memory available at the start (plateforme.h:
+// memoireDisponible) that a run may take by default, above what it holds
+// then: the margin leaves room for what the run takes between two checks
+// and for the other processes.
+inline constexpr double kPartDuDisponible = 0.7;
+// The share of the machine's memory a run may take by default when what is
+// available cannot be told.
 inline constexpr double kPartDeLaMemoire = 0.5;
 // The largest order of an LCP whose every solution --all lists (solutions.h).
 inline constexpr int kOrdreToutesSolutions = 16;
@@ -21,6 +29,8 @@ struct Limites {
   long long chemins = kCheminsParDefaut;
   // --max-equilibria: the equilibria it keeps.
   long long equilibres = kEquilibresParDefaut;
+  // --max-sets: the maximal convex sets of equilibria it lists.
+  long long ensembles = kEnsemblesParDefaut;
   // --max-seconds: the time of the run; below 0, the default: kSecondesParDefaut
   // for a search of every equilibrium or exact numbers, none otherwise (the
   // pivot limit already bounds a run in doubles).
@@ -29,8 +39,10 @@ struct Limites {
   // exact number.
   long long chiffres = kChiffresParDefaut;
   // --max-memory: the memory of the process in Mo (1 048 576 bytes); below
-  // 0, the default: kPartDeLaMemoire of the machine's (none when it cannot
-  // be told).
+  // 0, the default: what the process holds at the start plus
+  // kPartDuDisponible of what is available then, else kPartDeLaMemoire of
+  // the machine's (none when neither can be told). Checked every so often
+  // and before each large allocation.
   long long memoireMo = -1;
   // --max-pivots: the pivots of one path under the plain rule; below 0, the
   // default (limitePivots, regles.h); 0, none (the time bound then applies

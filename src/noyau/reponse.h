@@ -96,6 +96,9 @@ struct EquilibresDe {
   // indices of its extreme equilibria in `equilibres`.
   bool complet = false;
   std::vector<std::vector<int>> ensembles;
+  // Whether a limit stopped the search for the sets (`complet` and
+  // `interrompue` then set too): `ensembles` holds those found before.
+  bool ensemblesIncomplets = false;
   // How many of the equilibria some path reaches.
   std::size_t atteints() const {
     std::size_t n = 0;
@@ -126,8 +129,9 @@ struct EnsembleDeSolutions {
 };
 
 // Whether M is a P-matrix (every principal minor positive), or whether
-// that was not checked (M too large for its 2^n minors).
-enum class PMatrice { Oui, Non, NonVerifiee };
+// that was not checked (M too large for its 2^n minors, or a limit stopped
+// the search before the check), or a limit stopped the check itself.
+enum class PMatrice { Oui, Non, NonVerifiee, Interrompue };
 
 // Every solution of an LCP: its extreme solutions (the complementary
 // vertices of {(w, z) >= 0 : w - M z = q}), each once; the extreme

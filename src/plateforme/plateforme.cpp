@@ -1,7 +1,11 @@
 #include "plateforme.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -73,6 +77,121 @@ double memoirePhysique() {
   const long pages = sysconf(_SC_PHYS_PAGES);
   const long page = sysconf(_SC_PAGE_SIZE);
   return pages > 0 && page > 0 ? static_cast<double>(pages) * static_cast<double>(page) : 0.0;
+#endif
+}
+
+#if defined(__linux__)
+namespace {
+
+// The first number of the file `chemin` (a control group's limit or usage),
+// or -1 when it cannot be read or holds none (cgroup v2 writes "max").
+double premierNombre(const std::string& chemin) {
+  std::FILE* f = std::fopen(chemin.c_str(), "r");
+  if (!f) return -1;
+  unsigned long long v = 0;
+  const bool lu = std::fscanf(f, "%llu", &v) == 1;
+  std::fclose(f);
+  return lu ? static_cast<double>(v) : -1;
+}
+
+// The value in bytes of the line of /proc/meminfo that begins with `cle`
+// ("MemAvailable:"), or -1.
+double valeurDeMeminfo(const char* cle) {
+  std::FILE* f = std::fopen("/proc/meminfo", "r");
+  if (!f) return -1;
+  char ligne[256];
+  double v = -1;
+  const std::size_t n = std::strlen(cle);
+  while (std::fgets(ligne, sizeof ligne, f))
+    if (std::strncmp(ligne, cle, n) == 0) {
+      v = std::strtod(ligne + n, nullptr) * 1024.0;  // kB
+      break;
+    }
+  std::fclose(f);
+  return v;
+}
+
+// What the control group `groupe` (a path of /proc/self/cgroup) and each
+// group above it still allow under `racine`, the hierarchy's mount: the
+// least of `limite` minus `usage` (the names of their files), or -1 when
+// none of them has a limit.
+double resteDesGroupes(const std::string& racine, std::string groupe, const char* limite,
+                       const char* usage) {
+  double reste = -1;
+  for (;;) {
+    const std::string dossier = racine + (groupe == "/" ? "" : groupe) + "/";
+    const double l = premierNombre(dossier + limite);
+    // v1 writes its "no limit" as the largest page-aligned number.
+    if (l >= 0 && l < 1e18) {
+      const double u = std::max(0.0, premierNombre(dossier + usage));
+      reste = reste < 0 ? std::max(0.0, l - u) : std::min(reste, std::max(0.0, l - u));
+    }
+    if (groupe.empty() || groupe == "/") break;
+    const std::size_t barre = groupe.rfind('/');
+    groupe = barre == 0 || barre == std::string::npos ? "/" : groupe.substr(0, barre);
+  }
+  return reste;
+}
+
+// What the process's control groups still allow (v2, then v1's memory
+// controller), or -1 when they set no limit.
+double resteDuGroupe() {
+  std::FILE* f = std::fopen("/proc/self/cgroup", "r");
+  if (!f) return -1;
+  double reste = -1;
+  const auto garder = [&reste](double r) {
+    if (r >= 0) reste = reste < 0 ? r : std::min(reste, r);
+  };
+  char ligne[4096];
+  while (std::fgets(ligne, sizeof ligne, f)) {
+    std::string l(ligne);
+    if (!l.empty() && l.back() == '\n') l.pop_back();
+    const std::size_t a = l.find(':'), b = a == std::string::npos ? a : l.find(':', a + 1);
+    if (b == std::string::npos) continue;
+    const std::string controleurs = l.substr(a + 1, b - a - 1), groupe = l.substr(b + 1);
+    if (l.compare(0, a, "0") == 0 && controleurs.empty()) {
+      garder(resteDesGroupes("/sys/fs/cgroup", groupe, "memory.max", "memory.current"));
+      garder(resteDesGroupes("/sys/fs/cgroup/unified", groupe, "memory.max", "memory.current"));
+    } else if (("," + controleurs + ",").find(",memory,") != std::string::npos) {
+      garder(resteDesGroupes("/sys/fs/cgroup/memory", groupe, "memory.limit_in_bytes",
+                             "memory.usage_in_bytes"));
+    }
+  }
+  std::fclose(f);
+  return reste;
+}
+
+// What the address-space limit leaves the process to map, or -1 when there
+// is none.
+double resteDeLEspaceDAdresses() {
+  struct rlimit limite {};
+  if (getrlimit(RLIMIT_AS, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY) return -1;
+  long total = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld", &total) != 1) total = 0;
+    std::fclose(statm);
+  }
+  const long page = sysconf(_SC_PAGE_SIZE);
+  const double prises = page > 0 ? static_cast<double>(total) * static_cast<double>(page) : 0;
+  return std::max(0.0, static_cast<double>(limite.rlim_cur) - prises);
+}
+
+}  // namespace
+#endif
+
+double memoireDisponible() {
+#if defined(_WIN32)
+  MEMORYSTATUSEX etat{};
+  etat.dwLength = sizeof etat;
+  return GlobalMemoryStatusEx(&etat) ? static_cast<double>(etat.ullAvailPhys) : 0.0;
+#elif defined(__linux__)
+  double reste = -1;
+  for (const double r :
+       {valeurDeMeminfo("MemAvailable:"), resteDuGroupe(), resteDeLEspaceDAdresses()})
+    if (r >= 0) reste = reste < 0 ? r : std::min(reste, r);
+  return reste < 0 ? 0.0 : std::max(reste, 1.0);
+#else
+  return 0.0;  // unknown here: the callers fall back on the physical memory
 #endif
 }
 

@@ -21,6 +21,14 @@ bool estUnDossier(std::FILE* fichier);
 // The machine's physical memory in bytes (0 when it cannot be told).
 double memoirePhysique();
 
+// The memory the process may still take, in bytes: the least of what the
+// machine has available (Linux: MemAvailable; Windows: the physical memory
+// available), what its control group still allows (cgroup v2's memory.max
+// minus memory.current, v1's memory.limit_in_bytes minus its usage, for its
+// group and each one above it) and what its address-space limit (RLIMIT_AS)
+// leaves to map. 0 when none of them can be told.
+double memoireDisponible();
+
 // The memory the process holds, in bytes: its resident set (on Windows its
 // working set); where the system tells only the peak (macOS), the peak. 0
 // when it cannot be told.

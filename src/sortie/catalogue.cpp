@@ -116,10 +116,19 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      "limite)\n",
      "      --max-digits D with --exact: at most D digits per number (default 100000; 0: no "
      "limit)\n"},
-    {"      --max-memory MO au plus MO mega-octets de memoire (defaut la moitie de celle de la\n   "
-     "                 machine ; 0 : sans limite)\n",
-     "      --max-memory MB at most MB megabytes of memory (default half of the machine's;\n       "
-     "             0: no limit)\n"},
+    {"      --max-memory MO au plus MO mega-octets de memoire (defaut celle que le processus tient\n"
+     "                    au depart plus 70 % de la memoire encore disponible, la moindre de\n"
+     "                    celle de la machine, de son groupe de controle et de l'espace\n"
+     "                    d'adresses ; sinon la moitie de celle de la machine ; 0 : sans limite)\n",
+     "      --max-memory MB at most MB megabytes of memory (default what the process holds at\n"
+     "                    the start plus 70 % of the memory still available, the least of the\n"
+     "                    machine's, its control group's and its address space's; otherwise\n"
+     "                    half of the machine's; 0: no limit)\n"},
+    {"      --max-sets N  jeu avec --all : au plus N ensembles convexes maximaux listes (defaut "
+     "10000 ;\n"
+     "                    0 : sans limite)\n",
+     "      --max-sets N  game with --all: at most N maximal convex sets listed (default 10000;\n"
+     "                    0: no limit)\n"},
     {"      --no-meter    pas de ligne d'avancement sur la sortie d'erreur (qui n'en a que si\n    "
      "                c'est un terminal et que la resolution dure)\n",
      "      --no-meter    no progress line on standard error (which has one only when it is\n      "
@@ -686,6 +695,21 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      "missing\n"},
     // The output that cannot be written (standard error).
     {"la sortie standard ne peut etre ecrite : %s\n", "standard output cannot be written: %s\n"},
+    {" ensemble", " set"},
+    {" ensembles", " sets"},
+    {"recherche des ensembles convexes arretee", "search for the convex sets stopped"},
+    {" : tous les equilibres extremes sont listes, mais seulement l'ensemble trouve jusque-la, "
+     "d'autres peuvent manquer",
+     ": every extreme equilibrium is listed, but only the set found so far, others may be "
+     "missing"},
+    {" : tous les equilibres extremes sont listes, mais seulement les %zu ensembles trouves "
+     "jusque-la, d'autres peuvent manquer",
+     ": every extreme equilibrium is listed, but only the %zu sets found so far, others may be "
+     "missing"},
+    {"Le test de P-matrice n'a pas ete termine : la limite l'a arrete\n",
+     "The P-matrix test was not finished: the limit stopped it\n"},
+    {"Le test de P-matrice n'a pas ete fait : la limite a arrete la recherche avant lui\n",
+     "The P-matrix test was not done: the limit stopped the search before it\n"},
 
     // Files written beside the trace.
     {"le fichier %s ne peut etre ecrit : %s\n", "the file %s cannot be written: %s\n"},
