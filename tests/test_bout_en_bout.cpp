@@ -78,6 +78,12 @@ const Cas kCas[] = {
     {.nom = "flcp_tous_image", .statut = 0, .options = {"--all", "-q", "--svg", "x.svg"}},
     // Beyond the largest order, refused once read.
     {.nom = "flcp_tous_trop_grand", .statut = kStatutLigneDeCommande, .options = {"--all"}},
+    // A search stopped by the memory bound at its first step: the line that
+    // the P-matrix test was not done, then the bound's.
+    {.nom = "flcp_tous_memoire", .statut = 0, .options = {"--all", "-q", "--max-memory", "1"}},
+    // The identity game of order 3 has 7 convex sets: --max-sets 2 lists
+    // every equilibrium, the first 2 sets found, and says so.
+    {.nom = "bimatrix_tous_max_sets", .statut = 0, .options = {"--all", "-q", "--max-sets", "2"}},
     // A game that says its matrices are payoffs: the line of --gains.
     {.nom = "bimatrix_gains", .statut = 0},
     // Its list of every equilibrium: the expected payoffs, not the losses.

@@ -7,20 +7,29 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <poll.h>
+#include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "aide.h"
 #include "avancement.h"
 #include "doute.h"
+#include "ensembles.h"
+#include "garde.h"
 #include "limites.h"
+#include "plateforme.h"
 
 namespace {
 
@@ -55,6 +64,8 @@ struct CasBorne {
 };
 
 const std::string kId6 = jeuIdentite(6);
+// 7 extreme equilibria, 7 maximal convex sets.
+const std::string kId3 = jeuIdentite(3);
 const std::string kMixte = lire(cheminExemple("game-3x3-mixed"));
 const std::string kLcp = lire(cheminExemple("flcp-walkthrough"));
 const std::string kLcpSansPivot = lire(cheminExemple("flcp-no-pivot-needed"));
@@ -222,11 +233,11 @@ TEST(Bornes, NeChangentRienSousLeurSeuil) {
       const Execution defaut = lancer(probleme, regler);
       const Execution sans = lancer(probleme, [&](Reglages& r) {
         regler(r);
-        r.limites = Limites{0, 0, 0, 0, 0};
+        r.limites = Limites{0, 0, 0, 0, 0, 0};
       });
       const Execution larges = lancer(probleme, [&](Reglages& r) {
         regler(r);
-        r.limites = Limites{1000000, 1000000, 3600, 10000000, 1000000};
+        r.limites = Limites{1000000, 1000000, 3600, 10000000, 1000000, 1000000};
       });
       EXPECT_EQ(sans.sortie, defaut.sortie) << nom << " variante " << variante;
       EXPECT_EQ(larges.sortie, defaut.sortie) << nom << " variante " << variante;
@@ -263,6 +274,16 @@ TEST(Bornes, LeJsonDitLArretEtLaBorne) {
        R"({"event":"path-end","path":1,"ending":"interrupted","pivots":2})"
        "\n"
        R"({"event":"end","ending":"interrupted","equilibria":0,"paths":1,"reached":0,"complete":false,"limit":"--max-seconds"})"},
+      // The sets stopped: every equilibrium, the sets found, and that they
+      // are not all.
+      {kId3,
+       [](Reglages& r) {
+         r.tous = true;
+         r.limites.ensembles = 1;
+       },
+       R"({"event":"convex-set","number":1,"equilibria":[5]})"
+       "\n"
+       R"({"event":"end","ending":"interrupted","equilibria":7,"paths":54,"reached":7,"complete":true,"convex_sets":1,"convex_sets_complete":false,"limit":"--max-sets"})"},
   };
   for (const Cas& c : cas) {
     DossierTemporaire dossier;
@@ -310,8 +331,11 @@ const CasValeur kValeurs[] = {
      {"--max-seconds", "1e3"},
      "lemke : --max-seconds attend un nombre de secondes positif ou nul, pas 1e3 ; voir lemke "
      "--help\n"},
+    {"ensembles_negatif",
+     {"--max-sets", "-2"},
+     "lemke : --max-sets attend un entier positif ou nul, pas -2 ; voir lemke --help\n"},
     {"decimal", {"--max-seconds", "0.5"}, ""},
-    {"zero", {"--max-paths=0", "--max-memory", "0", "--no-meter"}, ""},
+    {"zero", {"--max-paths=0", "--max-memory", "0", "--max-sets=0", "--no-meter"}, ""},
 };
 
 class ValeursDesBornes : public ::testing::TestWithParam<CasValeur> {};
@@ -349,6 +373,259 @@ TEST(ValeursDesBornes, LAideDonneChaqueDefaut) {
     EXPECT_THAT(aide, HasSubstr(attendu));
   EXPECT_EQ(kPartDeLaMemoire, 0.5);   // "la moitie"
   EXPECT_EQ(kPartDuDisponible, 0.7);  // "70 %"
+}
+
+// ------------------------------------- the search for the convex sets
+
+// --max-sets N lists every equilibrium and at most N sets: a search that
+// finds an (N+1)-th stops with the line; one that has exactly N is whole.
+struct CasEnsembles {
+  const char* nom;
+  long long borne;
+  std::size_t ensembles;  // the sets listed
+  std::string ligne;      // the warning line, without its prefix; empty for none
+};
+
+const CasEnsembles kEnsembles[] = {
+    {"un", 1, 1,
+     "recherche des ensembles convexes arretee par la limite --max-sets (1 ensemble) : tous les "
+     "equilibres extremes sont listes, mais seulement l'ensemble trouve jusque-la, d'autres "
+     "peuvent manquer ; --max-sets 0 leve la limite"},
+    {"six", 6, 6,
+     "recherche des ensembles convexes arretee par la limite --max-sets (6 ensembles) : tous les "
+     "equilibres extremes sont listes, mais seulement les 6 ensembles trouves jusque-la, "
+     "d'autres peuvent manquer ; --max-sets 0 leve la limite"},
+    {"juste", 7, 7, ""},
+    {"sans_limite", 0, 7, ""},
+};
+
+class BorneDesEnsembles : public ::testing::TestWithParam<CasEnsembles> {};
+
+TEST_P(BorneDesEnsembles, ListeTousLesEquilibresEtAuPlusNEnsembles) {
+  const CasEnsembles& c = GetParam();
+  const auto regler = [&](Reglages& r) {
+    r.tous = true;
+    r.limites.ensembles = c.borne;
+  };
+  const Execution e = lancer(kId3, regler);
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(compter(e.sortie, "\nEquilibre "), 7u);
+  EXPECT_EQ(compter(e.sortie, "\nEnsemble "), c.ensembles) << e.sortie;
+  EXPECT_THAT(e.sortie, HasSubstr("Nombre d'equilibres extremes : 7\n"));
+  if (c.ligne.empty()) {
+    EXPECT_THAT(avertissements(e.sortie), ::testing::IsEmpty());
+    EXPECT_EQ(e.sortie, lancer(kId3, [](Reglages& r) { r.tous = true; }).sortie);
+  } else {
+    EXPECT_EQ(avertissements(e.sortie),
+              std::vector<std::string>{std::string(kPrefixeAttention) + c.ligne});
+    EXPECT_THAT(e.sortie,
+                HasSubstr("Nombre d'ensembles convexes maximaux : " + std::to_string(c.ensembles) +
+                          " (liste peut-etre incomplete)\n"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BorneDesEnsembles, ::testing::ValuesIn(kEnsembles),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+// The maximal bicliques of a bipartite graph by brute force: for every
+// non-empty set S of player 1's strategies, Y the partners common to all of
+// S and X those partners of all of Y; each (X, Y) with Y not empty once.
+std::set<std::vector<int>> bicliquesParForceBrute(const std::vector<std::pair<int, int>>& paires,
+                                                  int n1) {
+  std::set<std::vector<int>> ensembles;
+  const auto relies = [&](int x, int y) {
+    return std::find(paires.begin(), paires.end(), std::pair{x, y}) != paires.end();
+  };
+  for (unsigned S = 1; S < (1u << n1); ++S) {
+    std::vector<int> Y;
+    for (const auto& [x, y] : paires)
+      if (std::find(Y.begin(), Y.end(), y) == Y.end()) {
+        bool commun = true;
+        for (int a = 0; a < n1; ++a)
+          if ((S >> a & 1) && !relies(a, y)) commun = false;
+        if (commun) Y.push_back(y);
+      }
+    if (Y.empty()) continue;
+    std::vector<int> ensemble;
+    for (std::size_t p = 0; p < paires.size(); ++p) {
+      const auto [a, b] = paires[p];
+      bool tousY = std::find(Y.begin(), Y.end(), b) != Y.end();
+      for (int y : Y) tousY = tousY && relies(a, y);
+      if (tousY) ensemble.push_back(static_cast<int>(p));
+    }
+    ensembles.insert(ensemble);
+  }
+  return ensembles;
+}
+
+// On random bipartite graphs of up to 9 × 70 strategies (the bit sets of
+// player 2's over more than one word), the search finds the brute force's
+// sets, each once; a stop asked at its k-th question keeps the sets found
+// before it, every one a set of the whole list.
+TEST(EnsemblesConvexes, SontLesBicliquesMaximalesEtSArretentQuandOnLeDemande) {
+  std::mt19937 alea(12345);
+  for (int essai = 0; essai < 200; ++essai) {
+    const int n1 = 1 + static_cast<int>(alea() % 9);
+    const int n2 = 1 + static_cast<int>(alea() % (essai % 4 == 0 ? 70 : 8));
+    const unsigned densite = 1 + alea() % 9;
+    std::vector<std::pair<int, int>> paires;
+    for (int x = 0; x < n1; ++x) {
+      paires.emplace_back(x, static_cast<int>(alea() % n2));  // each strategy in one at least
+      for (int y = 0; y < n2; ++y)
+        if (alea() % 10 < densite && paires.back() != std::pair{x, y}) paires.emplace_back(x, y);
+    }
+    const std::set<std::vector<int>> attendus = bicliquesParForceBrute(paires, n1);
+    const EnsemblesConvexes tous = ensemblesConvexes(paires);
+    ASSERT_TRUE(tous.complet);
+    EXPECT_EQ(std::set<std::vector<int>>(tous.ensembles.begin(), tous.ensembles.end()), attendus)
+        << "essai " << essai;
+    EXPECT_EQ(tous.ensembles.size(), attendus.size()) << "a set found twice, essai " << essai;
+    EXPECT_TRUE(std::is_sorted(tous.ensembles.begin(), tous.ensembles.end()));
+    long long questions = 0;
+    const long long arret = 1 + static_cast<long long>(alea() % (attendus.size() + 1));
+    const EnsemblesConvexes coupe =
+        ensemblesConvexes(paires, [&](long long) { return ++questions >= arret; });
+    EXPECT_EQ(coupe.complet, questions < arret);
+    EXPECT_LT(coupe.ensembles.size(), static_cast<std::size_t>(arret));
+    for (const std::vector<int>& e : coupe.ensembles) EXPECT_TRUE(attendus.count(e));
+  }
+}
+
+// The search asks between two sets too, not only at each: on the 16 × 16
+// "crown" (x and y joined unless x = y), whose 2^16 - 2 sets are the pairs
+// (S, the complement of S), it asks more often than it finds a set.
+TEST(EnsemblesConvexes, DemandentEntreDeuxEnsembles) {
+  std::vector<std::pair<int, int>> paires;
+  for (int x = 0; x < 16; ++x)
+    for (int y = 0; y < 16; ++y)
+      if (x != y) paires.emplace_back(x, y);
+  long long questions = 0;
+  const EnsemblesConvexes tous = ensemblesConvexes(paires, [&](long long) {
+    ++questions;
+    return false;
+  });
+  EXPECT_EQ(tous.ensembles.size(), 65534u);
+  EXPECT_GT(questions, static_cast<long long>(tous.ensembles.size()));
+}
+
+// ---------------------------------------------------- the watch itself
+
+// The watch's own checks, with the bounds' clock moving by a second a
+// reading: a set beyond --max-sets, the time at a set, and an allocation
+// that would pass the memory bound (or not).
+TEST(Garde, EnsemblesTempsEtAllocations) {
+  struct Cas {
+    const char* nom;
+    Limites limites;
+    std::function<void(GardeDe<double>&)> etape;
+    std::optional<std::string> option;  // the bound that stops, or none
+  };
+  const auto limites = [](long long ensembles, double secondes, long long memoireMo) {
+    Limites l;
+    l.ensembles = ensembles;
+    l.secondes = secondes;
+    l.memoireMo = memoireMo;
+    l.horloge = horlogeDUneSecondeParLecture;
+    return l;
+  };
+  const Cas cas[] = {
+      {"n_ensembles", limites(3, 0, 0), [](GardeDe<double>& g) { g.etapeEnsembles(3); }, {}},
+      {"n_plus_un", limites(3, 0, 0), [](GardeDe<double>& g) { g.etapeEnsembles(4); },
+       "--max-sets"},
+      {"sans_limite",
+       limites(0, 0, 0),
+       [](GardeDe<double>& g) { g.etapeEnsembles(1LL << 40); },
+       {}},
+      {"temps", limites(0, 1e-6, 0), [](GardeDe<double>& g) { g.etapeEnsembles(1); },
+       "--max-seconds"},
+      // A terabyte as the bound: the process holds less, but not twice that.
+      {"allocation_trop_grande", limites(0, 0, 1 << 20),
+       [](GardeDe<double>& g) { g.avantAllocation(2.2e12); }, "--max-memory"},
+      {"allocation_permise",
+       limites(0, 0, 1 << 20),
+       [](GardeDe<double>& g) { g.avantAllocation(1e6); },
+       {}},
+  };
+  for (const Cas& c : cas) {
+    GardeDe<double> garde(c.limites);
+    c.etape(garde);
+    EXPECT_EQ(garde.arretDemande(), c.option.has_value()) << c.nom;
+    if (c.option && garde.interruption()) {
+      EXPECT_EQ(garde.interruption()->option, *c.option) << c.nom;
+    }
+  }
+}
+
+// --------------------------------------------- the default memory bound
+
+// What the process holds plus 70 % of what is available; half the machine's
+// memory when that cannot be told; no bound when neither can; at least 1 Mo.
+TEST(MemoireParDefaut, DuDisponibleSinonDeLaMachine) {
+  constexpr double Mo = 1048576;
+  struct Cas {
+    double tenus, disponibles, physique;
+    long long attendu;
+  };
+  const Cas cas[] = {
+      {100 * Mo, 1000 * Mo, 16000 * Mo, 800},
+      {0, 0, 2000 * Mo, 1000},
+      {0, 0, 0, 0},
+      {0, 1, 0, 1},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(memoireParDefaut(c.tenus, c.disponibles, c.physique), c.attendu)
+        << c.tenus << " " << c.disponibles << " " << c.physique;
+}
+
+// Under an address-space limit (ulimit -v) the memory available is at most
+// what the limit leaves, whatever the machine has: in a child process whose
+// limit is set 64 Mo above what it has mapped.
+TEST(MemoireParDefaut, TientCompteDeLEspaceDAdresses) {
+#if defined(__linux__)
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    long total = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%ld", &total) != 1) total = 0;
+      std::fclose(statm);
+    }
+    const double prises = static_cast<double>(total) * static_cast<double>(sysconf(_SC_PAGE_SIZE));
+    const double marge = 64.0 * 1048576;
+    rlimit limite{};
+    limite.rlim_cur = limite.rlim_max = static_cast<rlim_t>(prises + marge);
+    if (total == 0 || setrlimit(RLIMIT_AS, &limite) != 0) _exit(3);
+    const double disponible = memoireDisponible();
+    _exit(disponible > 0 && disponible <= marge ? 0 : 1);
+  }
+  int statut = 0;
+  ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+  ASSERT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 0);
+#else
+  GTEST_SKIP() << "Linux only";
+#endif
+}
+
+// A problem whose tableau alone would pass the memory bound is refused once
+// read, before it starts: an LCP of order 300 (2 Mo of doubles) under
+// --max-memory 2, which the process's own memory already fills.
+TEST(MemoireParDefaut, UnTableauAuDelaDeLaBorneEstRefuse) {
+  std::string probleme = "#type: flcp\n300\n\nM\n";
+  for (int i = 0; i < 300; ++i)
+    for (int j = 0; j < 300; ++j)
+      probleme += (i == j ? "1" : "0") + std::string(j < 299 ? " " : "\n");
+  probleme += "\nq\n";
+  for (int i = 0; i < 300; ++i) probleme += i < 299 ? "-1 " : "-1\n";
+  const ExecutionProgramme run =
+      lancerProgramme(probleme, {"--no-pause", "-q", "--max-memory", "2"});
+  EXPECT_EQ(run.statut, 255);
+  EXPECT_EQ(run.sortie,
+            "\n*******Le modele est un FLCP\n*******La methode utilisee est la classique "
+            "augmentee\n**Erreur memoire insuffisante pour ce probleme\n**Detail : il faudrait 2 "
+            "Mo de travail pour 0 Mo de memoire\n");
+  // Without the bound the same problem is solved.
+  EXPECT_EQ(lancerProgramme(probleme, {"--no-pause", "-q"}).statut, 0);
 }
 
 // ---------------------------------------------- the line of progress

@@ -13,7 +13,8 @@ its JSON events, its tableaux and its picture.
 Matrices are lists, tuples or numpy arrays of ints, floats, Fractions,
 Decimals or decimal strings. A matrix the program cannot read raises
 ValueError with the program's own message; the bounds are keyword arguments
-(max_seconds, max_paths, max_equilibria, max_digits, max_memory, max_pivots,
+(max_seconds, max_paths, max_equilibria, max_sets, max_digits, max_memory,
+max_pivots,
 threads).
 See docs/python.md.
 """
@@ -37,6 +38,7 @@ _BORNES = {
     "max_seconds": "--max-seconds",
     "max_paths": "--max-paths",
     "max_equilibria": "--max-equilibria",
+    "max_sets": "--max-sets",
     "max_digits": "--max-digits",
     "max_memory": "--max-memory",
     "max_pivots": "--max-pivots",
@@ -440,7 +442,8 @@ def _options(exact=False, lexico=False, payoffs=False, label=None, tous=False):
 def search_all(A, B=None, payoffs=False, exact=True, **bounds):
     """The program's search for every equilibrium of the game (--all): the
     Result of the run, with `equilibria` and `convex_sets`. Raises
-    IncompleteError when a bound stopped the enumeration."""
+    IncompleteError when a bound stopped the enumeration, or the search for
+    the convex sets after it."""
     data, nom = _donnees_jeu(A, B, exact, payoffs)
     r = run(data, _options(exact=exact, payoffs=payoffs, tous=True) + _options_bornes(bounds),
             name=nom)
@@ -448,6 +451,11 @@ def search_all(A, B=None, payoffs=False, exact=True, **bounds):
         limite = r.end.get("limit", "a bound")
         raise IncompleteError(f"the search for every equilibrium was stopped by {limite}: "
                               f"{len(r.equilibria)} equilibria found so far (in .result)", r)
+    if r.end.get("convex_sets_complete") is False:
+        limite = r.end.get("limit", "a bound")
+        raise IncompleteError(f"the search for the convex sets was stopped by {limite}: every "
+                              f"equilibrium and {len(r.convex_sets)} sets found so far "
+                              "(in .result)", r)
     return r
 
 

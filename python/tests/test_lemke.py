@@ -140,6 +140,11 @@ def test_bounds_as_keyword_arguments():
     with pytest.raises(lemke.IncompleteError, match="--max-equilibria") as e:
         lemke.search_all(A, B, max_equilibria=1)
     assert len(e.value.result.equilibria) == 1
+    # The identity game of order 3 has 7 extreme equilibria and 7 convex sets.
+    identite = [[int(i == j) for j in range(3)] for i in range(3)]
+    with pytest.raises(lemke.IncompleteError, match="convex sets was stopped by --max-sets") as e:
+        lemke.search_all(identite, identite, max_sets=2)
+    assert (len(e.value.result.equilibria), len(e.value.result.convex_sets)) == (7, 2)
     r = lemke.lemke_howson(A, B, exact=True, max_seconds=2.5, max_digits=50, threads=2)
     assert r.options[-6:] == ["--max-seconds", "2.5", "--max-digits", "50", "--threads", "2"]
     with pytest.raises(TypeError, match="max_second"):

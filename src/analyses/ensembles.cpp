@@ -29,7 +29,7 @@ bool memesAvant(const Bits& a, const Bits& b, int j) {
 }
 
 // The work between two questions to `arreter` (words of bit sets read).
-constexpr long long kTravailEntreArrets = 1 << 20;
+constexpr long long kTravailEntreArrets = 1 << 16;
 
 // The search: the graph of the pairs, player 1's strategies as the objects
 // and player 2's as the attributes of the closed sets.

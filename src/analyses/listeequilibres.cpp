@@ -60,6 +60,7 @@ void completer(EquilibresDe<Nombre>& e, const MatriceExact& A, const MatriceExac
                const std::vector<StrategiesExactes>* exacts, LecteurDe<Nombre>& lecteur) {
   using Ar = Arithmetique<Nombre>;
   if (e.interrompue) return;
+  lecteur.debutEnumeration();
   lecteur.avantAllocation(octetsDeLEnumeration(static_cast<int>(A.size()),
                                                A.empty() ? 0 : static_cast<int>(A[0].size())));
   if (lecteur.arretDemande()) {

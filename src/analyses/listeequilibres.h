@@ -35,8 +35,9 @@ std::vector<StrategiesExactes> certifierTous(EquilibresDe<Nombre>& e, const Matr
 // path reaches added after the others (with their losses), then the
 // maximal convex sets, and `e.complet` set. `exacts`, when given, holds the
 // exact strategies of the paths' equilibria (certifierTous); else their own
-// numbers stand for them. `lecteur`, the run's readers, is told first what
-// the enumeration takes at its start (avantAllocation), then each step of
+// numbers stand for them. `lecteur`, the run's readers, is told first that
+// the enumeration begins (debutEnumeration) and what it takes at its start
+// (avantAllocation), then each step of
 // the enumeration (etapeEnumeration), and asked whether to stop
 // (arretDemande): a stop, like a search already interrupted, leaves the list
 // incomplete and `e.interrompue` set. The search for the sets tells each set

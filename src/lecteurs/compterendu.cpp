@@ -274,8 +274,12 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
         "--lexico) :\n");
     out_.texte(limites);
   }
+  // The sets that a limit stopped: those found so far.
+  const std::string ensemblesIncomplets(
+      e.ensemblesIncomplets ? traduire(out_.langue(), " (liste peut-etre incomplete)") : "");
   if (e.complet) {
-    out_.message("\n*******Ensembles convexes maximaux d'equilibres*******\n");
+    out_.formateMessage("\n*******Ensembles convexes maximaux d'equilibres%s*******\n",
+                        ensemblesIncomplets.c_str());
     for (std::size_t i = 0; i < e.ensembles.size(); ++i) {
       const std::vector<int>& s = e.ensembles[i];
       std::string ligne = formater(
@@ -291,7 +295,8 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
   out_.formateMessage("Nombre d'equilibres atteints par les chemins : %s\n",
                       std::to_string(e.atteints()).c_str());
   if (e.complet)
-    out_.formateMessage("Nombre d'ensembles convexes maximaux : %zu\n", e.ensembles.size());
+    out_.formateMessage("Nombre d'ensembles convexes maximaux : %zu%s\n", e.ensembles.size(),
+                        ensemblesIncomplets.c_str());
   if (e.interrompue && e.interruption && e.interruption->cause != CauseArret::Limite)
     avertirRechercheInterrompue(out_, *e.interruption, Trouvailles::Equilibres, k);
   else if (e.ensemblesIncomplets && e.interruption)

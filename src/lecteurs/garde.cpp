@@ -145,16 +145,20 @@ void GardeDe<Nombre>::finChemin(const Chemin& c) {
 }
 
 template <class Nombre>
-void GardeDe<Nombre>::etapeEnumeration(long long equilibres) {
+void GardeDe<Nombre>::debutEnumeration() {
   // The enumeration runs only after a whole search: the paths it followed
   // and the equilibria they found, even as many as their bounds allow, do
   // not stop it; it counts its own equilibria.
-  if (!enumeration_) {
-    enumeration_ = true;
-    if (interruption_ &&
-        (interruption_->option == "--max-paths" || interruption_->option == "--max-equilibria"))
-      interruption_.reset();
-  }
+  if (enumeration_) return;
+  enumeration_ = true;
+  if (interruption_ &&
+      (interruption_->option == "--max-paths" || interruption_->option == "--max-equilibria"))
+    interruption_.reset();
+}
+
+template <class Nombre>
+void GardeDe<Nombre>::etapeEnumeration(long long equilibres) {
+  debutEnumeration();
   if (limites_.equilibres > 0 && equilibres >= limites_.equilibres)
     arreter("--max-equilibria", std::to_string(limites_.equilibres) +
                                     (limites_.equilibres == 1 ? " equilibre" : " equilibres"));

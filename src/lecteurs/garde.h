@@ -53,6 +53,7 @@ class GardeDe : public LecteurDe<Nombre> {
   void apresPivot(const Systeme& s, const Pivot& p) override;
   void finChemin(const Chemin& c) override;
   void rechercheDeSolutions() override { controlerTempsEtMemoire(); }
+  void debutEnumeration() override;
   void etapeEnumeration(long long equilibres) override;
   void etapeEnsembles(long long ensembles) override;
   void avantAllocation(double octets) override;

@@ -71,6 +71,9 @@ class LecteurDe {
   // and ends it.
   virtual void debutChemin(int /*numero*/, int /*depart*/, int /*etiquette*/) {}
   virtual void finChemin(const Chemin& /*c*/) {}
+  // The enumeration of every extreme equilibrium begins, after a whole
+  // search of the paths (the bounds of the paths do not stop it).
+  virtual void debutEnumeration() {}
   // The enumeration of every extreme equilibrium, after the paths, has
   // visited one more vertex and found `equilibres` equilibria so far.
   virtual void etapeEnumeration(long long /*equilibres*/) {}
@@ -141,6 +144,7 @@ class GroupeDeLecteursDe : public LecteurDe<Nombre> {
     tous(&T::debutChemin, numero, depart, etiquette);
   }
   void finChemin(const Chemin& c) override { tous(&T::finChemin, c); }
+  void debutEnumeration() override { tous(&T::debutEnumeration); }
   void etapeEnumeration(long long equilibres) override { tous(&T::etapeEnumeration, equilibres); }
   void etapeEnsembles(long long ensembles) override { tous(&T::etapeEnsembles, ensembles); }
   void avantAllocation(double octets) override { tous(&T::avantAllocation, octets); }

@@ -29,8 +29,6 @@ struct Limites {
   long long chemins = kCheminsParDefaut;
   // --max-equilibria: the equilibria it keeps.
   long long equilibres = kEquilibresParDefaut;
-  // --max-sets: the maximal convex sets of equilibria it lists.
-  long long ensembles = kEnsemblesParDefaut;
   // --max-seconds: the time of the run; below 0, the default: kSecondesParDefaut
   // for a search of every equilibrium or exact numbers, none otherwise (the
   // pivot limit already bounds a run in doubles).
@@ -48,6 +46,8 @@ struct Limites {
   // default (limitePivots, regles.h); 0, none (the time bound then applies
   // by default, as for exact numbers). The lexicographic rule keeps its own.
   long long pivots = -1;
+  // --max-sets: the maximal convex sets of equilibria the search lists.
+  long long ensembles = kEnsemblesParDefaut;
   // The clock that --max-seconds reads, in seconds; null: the machine's
   // (plateforme.h). Tests give one that moves on by itself, so that a bound
   // of time is reached where they say, whatever the machine's speed.
