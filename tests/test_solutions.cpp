@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "aide.h"
+#include "compterendu.h"
 #include "exact.h"
 #include "execution.h"
 #include "solutions.h"
@@ -377,5 +378,90 @@ TEST_P(ToutesLesSolutions, SontCellesDeLaForceBrute) {
 
 INSTANTIATE_TEST_SUITE_P(Familles, ToutesLesSolutions, ::testing::ValuesIn(kFamilles),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+}  // namespace
+
+namespace {
+
+// The LCP w - M z = q of order n with M = s I and q = -s (1, ..., 1): for
+// s = -1, 2^n isolated solutions; for s = 1, one, M a P-matrix.
+std::pair<MatriceExact, VecteurExact> diagonal(int n, int s) {
+  MatriceExact M(n, VecteurExact(n, Rationnel(0)));
+  for (int i = 0; i < n; ++i) M[i][i] = s;
+  return {M, VecteurExact(n, Rationnel(-s))};
+}
+
+// A stop asked at any question of the search is honoured: the result says
+// it was stopped, lists only solutions of the whole list, and leaves the
+// P-matrix unknown (not checked, or its check stopped). Among those stops,
+// one falls in the convex sets of the 1024 solutions of -I (all of them
+// found, the search stopped all the same), and one in each P-matrix check
+// (at its first minor for -I).
+TEST(ToutesLesSolutionsArretees, AChaqueQuestion) {
+  struct Cas {
+    int signe;
+    std::size_t solutions;
+    PMatrice pMatrice;
+  };
+  for (const Cas& c : {Cas{-1, 1024, PMatrice::Non}, Cas{1, 1, PMatrice::Oui}}) {
+    const auto [M, q] = diagonal(c.signe == -1 ? 10 : 12, c.signe);
+    long long questions = 0;
+    const SolutionsLCPDe<Rationnel> entiere = toutesLesSolutions(M, q, [&] {
+      ++questions;
+      return false;
+    });
+    ASSERT_FALSE(entiere.interrompue);
+    ASSERT_EQ(entiere.solutions.size(), c.solutions);
+    EXPECT_EQ(entiere.pMatrice, c.pMatrice);
+    bool toutesTrouveesPuisArretee = false, pMatriceArretee = false;
+    for (long long k = 1; k <= questions; ++k) {
+      long long posees = 0;
+      const SolutionsLCPDe<Rationnel> s = toutesLesSolutions(M, q, [&] { return ++posees >= k; });
+      SCOPED_TRACE("stop at question " + std::to_string(k));
+      EXPECT_TRUE(s.interrompue);
+      EXPECT_TRUE(s.pMatrice == PMatrice::NonVerifiee || s.pMatrice == PMatrice::Interrompue);
+      EXPECT_LE(s.solutions.size(), c.solutions);
+      toutesTrouveesPuisArretee |= s.solutions.size() == c.solutions && c.signe == -1;
+      pMatriceArretee |= s.pMatrice == PMatrice::Interrompue;
+    }
+    EXPECT_EQ(toutesTrouveesPuisArretee, c.signe == -1) << "the convex sets do not ask";
+    EXPECT_TRUE(pMatriceArretee) << "the P-matrix check does not ask";
+  }
+}
+
+// The line of the P-matrix in the list of every solution: one line for
+// each state, none for an unknown state of a search not stopped.
+TEST(ToutesLesSolutionsArretees, LaLigneDeLaPMatrice) {
+  struct Cas {
+    PMatrice pMatrice;
+    bool interrompue;
+    std::string ligne;  // empty: no line names the P-matrix
+  };
+  const Cas cas[] = {
+      {PMatrice::Oui, false,
+       "M est une P-matrice (tous ses mineurs principaux sont positifs) : la solution est "
+       "unique, pour tout q\n"},
+      {PMatrice::Non, false,
+       "M n'est pas une P-matrice (un de ses mineurs principaux n'est pas positif)\n"},
+      {PMatrice::Interrompue, true,
+       "Le test de P-matrice n'a pas ete termine : la limite l'a arrete\n"},
+      {PMatrice::NonVerifiee, true,
+       "Le test de P-matrice n'a pas ete fait : la limite a arrete la recherche avant lui\n"},
+      {PMatrice::NonVerifiee, false, ""},
+  };
+  for (const Cas& c : cas) {
+    SolutionsLCPDe<double> s;
+    s.pMatrice = c.pMatrice;
+    s.interrompue = c.interrompue;
+    const std::string texte = capture([&](Sortie& out) {
+      CompteRenduDe<double> compteRendu(out, true, true);
+      compteRendu.reponseSolutionsLCP(s);
+    });
+    EXPECT_EQ(compter(texte, "P-matrice"), c.ligne.empty() ? 0u : 1u) << texte;
+    if (!c.ligne.empty()) {
+      EXPECT_NE(texte.find(c.ligne), std::string::npos) << texte;
+    }
+  }
+}
 
 }  // namespace

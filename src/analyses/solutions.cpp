@@ -250,8 +250,13 @@ MatriceExact tableauDesDirections(const MatriceExact& M) {
   return T;
 }
 
-SolutionLCPDe<Rationnel> enSolution(const SolutionExtreme& s, int n) {
-  return {VecteurExact(s.x.begin(), s.x.begin() + n), VecteurExact(s.x.begin() + n, s.x.end())};
+// The point s as w and z, its numbers taken (s.x is left empty).
+SolutionLCPDe<Rationnel> enSolution(SolutionExtreme& s, int n) {
+  SolutionLCPDe<Rationnel> x{
+      VecteurExact(std::make_move_iterator(s.x.begin()), std::make_move_iterator(s.x.begin() + n)),
+      VecteurExact(std::make_move_iterator(s.x.begin() + n), std::make_move_iterator(s.x.end()))};
+  VecteurExact().swap(s.x);
+  return x;
 }
 
 // The maximal cliques of the graph on `supports` where two are joined when
@@ -378,9 +383,9 @@ SolutionsLCPDe<Rationnel> toutesLesSolutions(const MatriceExact& M, const Vecteu
   const int n = static_cast<int>(q.size());
   SolutionsLCPDe<Rationnel> s;
   RechercheDesFaces recherche(tableauDesSolutions(M, q), n, arret);
-  const std::vector<SolutionExtreme> sommets = recherche.sommets();
+  std::vector<SolutionExtreme> sommets = recherche.sommets();
   s.interrompue = recherche.interrompue();
-  for (const SolutionExtreme& v : sommets) s.solutions.push_back(enSolution(v, n));
+  for (SolutionExtreme& v : sommets) s.solutions.push_back(enSolution(v, n));
   std::vector<SolutionExtreme> directions;
   if (!sommets.empty() && !s.interrompue) {
     RechercheDesFaces rayons(tableauDesDirections(M), n, arret);
@@ -420,12 +425,10 @@ SolutionsLCPDe<Rationnel> toutesLesSolutions(const MatriceExact& M, const Vecteu
               return a.solutions != b.solutions ? a.solutions < b.solutions
                                                 : a.directions < b.directions;
             });
-  if (!s.interrompue) {
-    s.pMatrice = pMatrice(M, arret);
-    // Stopped in the check of M, the run says it stopped rather than leave
-    // the check unsaid.
-    s.interrompue = s.pMatrice == PMatrice::NonVerifiee && arret && arret();
-  }
+  if (!s.interrompue) s.pMatrice = pMatrice(M, arret);
+  // Stopped in the check of M, the run says it stopped rather than leave
+  // the check unsaid.
+  s.interrompue = s.interrompue || s.pMatrice == PMatrice::Interrompue;
   if (sommets.empty() && !s.interrompue)
     for (int i = 0; i < n && s.ligneSansSolution < 0; ++i)
       if (q[i] < 0 &&
@@ -436,13 +439,18 @@ SolutionsLCPDe<Rationnel> toutesLesSolutions(const MatriceExact& M, const Vecteu
 
 namespace {
 
-// A list of exact solutions in the run's number type.
+// A list of exact solutions in the run's number type, each exact one freed
+// once converted (v is left empty).
 template <class Nombre>
 std::vector<SolutionLCPDe<Nombre>> enNombresDuRun(std::vector<SolutionLCPDe<Rationnel>>&& v) {
   std::vector<SolutionLCPDe<Nombre>> d;
-  for (SolutionLCPDe<Rationnel>& x : v)
+  d.reserve(v.size());
+  for (SolutionLCPDe<Rationnel>& x : v) {
     d.push_back({Arithmetique<Nombre>::depuisExact(std::move(x.w)),
                  Arithmetique<Nombre>::depuisExact(std::move(x.z))});
+    x = {};
+  }
+  std::vector<SolutionLCPDe<Rationnel>>().swap(v);
   return d;
 }
 

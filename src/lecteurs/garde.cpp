@@ -86,20 +86,21 @@ void GardeDe<Nombre>::arreter(const char* option, const std::string& seuil) {
 }
 
 template <class Nombre>
-void GardeDe<Nombre>::controlerTempsEtMemoire() {
+void GardeDe<Nombre>::controlerTempsEtMemoire(double facteur) {
   const double instant = maintenant();
   if (limites_.secondes > 0 && instant - debut_ >= limites_.secondes)
     arreter("--max-seconds", secondes(limites_.secondes) + " s de calcul");
   if (limites_.memoireMo > 0 && instant - controleMemoire_ >= kIntervalleMemoire) {
     controleMemoire_ = instant;
-    if (auDelaDeLaMemoire(0))
+    if (auDelaDeLaMemoire(0, facteur))
       arreter("--max-memory", std::to_string(limites_.memoireMo) + " Mo de memoire");
   }
 }
 
 template <class Nombre>
-bool GardeDe<Nombre>::auDelaDeLaMemoire(double octets) const {
-  return memoireDuProcessus() + octets >= static_cast<double>(limites_.memoireMo) * 1048576.0;
+bool GardeDe<Nombre>::auDelaDeLaMemoire(double octets, double facteur) const {
+  return memoireDuProcessus() * facteur + octets >=
+         static_cast<double>(limites_.memoireMo) * 1048576.0;
 }
 
 template <class Nombre>

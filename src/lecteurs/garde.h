@@ -45,6 +45,7 @@ class GardeDe : public LecteurDe<Nombre> {
  public:
   using typename LecteurDe<Nombre>::Systeme;
   static constexpr double kIntervalleMemoire = 0.01;
+  static constexpr double kReponseDesSolutions = 0.35;
 
   // Watches from now on, within `limites` (resolved, as limitesDe gives
   // them), the run writing to `sortie` (not owned; none: not watched).
@@ -52,7 +53,11 @@ class GardeDe : public LecteurDe<Nombre> {
 
   void apresPivot(const Systeme& s, const Pivot& p) override;
   void finChemin(const Chemin& c) override;
-  void rechercheDeSolutions() override { controlerTempsEtMemoire(); }
+  // The search for every solution of an LCP holds its solutions exactly;
+  // its answer in the run's numbers then takes up to kReponseDesSolutions
+  // of that again (the allocator does not give back the exact numbers'
+  // small blocks): it stops when the two would pass the memory bound.
+  void rechercheDeSolutions() override { controlerTempsEtMemoire(1 + kReponseDesSolutions); }
   void debutEnumeration() override;
   void etapeEnumeration(long long equilibres) override;
   void etapeEnsembles(long long ensembles) override;
@@ -72,9 +77,11 @@ class GardeDe : public LecteurDe<Nombre> {
 
  private:
   void arreter(const char* option, const std::string& seuil);
-  void controlerTempsEtMemoire();
-  // Whether the process, holding `octets` more, would pass the memory bound.
-  bool auDelaDeLaMemoire(double octets) const;
+  // The time and memory bounds, the process's memory counted `facteur` times.
+  void controlerTempsEtMemoire(double facteur = 1);
+  // Whether the process, its memory counted `facteur` times and `octets`
+  // more, would pass the memory bound.
+  bool auDelaDeLaMemoire(double octets, double facteur = 1) const;
   // The time now, by the bounds' clock, in seconds.
   double maintenant() const;
   // The signal that has come, 0 while none has.
