@@ -233,11 +233,13 @@ TEST(Bornes, NeChangentRienSousLeurSeuil) {
       const Execution defaut = lancer(probleme, regler);
       const Execution sans = lancer(probleme, [&](Reglages& r) {
         regler(r);
-        r.limites = Limites{0, 0, 0, 0, 0, 0};
+        r.limites = Limites{0, 0, 0, 0, 0};
+        r.limites.ensembles = 0;
       });
       const Execution larges = lancer(probleme, [&](Reglages& r) {
         regler(r);
-        r.limites = Limites{1000000, 1000000, 3600, 10000000, 1000000, 1000000};
+        r.limites = Limites{1000000, 1000000, 3600, 10000000, 1000000};
+        r.limites.ensembles = 1000000;
       });
       EXPECT_EQ(sans.sortie, defaut.sortie) << nom << " variante " << variante;
       EXPECT_EQ(larges.sortie, defaut.sortie) << nom << " variante " << variante;
@@ -368,11 +370,11 @@ TEST(ValeursDesBornes, LAideDonneChaqueDefaut) {
         "au plus D chiffres par nombre (defaut " + std::to_string(kChiffresParDefaut),
         "au plus N ensembles convexes maximaux listes (defaut " +
             std::to_string(kEnsemblesParDefaut),
-        std::string("au depart plus 70 % de la memoire encore disponible"),
+        std::string("au depart plus 70 pour cent de la memoire encore disponible"),
         std::string("sinon la moitie de celle de la machine"), std::string("--no-meter")})
     EXPECT_THAT(aide, HasSubstr(attendu));
   EXPECT_EQ(kPartDeLaMemoire, 0.5);   // "la moitie"
-  EXPECT_EQ(kPartDuDisponible, 0.7);  // "70 %"
+  EXPECT_EQ(kPartDuDisponible, 0.7);  // "70 pour cent"
 }
 
 // ------------------------------------- the search for the convex sets

@@ -114,8 +114,8 @@ const Option kOptions[] = {
     {"max-memory", required_argument, kMaxMemory,
      "      --max-memory MO au plus MO mega-octets de memoire (defaut celle que le processus "
      "tient\n"
-     "                    au depart plus 70 % de la memoire encore disponible, la moindre de\n"
-     "                    celle de la machine, de son groupe de controle et de l'espace\n"
+     "                    au depart plus 70 pour cent de la memoire encore disponible, la moindre\n"
+     "                    de celle de la machine, de son groupe de controle et de l'espace\n"
      "                    d'adresses ; sinon la moitie de celle de la machine ; 0 : sans "
      "limite)\n"},
     {"no-meter", no_argument, kNoMeter,

@@ -116,13 +116,14 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      "limite)\n",
      "      --max-digits D with --exact: at most D digits per number (default 100000; 0: no "
      "limit)\n"},
-    {"      --max-memory MO au plus MO mega-octets de memoire (defaut celle que le processus tient\n"
-     "                    au depart plus 70 % de la memoire encore disponible, la moindre de\n"
-     "                    celle de la machine, de son groupe de controle et de l'espace\n"
+    {"      --max-memory MO au plus MO mega-octets de memoire (defaut celle que le processus "
+     "tient\n"
+     "                    au depart plus 70 pour cent de la memoire encore disponible, la moindre\n"
+     "                    de celle de la machine, de son groupe de controle et de l'espace\n"
      "                    d'adresses ; sinon la moitie de celle de la machine ; 0 : sans limite)\n",
      "      --max-memory MB at most MB megabytes of memory (default what the process holds at\n"
-     "                    the start plus 70 % of the memory still available, the least of the\n"
-     "                    machine's, its control group's and its address space's; otherwise\n"
+     "                    the start plus 70 percent of the memory still available, the least of\n"
+     "                    the machine's, its control group's and its address space's; otherwise\n"
      "                    half of the machine's; 0: no limit)\n"},
     {"      --max-sets N  jeu avec --all : au plus N ensembles convexes maximaux listes (defaut "
      "10000 ;\n"
