@@ -444,9 +444,9 @@ TEST(ToutesLesSolutionsArretees, LaLigneDeLaPMatrice) {
       {PMatrice::Non, false,
        "M n'est pas une P-matrice (un de ses mineurs principaux n'est pas positif)\n"},
       {PMatrice::Interrompue, true,
-       "Le test de P-matrice n'a pas ete termine : la limite l'a arrete\n"},
+       "Le test de P-matrice n'a pas ete termine : la recherche a ete arretee pendant ce test\n"},
       {PMatrice::NonVerifiee, true,
-       "Le test de P-matrice n'a pas ete fait : la limite a arrete la recherche avant lui\n"},
+       "Le test de P-matrice n'a pas ete fait : la recherche a ete arretee avant ce test\n"},
       {PMatrice::NonVerifiee, false, ""},
   };
   for (const Cas& c : cas) {

@@ -399,10 +399,11 @@ void CompteRenduDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s)
   else if (s.pMatrice == PMatrice::Non)
     out_.message("M n'est pas une P-matrice (un de ses mineurs principaux n'est pas positif)\n");
   else if (s.pMatrice == PMatrice::Interrompue)
-    out_.message("Le test de P-matrice n'a pas ete termine : la limite l'a arrete\n");
+    out_.message(
+        "Le test de P-matrice n'a pas ete termine : la recherche a ete arretee pendant ce test\n");
   else if (s.interrompue)
     out_.message(
-        "Le test de P-matrice n'a pas ete fait : la limite a arrete la recherche avant lui\n");
+        "Le test de P-matrice n'a pas ete fait : la recherche a ete arretee avant ce test\n");
   if (k == 0 && !s.interrompue) {
     out_.message("Aucune solution : q n'est dans aucun des cones complementaires\n");
     if (const int i = s.ligneSansSolution; i >= 0)

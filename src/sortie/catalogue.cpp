@@ -707,10 +707,10 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      "jusque-la, d'autres peuvent manquer",
      ": every extreme equilibrium is listed, but only the %zu sets found so far, others may be "
      "missing"},
-    {"Le test de P-matrice n'a pas ete termine : la limite l'a arrete\n",
-     "The P-matrix test was not finished: the limit stopped it\n"},
-    {"Le test de P-matrice n'a pas ete fait : la limite a arrete la recherche avant lui\n",
-     "The P-matrix test was not done: the limit stopped the search before it\n"},
+    {"Le test de P-matrice n'a pas ete termine : la recherche a ete arretee pendant ce test\n",
+     "The P-matrix test was not finished: the search was stopped during it\n"},
+    {"Le test de P-matrice n'a pas ete fait : la recherche a ete arretee avant ce test\n",
+     "The P-matrix test was not done: the search was stopped before it\n"},
 
     // Files written beside the trace.
     {"le fichier %s ne peut etre ecrit : %s\n", "the file %s cannot be written: %s\n"},
