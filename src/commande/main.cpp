@@ -175,10 +175,9 @@ int executerProbleme(Sortie& out, Fichier fichier, const Reglages& reglages, int
   };
   if (!fichier) {
     out.message("**Erreur d'ouverture du fichier\n");
-    detail(out,
-           reglages.fichier + " : " +
-               (erreurOuverture ? std::string(std::strerror(erreurOuverture))
-                                : std::string(traduire(out.langue(), "ouverture impossible"))));
+    detail(out, formater(out.langue(), "%s : %s", reglages.fichier.c_str(),
+                         erreurOuverture ? std::strerror(erreurOuverture)
+                                         : traduire(out.langue(), "ouverture impossible").data()));
     return sansImage(-1);
   }
   if (estUnFichierNfg(reglages.fichier, fichier.get())) {

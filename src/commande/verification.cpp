@@ -25,10 +25,9 @@ int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int 
   if (!fichier) {
     out.message("**Erreur d'ouverture du fichier\n");
     out.message(kPrefixeDetail);
-    out.texte(reglages.fichier + " : " +
-              (erreurOuverture ? std::string(std::strerror(erreurOuverture))
-                               : std::string(traduire(out.langue(), "ouverture impossible"))) +
-              "\n");
+    out.formateMessage("%s : %s\n", reglages.fichier.c_str(),
+                       erreurOuverture ? std::strerror(erreurOuverture)
+                                       : traduire(out.langue(), "ouverture impossible").data());
     return -1;
   }
   Flux flux(fichier.get());

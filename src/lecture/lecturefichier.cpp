@@ -84,10 +84,12 @@ class LectureDuFichier {
                      const std::string& pourquoi) {
     out_.message(message);
     const bool sature = v == LLONG_MAX || v == LLONG_MIN;
-    detail(position(ligne, colonne, langue()) + " : " +
-           (sature ? std::string(traduire(
-                         langue(), "la taille a plus de chiffres que les entiers n'en tiennent"))
-                   : formater(langue(), "la taille %lld %s", v, pourquoi.c_str())));
+    detail(formater(
+        langue(), "%s : %s", position(ligne, colonne, langue()).c_str(),
+        (sature ? std::string(traduire(
+                      langue(), "la taille a plus de chiffres que les entiers n'en tiennent"))
+                : formater(langue(), "la taille %lld %s", v, pourquoi.c_str()))
+            .c_str()));
   }
 
   // The line skip after the last value of row `ligne` of block `bloc` ("M", "A", "B").
@@ -299,8 +301,10 @@ std::string pourquoiPasDEnTete(std::string_view debut, Langue l) {
 std::string avertissements(const std::vector<Remarque>& malLus, Langue langue) {
   std::string lignes;
   for (const Remarque& r : malLus)
-    lignes += std::string(traduire(langue, kPrefixeAttention)) +
-              position(r.ligne, r.colonne, langue) + " : " + r.texte + "\n";
+    lignes +=
+        std::string(traduire(langue, kPrefixeAttention)) +
+        formater(langue, "%s : %s", position(r.ligne, r.colonne, langue).c_str(), r.texte.c_str()) +
+        "\n";
   return lignes;
 }
 

@@ -155,7 +155,9 @@ class LectureNfg {
     sauterBlancs();
     std::string trouve = fin() ? tr("la fin du fichier")
                                : formater(langue(), "on trouve %s", cite(ligneCourante()).c_str());
-    return refus(tr("**Erreur dans entree nfg\n"), position() + " : " + pourquoi + ", " + trouve);
+    return refus(
+        tr("**Erreur dans entree nfg\n"),
+        formater(langue(), "%s : %s, %s", position().c_str(), pourquoi.c_str(), trouve.c_str()));
   }
   // A message and its detail.
   bool refus(const std::string& message, const std::string& detail) {
