@@ -162,6 +162,8 @@ const Options kOptions[] = {
     {"all_exact_quiet", {"--all", "--exact", "-q"}},
     {"check", {"--check", "--label", "9", "--gains", "--all"}},
     {"gains", {"--gains", "-q"}},
+    {"readable", {"--readable"}},
+    {"readable_all", {"--readable", "--all", "--exact"}},
     {"max_paths", {"--all", "--max-paths", "1"}},
     {"max_equilibria", {"--all", "-q", "--max-equilibria", "1"}},
     {"max_digits", {"--exact", "--max-digits", "1", "--explain"}},
