@@ -84,6 +84,13 @@ const Cas kCas[] = {
     // The identity game of order 3 has 7 convex sets: --max-sets 2 lists
     // every equilibrium, the first 2 sets found, and says so.
     {.nom = "bimatrix_tous_max_sets", .statut = 0, .options = {"--all", "-q", "--max-sets", "2"}},
+    // M positive semidefinite, a tie between z0's row and another that the
+    // doubles break the other way: a ray at z0 = 0, whose point is the
+    // solution, told after "Pas de solution".
+    {.nom = "flcp_rayon_z0_nul", .statut = 0, .options = {"--no-pause"}},
+    // Losses from 1e-8 to 1e8: one printed weight 2e-10 off, its exact value
+    // in one line before the strategies.
+    {.nom = "bimatrix_chiffres_faux", .statut = 0, .options = {"--no-pause", "-q"}},
     // A game that says its matrices are payoffs: the line of --gains.
     {.nom = "bimatrix_gains", .statut = 0},
     // Its list of every equilibrium: the expected payoffs, not the losses.

@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -102,7 +104,7 @@ const std::vector<CasCertifie> kCas = {
     {"jeu_a_la_limite_tous",
      "#type: bimatrix\n3\n3\n\nA\n3 1 2\n4 1 1\n1 1 3\n\nB\n1 3 2\n3 2 2\n4 1 2\n",
      {"--all", "-q"},
-     "**Attention : des chemins se sont arretes a la limite de pivots"},
+     "Chemins arretes par la limite de pivots"},
 };
 
 class Certification : public ::testing::TestWithParam<CasCertifie> {};
@@ -178,14 +180,17 @@ std::optional<VQ> rationnels(const ValeurJson* v) {
   return r;
 }
 
-// Whether the doubles are the exact values, up to kEcartCertifie relative
-// to the largest of them (and 1).
+// Whether the doubles, as printed to ten decimals, are the exact values:
+// each within max(1e-10, 1e-9 |v|) of its exact value v.
 bool commeExact(const Vd& d, const VQ& e) {
   if (d.size() != e.size()) return false;
-  double echelle = 1;
-  for (const Q& v : e) echelle = std::max(echelle, std::fabs(enDouble(v)));
-  for (std::size_t i = 0; i < d.size(); ++i)
-    if (!(std::fabs(d[i] - enDouble(e[i])) <= 1e-9 * echelle)) return false;
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    char t[400];
+    std::snprintf(t, sizeof t, "%.10f", d[i]);
+    const Q ecart = exact(t) - e[i];
+    const Q permis = std::max(Q(1, 10000000000LL), abs(e[i]) / 1000000000);
+    if (permis < abs(ecart)) return false;
+  }
   return true;
 }
 
@@ -280,6 +285,167 @@ double ecartEquilibre(const MQ& A, const MQ& B, const Vd& x, const Vd& y) {
   }
   return std::max({ecart, std::fabs(somme1 - 1), std::fabs(somme2 - 1)});
 }
+
+// ------------------------------------------- the classes of faults, built by hand
+
+// One problem of a class where the doubles lied or a check cried wolf: the
+// line due (its start), or none when the answer is right and unflagged.
+struct Classe {
+  const char* nom;
+  std::filesystem::path fichier;
+  std::vector<std::string> options;
+  const char* ligne;
+};
+
+std::ostream& operator<<(std::ostream& os, const Classe& c) { return os << c.nom; }
+
+const fs::path kDossier = LEMKE_CERTIFICATION;
+constexpr const char* kChiffresFaux =
+    "**Attention : chiffres imprimes faux (plus de 1e-10, ou de 1e-9 en relatif, loin des valeurs "
+    "exactes) ; valeurs exactes : ";
+
+const std::vector<Classe> kClasses = {
+    // Entries from 1e-8 to 1e8: the doubles' x_2 is 2e-10 off.
+    {"jeu_grandeurs_melees", kDossier / "jeu_grandeurs_melees.dat", {}, kChiffresFaux},
+    {"jeu_etiquette", kDossier / "jeu_etiquette_4.dat", {"--label", "4"}, kChiffresFaux},
+    // M = 1e-12 (B B^T + 1e-6 I), B of rank 3: z near 1e18, its digits off.
+    {"lcp_quasi_singulier", kDossier / "lcp_quasi_singulier.dat", {}, kChiffresFaux},
+    // M positive semidefinite; z0's row ties another in the ratio test, the
+    // doubles take the other: z0 stays basic at 0, and the point solves it.
+    {"lcp_z0_nul",
+     kDossier / "lcp_z0_nul.dat",
+     {},
+     "**Attention : en exact, z0 vaut 0 au bout du chemin : ce point est une solution"},
+    // 24 x 21 strategies, losses in multiples of 1e9: no exact check of the
+    // size of m + n, but of its supports.
+    {"grand_jeu_milliards", kDossier / "grand_jeu_milliards.dat", {}, kChiffresFaux},
+    // A true "no solution" under --lexico, whose ray the doubles saw where
+    // the exact column has a tiny positive entry: no doubt, only the fact
+    // that such a ray proves nothing here.
+    {"lcp_lexico_sans_solution",
+     kDossier / "lcp_lexico_sans_solution.dat",
+     {"--lexico"},
+     "**Attention : M n'est pas semi-definie positive"},
+    // A true equilibrium whose final base is singular in exact.
+    {"jeu_degenere_etiquette",
+     kDossier / "jeu_degenere_etiquette_5.dat",
+     {"--label", "5"},
+     nullptr},
+    // Every extreme equilibrium found, a path stopped by the pivot limit.
+    {"cyclage_tous",
+     fs::path(LEMKE_EXEMPLES) / "game-degenerate-cycling" / "inputs.dat",
+     {"--all", "-q"},
+     "Chemins arretes par la limite de pivots"},
+};
+
+// The lines that cast doubt on an answer.
+bool alarme(const std::string& l) {
+  return l.starts_with(kPrefixeAttention) &&
+         (l.find("resultat douteux") != std::string::npos ||
+          l.find("chiffres imprimes faux") != std::string::npos ||
+          l.find("peut manquer") != std::string::npos);
+}
+
+// The exact vector printed after the line `titre` of an exact run.
+VQ vecteurExact(const std::string& sortie, const std::string& titre) {
+  VQ v;
+  const std::vector<std::string> l = lignes(sortie);
+  auto i = std::find(l.begin(), l.end(), titre);
+  if (i == l.end()) return v;
+  for (++i; i != l.end(); ++i) {
+    const auto blanc = i->find("  ");
+    if (blanc == std::string::npos || blanc == 0) break;
+    v.push_back(Q(i->substr(blanc + 2)));
+  }
+  return v;
+}
+
+class Classes : public ::testing::TestWithParam<Classe> {};
+
+// In double: the line due, and no other doubt; each exact value a warning
+// gives is the exact run's, within the last printed digit's half; an
+// answer unflagged is exact in its printed digits. In exact: no doubt.
+TEST_P(Classes, JusteOuSignaleEnDoubleEtEnExact) {
+  const Classe& c = GetParam();
+  Reglages r = reglagesDe(c.options);
+  for (std::size_t i = 0; i + 1 < c.options.size(); ++i)
+    if (c.options[i] == "--label") r.etiquette = std::stoi(c.options[i + 1]);
+  const std::string probleme = lire(c.fichier);
+  ASSERT_FALSE(probleme.empty()) << c.fichier;
+  const Execution e = executer(probleme, r);
+  Reglages enExact = r;
+  enExact.exact = true;
+  const Execution x = executer(probleme, enExact);
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(x.statut, 0);
+  for (const std::string& l : lignes(x.sortie)) EXPECT_FALSE(alarme(l)) << l;
+  std::optional<std::string> due;
+  for (const std::string& l : lignes(e.sortie)) {
+    if (c.ligne && l.starts_with(c.ligne)) {
+      due = l;
+    } else {
+      EXPECT_FALSE(alarme(l)) << l;
+    }
+  }
+  EXPECT_EQ(due.has_value(), c.ligne != nullptr) << e.sortie;
+  if (due && due->starts_with(kChiffresFaux)) {
+    // "x_2 = 0.0145440298, ..." against the exact run's values.
+    std::string liste = due->substr(std::strlen(kChiffresFaux)) + ", ";
+    int vues = 0;
+    for (std::size_t debut = 0, fin; (fin = liste.find(", ", debut)) != std::string::npos;
+         debut = fin + 2) {
+      std::istringstream item(liste.substr(debut, fin - debut));
+      std::string nom, egal, valeur;
+      ASSERT_TRUE(item >> nom >> egal >> valeur) << *due;
+      const VQ exacte = vecteurExact(x.sortie, "Solution " + nom.substr(0, 1));
+      const std::size_t k = std::stoul(nom.substr(2));
+      ASSERT_LT(k, exacte.size()) << nom;
+      EXPECT_LE(abs(exact(valeur) - exacte[k]), Q(1, 20000000000LL)) << nom << " " << valeur;
+      ++vues;
+    }
+    EXPECT_GT(vues, 0) << *due;
+  }
+  if (due && due->starts_with("**Attention : en exact, z0 vaut 0")) {
+    // The point told is the exact run's solution.
+    for (const char* v : {"Solution w", "Solution z"})
+      EXPECT_TRUE(commeExact(vecteurAffiche(e.sortie, v), vecteurExact(x.sortie, v))) << v;
+  }
+  if (!c.ligne) {
+    // Its printed digits an equilibrium exactly (0 and 1 here).
+    const auto A = matriceAffichee(
+        e.sortie, "*******Affichage matrice des pertes du joueur 1 (val positive)", 99);
+    const auto B = matriceAffichee(
+        e.sortie, "*******Affichage matrice des pertes du joueur 2 (val positive)", 99);
+    const Vd xd = vecteurAffiche(e.sortie, "Solution x"),
+             yd = vecteurAffiche(e.sortie, "Solution y");
+    ASSERT_FALSE(xd.empty());
+    MQ Ae, Be;
+    for (const Vd& l : A) Ae.push_back(VQ(l.begin(), l.end()));
+    for (const Vd& l : B) Be.push_back(VQ(l.begin(), l.end()));
+    EXPECT_EQ(ecartEquilibre(Ae, Be, xd, yd), 0.0) << e.sortie;
+  }
+  if (c.options.size() > 0 && c.options[0] == "--all") {
+    // The list complete, as the exact run's: neither it nor its picture in doubt.
+    EXPECT_THAT(e.sortie, Not(HasSubstr("peut-etre incomplete")));
+    EXPECT_EQ(compter(e.sortie, "\nEquilibre "), compter(x.sortie, "\nEquilibre "));
+    const auto compte = [](const std::string& s) {
+      const std::size_t i = s.find("Nombre d'equilibres extremes");
+      return i == std::string::npos ? std::string() : s.substr(i, s.find('\n', i) - i);
+    };
+    EXPECT_EQ(compte(e.sortie), compte(x.sortie));
+    EXPECT_NE(compte(e.sortie), "");
+    DossierTemporaire dossier;
+    Reglages avecImage = r;
+    avecImage.image = (dossier.chemin() / "tous.svg").string();
+    executer(probleme, avecImage);
+    const std::string image = lire(avecImage.image);
+    EXPECT_FALSE(image.empty());
+    EXPECT_THAT(image, Not(HasSubstr("avant sa fin")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, Classes, ::testing::ValuesIn(kClasses),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 // What the random runs gave: answers checked true (and then never flagged),
 // answers false (and then flagged), and those flagged without a checked

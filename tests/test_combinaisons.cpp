@@ -139,14 +139,23 @@ TEST_P(Combinaisons, TiennentLesPromessesDuReadme) {
       EXPECT_TRUE(sousSuite(lignes(run(avecQ).execution.sortie), l)) << "-q leaves lines out only";
     }
     // -q and -e keep the warnings as they are; --all, which follows other
-    // paths too, warns whenever the run without it warns.
+    // paths too, warns whenever the run without it warns, but for a path
+    // stopped by the pivot limit, which a complete list answers.
     const auto avertissements = commencantPar(r.execution.sortie, kPrefixeAttention);
     for (const std::string autre : {"--all", "-q", "-e"}) {
       if (e.count(autre)) continue;
       auto avec = e;
       avec.insert(autre);
-      const auto avecAutre = commencantPar(run(avec).execution.sortie, kPrefixeAttention);
-      if (autre == "--all") {
+      const std::string sortieAvec = run(avec).execution.sortie;
+      const auto avecAutre = commencantPar(sortieAvec, kPrefixeAttention);
+      const bool limiteRepondue = autre == "--all" &&
+                                  sortieAvec.find("Chemins arretes par la limite") !=
+                                      std::string::npos &&
+                                  sortieAvec.find("peut-etre incomplete") == std::string::npos;
+      if (limiteRepondue) {
+        for (const std::string& a : avertissements)
+          EXPECT_THAT(a, ::testing::HasSubstr("la limite de pivots est atteinte")) << "with --all";
+      } else if (autre == "--all") {
         EXPECT_EQ(avecAutre.empty(), avertissements.empty()) << "warnings with --all";
       } else {
         EXPECT_EQ(avecAutre, avertissements) << "the warnings are the same with " << autre;

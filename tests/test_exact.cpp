@@ -752,7 +752,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasAttention{"VerificationEchouee",
                      "#type: flcp\n3\n\nM\n1e-9 2 3e-7\n-1e-8 1e-9 -1\n-3 3e-7 2\n\nq\n"
                      "-1 -1 0\n",
-                     "**Attention : resultat douteux : w_0 vaut ", "Solution w"},
+                     "**Attention : chiffres imprimes faux (plus de 1e-10, ou de 1e-9 en relatif, "
+                     "loin des valeurs exactes) ; valeurs exactes : w_0 = ",
+                     "Solution w"},
         CasAttention{"RayonSurMNonSemiDefinie", "#type: flcp\n2\n\nM\n-1 2\n2 -1\n\nq\n-1 -1\n",
                      "**Attention : M n'est pas semi-definie positive : ce rayon ne prouve pas",
                      ""},

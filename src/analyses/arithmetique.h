@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "alglin.h"
 #include "certification.h"
@@ -54,11 +55,28 @@ struct Arithmetique<double> {
   // orders where that costs less than the run (certification.h).
   static bool certifieLCP(int n) { return n >= 1 && n <= kOrdreCertifieLCP; }
   static bool certifieJeu(int m, int n) { return m + n <= kOrdreCertifieJeu; }
-  // That certification: of the answer r to the LCP (M, q) as written; of
-  // the equilibrium x, y of `base` in the game (A, B) as written.
+  // Whether the final base of a game of N = m + n strategies is certified
+  // whatever N: its exact solve is of the order of its basic z, at most
+  // kOrdreCertifieJeu of them.
+  static bool certifieBase(const Base& base, int N) {
+    int z = 0;
+    for (int v : base) z += v >= N;
+    return z <= kOrdreCertifieJeu;
+  }
+  // That certification: of the answer r to the LCP (M, q) as written (a
+  // ray in doubt run again exactly under `conduite`); of the equilibrium
+  // x, y of `base` in the game (A, B) as written.
   static Certificat certifierLCP(const MatriceExact& M, const VecteurExact& q,
-                                 const ReponseLCPDe<double>& r, Langue l = Langue::Francais) {
-    return lemke::certifierLCP(M, q, r.resultat.systeme.base, r.resultat.issue, r.w, r.z, l);
+                                 const ReponseLCPDe<double>& r, const Conduite& conduite,
+                                 Langue l = Langue::Francais) {
+    return lemke::certifierLCP(M, q, r.resultat.systeme.base, r.resultat.issue, r.w, r.z, conduite,
+                               l);
+  }
+  // The solution at the end of the ray of a run not certified, z0 being 0
+  // there exactly: none in doubles (their doubt tells a z0 near 0).
+  static std::optional<std::pair<VecteurExact, VecteurExact>> solutionAuRayon(
+      const ReponseLCPDe<double>&) {
+    return std::nullopt;
   }
   static EquilibreExact certifierJeu(const MatriceExact& A, const MatriceExact& B, const Base& base,
                                      const Vd& x, const Vd& y, Langue l = Langue::Francais) {
@@ -75,8 +93,10 @@ struct Arithmetique<double> {
                                              Langue l = Langue::Francais) {
     if (r.resolu()) return douteSolutionLCP(M, q, r.w, r.z, static_cast<int>(q.size()), l);
     if (std::optional<std::string> d = nonFini(r.resultat.systeme.q, "q", l)) return d;
-    if (r.resultat.issue.fin == Fin::Rayon)
+    if (r.resultat.issue.fin == Fin::Rayon) {
+      if (std::optional<std::string> d = rayonAZeroPres(r.resultat.systeme, l)) return d;
       return rayonDuAuDepart(r.resultat.systeme, r.resultat.issue.entrant, l);
+    }
     return std::nullopt;
   }
   static std::optional<std::string> douteJeu(const Mat& A, const Mat& B, const Vd& x, const Vd& y,
@@ -148,9 +168,17 @@ struct Arithmetique<Rationnel> {
   // written, and would be its own certificate (nothing fails; a ray stands).
   static bool certifieLCP(int /*n*/) { return false; }
   static bool certifieJeu(int /*m*/, int /*n*/) { return false; }
+  static bool certifieBase(const Base& /*base*/, int /*N*/) { return false; }
   static Certificat certifierLCP(const MatriceExact&, const VecteurExact&,
-                                 const ReponseLCPDe<Rationnel>& r, Langue = Langue::Francais) {
+                                 const ReponseLCPDe<Rationnel>& r, const Conduite&,
+                                 Langue = Langue::Francais) {
     return {std::nullopt, r.resultat.issue.fin == Fin::Rayon};
+  }
+  // The solution at the end of the ray of the run, when z0 is 0 there.
+  static std::optional<std::pair<VecteurExact, VecteurExact>> solutionAuRayon(
+      const ReponseLCPDe<Rationnel>& r) {
+    if (r.resultat.issue.fin != Fin::Rayon) return std::nullopt;
+    return lemke::solutionAuRayon(r.resultat.systeme);
   }
   static EquilibreExact certifierJeu(const MatriceExact&, const MatriceExact&, const Base&,
                                      const VecteurExact& x, const VecteurExact& y,

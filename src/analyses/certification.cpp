@@ -8,15 +8,16 @@
 
 #include "base.h"
 #include "chiffres.h"
+#include "chiffresimprimes.h"
 #include "controle.h"
 #include "eliminationentiere.h"
+#include "fractionsproches.h"
 #include "game.h"
+#include "lcp.h"
 
 namespace lemke {
 
 namespace {
-
-std::string nombre(double v) { return texteGeneral(v, 6); }
 
 // The solutions X of B X = R (B square, R of several columns), exactly;
 // nothing when B is singular. Each row is made of integers (times the least
@@ -133,55 +134,67 @@ std::optional<std::string> nonComplementaire(const VecteurExact& x, const Base& 
   return std::nullopt;
 }
 
-// Why the doubles `v` are not the exact values `e`, up to kEcartCertifie.
-std::optional<std::string> ecart(const Vd& v, const VecteurExact& e, const std::string& nom,
-                                 double echelle, Langue l) {
-  for (std::size_t i = 0; i < v.size() && i < e.size(); ++i) {
-    const double exacte = enDouble(e[i]);
-    if (!std::isfinite(v[i]) || !(std::fabs(v[i] - exacte) <= kEcartCertifie * echelle))
-      return formater(l, "%s_%zu vaut %s au lieu de %s en exact", nom.c_str(), i,
-                      nombre(v[i]).c_str(), texteExact(e[i]).c_str());
-  }
+}  // namespace
+
+std::optional<std::pair<VecteurExact, VecteurExact>> solutionAuRayon(
+    const SystemeDe<Rationnel>& s) {
+  const int n = s.n();
+  for (int r = 0; r < n; ++r)
+    if (s.base[r] == 2 * n) {
+      if (s.q[r] != 0) return std::nullopt;
+      for (int k = 0; k < n; ++k)
+        if (s.q[k] < 0) return std::nullopt;
+      return solutionDeLaBase(s);
+    }
   return std::nullopt;
 }
 
-double echelleDe(std::initializer_list<const VecteurExact*> vecteurs) {
-  double e = 1;
-  for (const VecteurExact* v : vecteurs)
-    for (const Rationnel& a : *v) e = std::max(e, std::fabs(enDouble(a)));
-  return e;
-}
-
-}  // namespace
-
 Certificat certifierLCP(const MatriceExact& M, const VecteurExact& q, const Base& base,
-                        const Issue& issue, const Vd& w, const Vd& z, Langue l) {
+                        const Issue& issue, const Vd& w, const Vd& z, const Conduite& conduite,
+                        Langue l) {
   const int n = static_cast<int>(q.size());
   Certificat c;
   if (n < 1 || issue.fin == Fin::LimitePivots || issue.fin == Fin::Interrompu) return c;
   const bool rayon = issue.fin == Fin::Rayon;
   const auto s = solutionDeBase(M, q, base, rayon ? issue.entrant : -1);
   if (!s) {
-    c.echec = traduire(l, "la base finale est singuliere en exact");
+    if (rayon || !solutionImprimee(M, q, w, z))
+      c.echec = traduire(l, "la base finale est singuliere en exact");
     return c;
   }
   if (rayon) {
-    for (int r = 0; r < n; ++r)
-      if (s->t[r] > 0) {
-        c.echec = formater(l,
-                           "en exact, la colonne de %s a un coefficient positif a la ligne %d : "
-                           "ce rayon vient de l'arrondi",
-                           nomVariable(issue.entrant, n).c_str(), r);
-        return c;
-      }
-    c.rayonExact = true;
+    // A ray proves something only where z0 > 0: at z0 = 0 its point, when
+    // it is one, solves the LCP.
+    SystemeDe<Rationnel> exact;
+    exact.base = base;
+    exact.q = s->x;
+    exact.T.assign(n, VecteurExact(2 * n + 1, Rationnel(0)));
+    if ((c.solutionAuRayon = solutionAuRayon(exact))) return c;
+    int positive = -1;
+    for (int r = 0; r < n && positive < 0; ++r)
+      if (s->t[r] > 0) positive = r;
+    if (positive < 0) {
+      c.rayonExact = true;
+      return c;
+    }
+    // The doubles missed a pivot: the exact run says where the path ends.
+    ResultatDe<Rationnel> refait = resoudreLCP<Rationnel>(M, q, conduite, nullptr);
+    if (refait.issue.fin == Fin::Rayon) {
+      if (!(c.solutionAuRayon = solutionAuRayon(refait.systeme))) c.rayonExact = true;
+      return c;
+    }
+    c.echec = formater(l,
+                       "en exact, la colonne de %s a un coefficient positif a la ligne %d : "
+                       "ce rayon vient de l'arrondi",
+                       nomVariable(issue.entrant, n).c_str(), positive);
     return c;
   }
-  if ((c.echec = nonComplementaire(s->x, base, n, l))) return c;
+  if ((c.echec = nonComplementaire(s->x, base, n, l))) {
+    if (solutionImprimee(M, q, w, z)) c.echec.reset();  // the digits printed are exact
+    return c;
+  }
   const auto [we, ze] = solutionDeLaBase(base, s->x);
-  const double echelle = echelleDe({&we, &ze});
-  if ((c.echec = ecart(w, we, "w", echelle, l))) return c;
-  c.echec = ecart(z, ze, "z", echelle, l);
+  c.chiffres = joindre(chiffresFaux(w, we, "w"), chiffresFaux(z, ze, "z"));
   return c;
 }
 
@@ -225,8 +238,7 @@ EquilibreExact equilibreDeLaBase(const MatriceExact& A0, const MatriceExact& B0,
 EquilibreExact certifierJeu(const MatriceExact& A, const MatriceExact& B, const Base& base,
                             const Vd& x, const Vd& y, Langue l) {
   EquilibreExact e = equilibreDeLaBase(A, B, base, l);
-  if (!e.echec) e.echec = ecart(x, e.x, "x", 1, l);
-  if (!e.echec) e.echec = ecart(y, e.y, "y", 1, l);
+  if (!e.echec) e.chiffres = joindre(chiffresFaux(x, e.x, "x"), chiffresFaux(y, e.y, "y"));
   return e;
 }
 

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "catalogue.h"
 #include "exact.h"
@@ -19,31 +20,44 @@
 namespace lemke {
 
 // The largest problems certified: an LCP of order 20, a game of m + n = 40
-// (whose supports are smaller). Beyond them the exact solve of a dense base
-// would cost more than the run itself.
+// (whose supports are smaller), or a larger game's final base of at most 40
+// basic z (its supports). Beyond them the exact solve of a dense base would
+// cost more than the run itself.
 inline constexpr int kOrdreCertifieLCP = 20;
 inline constexpr int kOrdreCertifieJeu = 40;
 
 // What the certification of an ending found: nothing wrong, or why the
-// answer printed may be false (for the warning line); and, for a ray,
-// whether it stands exactly.
+// answer printed may be false (for the warning line); for a ray, whether
+// it stands exactly; the exact values of the components whose printed
+// digits are wrong (chiffresimprimes.h); and, when the ray's end is a
+// solution in exact (z0 is 0 there), that solution.
 struct Certificat {
   std::optional<std::string> echec;
   bool rayonExact = false;
+  std::optional<std::string> chiffres = {};
+  std::optional<std::pair<VecteurExact, VecteurExact>> solutionAuRayon = {};
 };
 
 // The ending of a run in doubles on the LCP (M, q) as written, exactly:
 // `base` is the final base, `issue` how the method ended, and w, z the
-// answer in doubles when the run solved the problem.
+// answer in doubles when the run solved the problem. A ray whose exact
+// column has a positive entry is taken again by an exact run of Lemke's
+// method under `conduite` (without its readers), whose ending decides.
 Certificat certifierLCP(const MatriceExact& M, const VecteurExact& q, const Base& base,
-                        const Issue& issue, const Vd& w, const Vd& z,
+                        const Issue& issue, const Vd& w, const Vd& z, const Conduite& conduite,
                         Langue langue = Langue::Francais);
 
+// The solution (w, z) at the end of a ray of the exact system s, when z0
+// is basic there with the value 0: then that point solves the LCP.
+std::optional<std::pair<VecteurExact, VecteurExact>> solutionAuRayon(const SystemeDe<Rationnel>& s);
+
 // The exact equilibrium of the final base of a game's run, with the losses
-// A and B (m × n) as written: the two strategies, or why there is none.
+// A and B (m × n) as written: the two strategies, or why there is none; and
+// the exact values of the components whose printed digits are wrong.
 struct EquilibreExact {
   VecteurExact x, y;
   std::optional<std::string> echec;
+  std::optional<std::string> chiffres = {};
 };
 EquilibreExact equilibreDeLaBase(const MatriceExact& A, const MatriceExact& B, const Base& base,
                                  Langue langue = Langue::Francais);

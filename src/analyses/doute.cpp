@@ -40,6 +40,22 @@ std::optional<std::string> rayonDuAuDepart(const Systeme& s, int entrant, Langue
   return std::nullopt;
 }
 
+std::optional<std::string> rayonAZeroPres(const Systeme& s, Langue l) {
+  const int n = s.n();
+  const double seuil = kTolerance * std::max(1.0, plusGrandAbsolu(s.q, n));
+  for (int r = 0; r < n; ++r) {
+    if (s.base[r] != 2 * n) continue;
+    if (!(std::fabs(s.q[r]) <= seuil)) return std::nullopt;
+    for (int k = 0; k < n; ++k)
+      if (!(s.q[k] >= -seuil)) return std::nullopt;
+    return formater(l,
+                    "z0 vaut %s a la fin du chemin, 0 aux arrondis pres : ce point est "
+                    "peut-etre une solution",
+                    nombre(s.q[r]).c_str());
+  }
+  return std::nullopt;
+}
+
 void SurveillancePivots::avantPivot(const Systeme& s, const Pivot& p) {
   if (estUnDepart(p) || soupcons_.count(chemin_)) return;
   const int ligne = p.ligne, entrant = p.entrant;

@@ -48,6 +48,12 @@ std::optional<std::string> nonFini(const Vd& v, const std::string& nom,
 std::optional<std::string> rayonDuAuDepart(const Systeme& s, int entrant,
                                            Langue langue = Langue::Francais);
 
+// Why a ray in doubles on the final system s may be no ray: z0 is basic
+// with a value that rounding cannot tell from 0, the other values being
+// non-negative as far as it can tell, so its point may solve the LCP;
+// nothing otherwise.
+std::optional<std::string> rayonAZeroPres(const Systeme& s, Langue langue = Langue::Francais);
+
 // Why the solution (w, z) of the LCP (M, q) as read is doubtful: the largest
 // failure of w - M z = q, w >= 0, z >= 0, w_i z_i = 0 beyond the tolerance;
 // nothing when it holds.

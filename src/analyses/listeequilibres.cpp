@@ -40,6 +40,7 @@ std::vector<StrategiesExactes> certifierTous(EquilibresDe<Nombre>& e, const Matr
     while (j < exacts.size() && !(exacts[j].first == x.x && exacts[j].second == x.y)) ++j;
     if (j == exacts.size()) {
       q.doute.reset();
+      q.chiffresExacts = std::move(x.chiffres);
       gardes.push_back(std::move(q));
       exacts.emplace_back(std::move(x.x), std::move(x.y));
     } else {

@@ -17,6 +17,7 @@
 #include "game.h"
 #include "garde.h"
 #include "lcp.h"
+#include "meilleuresreponses.h"
 #include "nfg.h"
 #include "plateforme.h"
 #include "signaux.h"
@@ -65,10 +66,12 @@ bool tientEnMemoire(Sortie& out, double valeurs, const Reglages& reglages) {
 }
 
 // How a run reads: the numbers' characters are kept for the exact road and
-// for --nfg, and for the certification of a small problem's ending in doubles.
+// for --nfg, for the certification of a small problem's ending in doubles,
+// and for the final check of a game's equilibrium.
 FaconDeLire facon(const Reglages& reglages) {
   return FaconDeLire{.garderTextes = reglages.exact || !reglages.nfg.empty(),
-                     .ordreTextes = std::max(kOrdreCertifieLCP, kOrdreCertifieJeu)};
+                     .ordreTextes = std::max(kOrdreCertifieLCP, kOrdreCertifieJeu),
+                     .entreesTextesJeu = kEntreesVerifieesJeu};
 }
 
 // The line of a game read as payoffs, just after its reading.

@@ -14,6 +14,7 @@
 #include "doute.h"
 #include "equilibres.h"
 #include "explication.h"
+#include "fractionsproches.h"
 #include "game.h"
 #include "garde.h"
 #include "image.h"
@@ -23,6 +24,7 @@
 #include "lecteurimage.h"
 #include "lisible.h"
 #include "listeequilibres.h"
+#include "meilleuresreponses.h"
 #include "plateforme.h"
 #include "regles.h"
 #include "solutions.h"
@@ -109,9 +111,9 @@ auto executerResolution(Sortie& out, const Reglages& r, LecteurDe<Nombre>* autre
   LecteursAttaches<Nombre> attaches(out, r, autre);
   GroupeDeLecteursDe<Nombre>& lecteurs = attaches.lecteurs();
   sorte.annoncer(lecteurs);
-  auto reponse = sorte.resoudre(
-      Conduite{r.regle, r.etiquette, limiteDemandee(r.limites.pivots, r.regle), r.fils}, lecteurs);
-  sorte.douter(reponse, attaches.surveillance(), r.langue);
+  const Conduite conduite{r.regle, r.etiquette, limiteDemandee(r.limites.pivots, r.regle), r.fils};
+  auto reponse = sorte.resoudre(conduite, lecteurs);
+  sorte.douter(reponse, attaches.surveillance(), conduite, r.langue);
   sorte.repondre(reponse, attaches);
   lecteurs.finExecution();
   return reponse;
@@ -145,18 +147,31 @@ struct ResolutionLCP {
       std::tie(reponse.w, reponse.z) = solutionDeLaBase(reponse.resultat.systeme);
     return reponse;
   }
-  // The doubt and whether a ray proves nothing: from the certification,
-  // else from what the watch saw and the checks.
-  void douter(ReponseLCPDe<Nombre>& reponse, const SurveillanceDe<Nombre>& vu, Langue l) const {
+  // The doubt, the exact values of wrong digits and whether a ray proves
+  // nothing: from the certification (`conduite`: the run's, for an exact
+  // run of a ray in doubt), else from what the watch saw and the checks;
+  // and the solution at the end of a ray where z0 is 0 exactly.
+  void douter(ReponseLCPDe<Nombre>& reponse, const SurveillanceDe<Nombre>& vu,
+              const Conduite& conduite, Langue l) const {
     const int n = static_cast<int>(p.q.size());
+    std::optional<std::pair<VecteurExact, VecteurExact>> auRayon;
     if (ecrit) {
-      const Certificat c = A::certifierLCP(ecrit->M, ecrit->q, reponse, l);
+      Certificat c = A::certifierLCP(ecrit->M, ecrit->q, reponse, conduite, l);
       reponse.doute = avecSoupcon(c.echec, vu.soupcon());
+      reponse.chiffresExacts = std::move(c.chiffres);
       reponse.rayonSansPreuve = c.rayonExact && rayonSansPreuve(ecrit->M, n);
+      auRayon = std::move(c.solutionAuRayon);
     } else {
       reponse.doute = vu.soupcon();
       if (!reponse.doute) reponse.doute = A::douteLCP(p.M, p.q, reponse, l);
-      reponse.rayonSansPreuve = reponse.resultat.issue.fin == Fin::Rayon && rayonSansPreuve(p.M, n);
+      auRayon = A::solutionAuRayon(reponse);
+      reponse.rayonSansPreuve = !auRayon && reponse.resultat.issue.fin == Fin::Rayon &&
+                                rayonSansPreuve(p.M, n);
+    }
+    if (auRayon) {
+      reponse.solutionAuRayon = true;
+      reponse.w = A::depuisExact(auRayon->first);
+      reponse.z = A::depuisExact(auRayon->second);
     }
   }
   // The answer, then every solution when asked.
@@ -202,18 +217,36 @@ struct ResolutionJeu {
     }
     return reponse;
   }
-  // The doubt on an equilibrium: from the certification, else from what
-  // the watch saw and the check.
-  void douter(ReponseJeuDe<Nombre>& reponse, const SurveillanceDe<Nombre>& vu, Langue l) const {
+  // The doubt on an equilibrium and the exact values of wrong digits: from
+  // the certification, else from what the watch saw and the check; then,
+  // in doubles, the final check of the printed strategies against the
+  // losses as written, exactly, whatever the game's size.
+  void douter(ReponseJeuDe<Nombre>& reponse, const SurveillanceDe<Nombre>& vu,
+              const Conduite& /*conduite*/, Langue l) const {
     if (!reponse.resolu()) return;
-    if (ecrit) {
+    if (certifie(reponse.resultat.systeme.base)) {
       const Base& base = reponse.resultat.systeme.base;
-      reponse.doute = avecSoupcon(
-          A::certifierJeu(ecrit->A, ecrit->B, base, reponse.x, reponse.y, l).echec, vu.soupcon());
+      EquilibreExact e = A::certifierJeu(ecrit->A, ecrit->B, base, reponse.x, reponse.y, l);
+      // A final base that gives no equilibrium, under strategies whose
+      // printed digits are one exactly (an equilibrium of a degenerate game
+      // that is no vertex, perhaps): these stand.
+      if (e.echec && equilibreImprime(ecrit->A, ecrit->B, enDouble(reponse.x), enDouble(reponse.y)))
+        e.echec.reset();
+      reponse.doute = avecSoupcon(e.echec, vu.soupcon());
+      reponse.chiffresExacts = std::move(e.chiffres);
     } else {
       reponse.doute = vu.soupcon();
-      if (!reponse.doute) reponse.doute = A::douteJeu(p.A, p.B, reponse.x, reponse.y, l);
+      if (!reponse.doute && !ecrit) reponse.doute = A::douteJeu(p.A, p.B, reponse.x, reponse.y, l);
     }
+    if (!reponse.doute && !reponse.chiffresExacts && ecrit)
+      reponse.doute = ecartAuxMeilleuresReponses(ecrit->A, ecrit->B, enDouble(reponse.x),
+                                                 enDouble(reponse.y), l);
+  }
+  // Whether the ending on `base` is certified exactly: the losses as
+  // written known, the game or its final base small enough.
+  bool certifie(const Base& base) const {
+    const int m = static_cast<int>(p.A.size()), n = static_cast<int>(p.A[0].size());
+    return ecrit && (A::certifieJeu(m, n) || A::certifieBase(base, m + n));
   }
   // Tells the readers the answer, with the limit that stopped the method.
   void repondre(ReponseJeuDe<Nombre>& reponse, LecteursAttaches<Nombre>& attaches) const {
@@ -243,22 +276,33 @@ struct ResolutionTous {
     return tousLesEquilibres(initial, static_cast<int>(p.A.size()), p.A, p.B, conduite, &lecteurs);
   }
   // The equilibria certified, else each doubted from what the watch saw on
-  // the first path reaching it and the check.
-  void douter(EquilibresDe<Nombre>& trouves, const SurveillanceDe<Nombre>& vu, Langue l) {
-    if (ecrit) {
+  // the first path reaching it and the check; then, in doubles, the final
+  // check of each against the losses as written.
+  void douter(EquilibresDe<Nombre>& trouves, const SurveillanceDe<Nombre>& vu,
+              const Conduite& /*conduite*/, Langue l) {
+    if (certifie()) {
       exacts = certifierTous(trouves, ecrit->A, ecrit->B, l);
-      return;
+    } else {
+      for (EquilibreDe<Nombre>& e : trouves.equilibres) {
+        e.doute = vu.soupcon(e.atteintPar.front());
+        if (!e.doute && !ecrit) e.doute = A::douteJeu(p.A, p.B, e.x, e.y, l);
+      }
     }
-    for (EquilibreDe<Nombre>& e : trouves.equilibres) {
-      e.doute = vu.soupcon(e.atteintPar.front());
-      if (!e.doute) e.doute = A::douteJeu(p.A, p.B, e.x, e.y, l);
-    }
+    if (!ecrit) return;
+    for (EquilibreDe<Nombre>& e : trouves.equilibres)
+      if (!e.doute && !e.chiffresExacts)
+        e.doute = ecartAuxMeilleuresReponses(ecrit->A, ecrit->B, enDouble(e.x), enDouble(e.y), l);
+  }
+  // Whether the paths' equilibria are certified exactly: the losses as
+  // written known, the game small enough.
+  bool certifie() const {
+    return ecrit && A::certifieJeu(static_cast<int>(p.A.size()), static_cast<int>(p.A[0].size()));
   }
   // The list completed by the enumeration, exactly from the losses as
   // written (else from the exact values of the run's numbers), then told.
   void repondre(EquilibresDe<Nombre>& trouves, LecteursAttaches<Nombre>& attaches) const {
     GroupeDeLecteursDe<Nombre>& lecteurs = attaches.lecteurs();
-    if (ecrit)
+    if (certifie())
       completer(trouves, ecrit->A, ecrit->B, &exacts, lecteurs);
     else
       completer(trouves, A::enExact(p.A), A::enExact(p.B), nullptr, lecteurs);
@@ -301,7 +345,8 @@ ProblemeJeuDe<Nombre> prendre(ProblemeJeu&& lu) {
 
 // The exact values of the problem as written, for the certification of the
 // ending of a run in the number type Nombre: when its arithmetic certifies
-// it (the problem small enough) and the reader kept the texts.
+// it (an LCP small enough; any game, whose final check they make, a game
+// small enough being certified) and the reader kept the texts.
 template <class Nombre>
 std::optional<ProblemeLCPDe<Rationnel>> ecritDe(const ProblemeLCP& lu) {
   const bool textes = static_cast<int>(lu.texteQ.size()) == lu.n &&
@@ -313,7 +358,7 @@ template <class Nombre>
 std::optional<ProblemeJeuDe<Rationnel>> ecritDe(const ProblemeJeu& lu) {
   const bool textes = static_cast<int>(lu.texteA.size()) == lu.m &&
                       static_cast<int>(lu.texteB.size()) == lu.m;
-  if (!Arithmetique<Nombre>::certifieJeu(lu.m, lu.n) || !textes) return std::nullopt;
+  if (Arithmetique<Nombre>::exacte || !textes) return std::nullopt;
   return enNombres<Rationnel>(lu);
 }
 

@@ -58,8 +58,9 @@ void resoudre(Sortie& out, ProblemeLu probleme, const Reglages& reglages);
 // The same in a chosen number type, giving back the answer; `autre`, when
 // given, is one more reader of the run, told after the others. A run in
 // doubles given `ecrit`, the exact values of the problem as written, has
-// its ending certified exactly (certification.h); without it its doubts
-// are those of doute.h.
+// its ending certified exactly (certification.h; a game up to its
+// certified size, and every game's printed equilibrium checked against
+// them, meilleuresreponses.h); without it its doubts are those of doute.h.
 template <class Nombre>
 ReponseLCPDe<Nombre> resoudreLCPLu(Sortie& out, const ProblemeLCPDe<Nombre>& p,
                                    const Reglages& reglages, LecteurDe<Nombre>* autre = nullptr,

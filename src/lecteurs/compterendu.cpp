@@ -119,6 +119,17 @@ std::string entreGuillemets(const std::string& nom) {
   return t + "\"";
 }
 
+// The warning line of an answer whose printed digits are wrong, with the
+// exact values of those components (`exactes`), when there are any.
+void ecrireChiffresExacts(Sortie& out, const std::optional<std::string>& exactes) {
+  if (!exactes) return;
+  out.message(kPrefixeAttention);
+  out.formateMessage(
+      "chiffres imprimes faux (plus de 1e-10, ou de 1e-9 en relatif, loin des valeurs exactes) ; "
+      "valeurs exactes : %s\n",
+      exactes->c_str());
+}
+
 }  // namespace
 
 template <class Nombre>
@@ -142,7 +153,6 @@ void CompteRenduDe<Nombre>::problemeJeu(const Matrice& A, const Matrice& B) {
 
 template <class Nombre>
 void CompteRenduDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
-  const int n = static_cast<int>(r.w.size());
   if (listeSeule_) {
     if (r.interruption) avertirMethodeInterrompue(out_, *r.interruption, r.resultat.issue.pivots);
     return;
@@ -156,6 +166,14 @@ void CompteRenduDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
       ecrireDoute(out_, *r.doute, false);
     }
     if (r.rayonSansPreuve) avertirRayon(out_);
+    if (r.solutionAuRayon) {
+      out_.texte("\n");
+      out_.message(kPrefixeAttention);
+      out_.message(
+          "en exact, z0 vaut 0 au bout du chemin : ce point est une solution, et non un rayon");
+      out_.texte("\n");
+      ecrireSolution(r.w, r.z);
+    }
     if (r.resultat.issue.fin == Fin::LimitePivots) {
       out_.texte("\n");
       out_.message(kPrefixeAttention);
@@ -165,12 +183,18 @@ void CompteRenduDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
     }
   } else {
     if (r.doute) ecrireDoute(out_, *r.doute);
-    out_.message("Solution w\n");
-    verifVd(out_, r.w, n);
-    out_.message("Solution z\n");
-    verifVd(out_, r.z, n);
+    ecrireChiffresExacts(out_, r.chiffresExacts);
+    ecrireSolution(r.w, r.z);
   }
   out_.message("\nfin\n\n");
+}
+
+template <class Nombre>
+void CompteRenduDe<Nombre>::ecrireSolution(const Vecteur& w, const Vecteur& z) {
+  out_.message("Solution w\n");
+  verifVd(out_, w, static_cast<int>(w.size()));
+  out_.message("Solution z\n");
+  verifVd(out_, z, static_cast<int>(z.size()));
 }
 
 template <class Nombre>
@@ -195,6 +219,7 @@ void CompteRenduDe<Nombre>::reponseJeu(const ReponseJeuDe<Nombre>& r) {
   }
   out_.message("\n*******Affichage des strategies mixtes*******\n");
   if (r.doute) ecrireDoute(out_, *r.doute);
+  ecrireChiffresExacts(out_, r.chiffresExacts);
   out_.message("Solution x\n");
   verifVd(out_, r.x, static_cast<int>(r.x.size()));
   out_.message("Solution y\n");
@@ -224,6 +249,7 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
     const EquilibreDe<Nombre>& q = e.equilibres[i];
     out_.formateMessage("\nEquilibre %zu\n", i + 1);
     if (q.doute) ecrireDoute(out_, *q.doute);
+    ecrireChiffresExacts(out_, q.chiffresExacts);
     out_.message("Solution x\n");
     verifVd(out_, q.x, static_cast<int>(q.x.size()));
     out_.message("Solution y\n");
@@ -247,12 +273,19 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
       for (int c : q.atteintPar) out_.texte("  " + nomDuChemin(e.chemins[c], out_.langue()) + "\n");
     }
   }
+  // A path's end not certified casts doubt on a list only when the
+  // enumeration did not complete it.
   for (std::size_t i = 0; i < e.chemins.size(); ++i)
-    if (const Chemin& c = e.chemins[i]; c.doute)
+    if (const Chemin& c = e.chemins[i]; c.doute && !e.complet)
       ecrireDoute(out_, formater(out_.langue(),
                                  "le chemin %zu (%s) aboutit a une base complementaire sans "
                                  "equilibre certifie, non comptee : %s",
                                  i + 1, nomDuChemin(c, out_.langue()).c_str(), c.doute->c_str()));
+    else if (c.doute)
+      out_.formateMessage(
+          "Chemin %zu (%s) : sa base complementaire finale ne donne aucun equilibre certifie (%s) "
+          "; non comptee, la liste complete n'en depend pas\n",
+          i + 1, nomDuChemin(c, out_.langue()).c_str(), c.doute->c_str());
   std::string retours, limites;
   for (const Chemin& c : e.chemins) {
     if (c.fin == Fin::Rayon && c.depart != kDepartArtificiel)
@@ -264,11 +297,15 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
     out_.texte(retours);
   }
   if (!limites.empty()) {
-    out_.texte("\n");
-    out_.message(kPrefixeAttention);
-    out_.message(
-        "des chemins se sont arretes a la limite de pivots : la liste peut manquer des "
-        "equilibres ; --lexico termine les jeux degeneres\n");
+    // A list the enumeration completed misses nothing: the paths stopped
+    // are then only told.
+    if (!e.complet) {
+      out_.texte("\n");
+      out_.message(kPrefixeAttention);
+      out_.message(
+          "des chemins se sont arretes a la limite de pivots : la liste peut manquer des "
+          "equilibres ; --lexico termine les jeux degeneres\n");
+    }
     out_.message(
         "\nChemins arretes par la limite de pivots (jeu degenere, ou chemin trop long : essayer "
         "--lexico) :\n");

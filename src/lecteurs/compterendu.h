@@ -59,6 +59,8 @@ class CompteRenduDe : public LecteurDe<Nombre> {
  private:
   // The lines of the strategies' names, when known.
   void ecrireNoms();
+  // The lines of an LCP's solution w, z.
+  void ecrireSolution(const Vecteur& w, const Vecteur& z);
 
   Sortie& out_;
   bool sansTrace_;

@@ -442,7 +442,7 @@ std::string RedactionLatexDe<Nombre>::remarquesDesEquilibres(const EquilibresDe<
     if (e.equilibres[i].doute)
       r += "\n\\emph{" + t("Attention :") + "} " + t("équilibre %s", {std::to_string(i + 1)}) +
            " : " + echappe(*e.equilibres[i].doute) + "\n";
-  if (e.limiteAtteinte())
+  if (e.limiteAtteinte() && !e.complet)  // a complete list misses nothing
     r += "\n" +
          t("Un chemin s'est arrêté sur la limite de pivots : la liste peut être incomplète.") +
          "\n";

@@ -372,7 +372,8 @@ void expliquerVerificationJeu(Sortie& out, const MatriceDe<Nombre>& A, const Mat
 
 template <class Nombre>
 void ExplicationDe<Nombre>::reponseLCP(const ReponseLCPDe<Nombre>& r) {
-  if (r.resolu()) expliquerVerificationLCP(out_, *M_, *q_, r.w, r.z, static_cast<int>(q_->size()));
+  if (r.resolu() || r.solutionAuRayon)  // a ray at z0 = 0: its point, the answer
+    expliquerVerificationLCP(out_, *M_, *q_, r.w, r.z, static_cast<int>(q_->size()));
 }
 
 template <class Nombre>

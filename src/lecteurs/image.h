@@ -93,7 +93,7 @@ struct EquilibreDessine {
 // equilibria, the paths that reach them, and the maximal convex sets of
 // equilibria (the indices of their extreme ones; none when not known).
 // `complet`: the list holds every extreme equilibrium; `partielle`: the
-// search stopped early or on the pivot limit, so the list may miss some.
+// search was stopped before its end (by a bound), so the list may miss some.
 struct EquilibresDessines {
   std::vector<EquilibreDessine> equilibres;
   std::vector<Chemin> chemins;

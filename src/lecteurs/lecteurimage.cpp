@@ -106,7 +106,7 @@ void LecteurImageDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
   tous.chemins = e.chemins;
   tous.ensembles = e.ensembles;
   tous.complet = e.complet;
-  tous.partielle = e.interrompue || e.limiteAtteinte();
+  tous.partielle = e.interrompue || !e.complet;
   tous_ = std::move(tous);
 }
 

@@ -232,9 +232,11 @@ class LectureDuFichier {
   }
 
   // Whether the numbers' characters are kept, for a problem of `ordre`
-  // (n, or m + n), as the way of reading says.
-  void tailleConnue(long long ordre) {
-    garderTextes_ = facon_.garderTextes || (ordre >= 1 && ordre <= facon_.ordreTextes);
+  // (n, or m + n) and, for a game, of `entrees` (m × n) in each matrix, as
+  // the way of reading says.
+  void tailleConnue(long long ordre, long long entrees = -1) {
+    garderTextes_ = facon_.garderTextes || (ordre >= 1 && ordre <= facon_.ordreTextes) ||
+                    (entrees >= 1 && entrees <= facon_.entreesTextesJeu);
   }
 
   // A remark; `changeLesNombres` when the numbers read are not those written.
@@ -345,7 +347,7 @@ bool lireBlocs(LectureDuFichier& lecture, ProblemeLCP& p) {
 // The blocks of a "bimatrix" file, once m and n are known: the name of A,
 // its m rows of n values, the separator, the name of B and its rows.
 bool lireBlocs(LectureDuFichier& lecture, ProblemeJeu& p) {
-  lecture.tailleConnue(static_cast<long long>(p.m) + p.n);
+  lecture.tailleConnue(static_cast<long long>(p.m) + p.n, static_cast<long long>(p.m) * p.n);
   if (!lecture.nom("**Erreur dans entree\n", "de A")) return false;
   if (!lecture.matrice(p.m, p.n, p.A, p.texteA, "**Erreur dans entree matrice A\n", "A"))
     return false;

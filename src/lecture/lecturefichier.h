@@ -81,6 +81,8 @@ struct FaconDeLire {
   // The characters are also kept for a problem of at most this order (n
   // for an LCP, m + n for a game).
   int ordreTextes = 0;
+  // And for a game of at most this many entries in each matrix (m × n).
+  long long entreesTextesJeu = 0;
   std::vector<Remarque>* remarques = nullptr;
 };
 

@@ -268,7 +268,9 @@ std::optional<ProblemeJeu> lireNfg(Sortie& out, std::string_view texte, FaconDeL
   }
   p.m = static_cast<int>(tailles[0]);
   p.n = static_cast<int>(tailles[1]);
-  const bool garder = facon.garderTextes || (p.m + p.n >= 1 && p.m + p.n <= facon.ordreTextes);
+  const long long entrees = static_cast<long long>(p.m) * p.n;
+  const bool garder = facon.garderTextes || (p.m + p.n >= 1 && p.m + p.n <= facon.ordreTextes) ||
+                      (entrees >= 1 && entrees <= facon.entreesTextesJeu);
   p.A.assign(p.m, Vd(p.n));
   p.B.assign(p.m, Vd(p.n));
   if (garder) {

@@ -30,12 +30,17 @@ struct Interruption {
 // result in doubles may be wrong; `rayonSansPreuve` that the method ended
 // on a ray although M is not positive semidefinite (so a solution may
 // exist); `interruption` the limit that stopped the method (which then
-// ended Interrompu).
+// ended Interrompu). `chiffresExacts`: the exact values of the components
+// whose printed digits are wrong (doubles only); `solutionAuRayon`: the
+// method ended on a ray whose point, z0 being 0 there exactly, solves the
+// problem, and w and z hold it.
 template <class Nombre>
 struct ReponseLCPDe {
   ResultatDe<Nombre> resultat;
   VecteurDe<Nombre> w, z;
   std::optional<std::string> doute;
+  std::optional<std::string> chiffresExacts;
+  bool solutionAuRayon = false;
   bool rayonSansPreuve = false;
   std::optional<Interruption> interruption;
   bool resolu() const {
@@ -45,12 +50,14 @@ struct ReponseLCPDe {
 
 // The answer to a game: how the method ended, its final system, and, when
 // it reached a complementary base, the two mixed strategies (each summing
-// to 1), and the limit that stopped the method, if one did.
+// to 1), and the limit that stopped the method, if one did; `doute` and
+// `chiffresExacts` as for an LCP.
 template <class Nombre>
 struct ReponseJeuDe {
   ResultatDe<Nombre> resultat;
   VecteurDe<Nombre> x, y;
   std::optional<std::string> doute;
+  std::optional<std::string> chiffresExacts;
   std::optional<Interruption> interruption;
   bool resolu() const { return resultat.issue.fin == Fin::Resolu; }
 };
@@ -78,6 +85,7 @@ struct EquilibreDe {
   Nombre perte1{}, perte2{};         // x^T A y and x^T B y with the losses as given
   std::vector<int> atteintPar;       // the paths that reach it (indices; none: the enumeration's)
   std::optional<std::string> doute;  // why it may be wrong (doubles only)
+  std::optional<std::string> chiffresExacts = {};  // the exact values of wrong digits
   Base base;  // the complementary base of the first path reaching it (empty when none does)
 };
 

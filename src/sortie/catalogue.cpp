@@ -662,6 +662,28 @@ constexpr EntreeDuCatalogue kEntrees[] = {
     {"w a une composante negative : %s", "w has a negative component: %s"},
     {"w_i z_i = 0 n'est pas verifie : %s", "w_i z_i = 0 does not hold: %s"},
     {"z a une composante negative : %s", "z has a negative component: %s"},
+    {"chiffres imprimes faux (plus de 1e-10, ou de 1e-9 en relatif, loin des valeurs exactes) ; "
+     "valeurs exactes : %s\n",
+     "wrong printed digits (more than 1e-10, or 1e-9 relative, away from the exact values); "
+     "exact values: %s\n"},
+    {"en exact, z0 vaut 0 au bout du chemin : ce point est une solution, et non un rayon",
+     "exactly, z0 is 0 at the end of the path: this point is a solution, not a ray"},
+    {"Chemin %zu (%s) : sa base complementaire finale ne donne aucun equilibre certifie (%s) ; "
+     "non comptee, la liste complete n'en depend pas\n",
+     "Path %zu (%s): its final complementary basis gives no certified equilibrium (%s); not "
+     "counted, the complete list does not depend on it\n"},
+    {"z0 vaut %s a la fin du chemin, 0 aux arrondis pres : ce point est peut-etre une solution",
+     "z0 is %s at the end of the path, 0 up to rounding: this point may be a solution"},
+    {"en exact, la strategie %d du joueur %d a un poids imprime negatif : %s",
+     "exactly, strategy %d of player %d has a negative printed weight: %s"},
+    {"en exact, les poids imprimes du joueur %d ont pour somme %s, loin de 1",
+     "exactly, the printed weights of player %d sum to %s, far from 1"},
+    {"en exact, la strategie %d du joueur %d est jouee mais perd %s de plus qu'une meilleure "
+     "reponse contre les strategies imprimees, plus que l'arrondi des chiffres imprimes "
+     "n'explique (%s)",
+     "exactly, strategy %d of player %d is played but loses %s more than a best response "
+     "against the printed strategies, more than the rounding of the printed digits explains "
+     "(%s)"},
 
     // The bounds of a run and its interruptions.
     {" s de calcul", " s of computation"},
