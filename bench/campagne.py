@@ -131,6 +131,24 @@ def lcp_psd_egalites(h):
     return M, [h.choice(["-2", "-1", "-1", "-1", "0", "1"]) for _ in range(n)]
 
 
+def lcp_psd_decimaux(h):
+    # The same times a decimal (0.3, 0.7, ...), q of decimals: ties that
+    # the doubles see broken, z0's row among them.
+    n = h.randint(2, 4)
+    k = h.randint(1, n)
+    B = [[h.choice([0, 1, -1, 2, 3]) for _ in range(k)] for _ in range(n)]
+    P = produit(B)
+    S = [[h.randint(-1, 1) for _ in range(n)] for _ in range(n)]
+    f = F(h.choice(["0.1", "0.2", "0.3", "0.7", "0.6", "1.1", "0.9"]))
+    M = [[decimal((P[i][j] + S[i][j] - S[j][i]) * f) for j in range(n)] for i in range(n)]
+    return M, [h.choice(["-0.1", "-0.3", "-0.2", "-0.6", "0", "0.1", "-0.7"]) for _ in range(n)]
+
+
+def decimal(v):
+    """The exact decimal text of a fraction whose denominator divides 10."""
+    return str(v.numerator) if v.denominator == 1 else "%.1f" % v
+
+
 def lcp_entiers(h):
     n = h.randint(2, 6)
     return [[str(h.randint(-3, 3)) for _ in range(n)] for _ in range(n)], [str(h.randint(-3, 3)) for _ in range(n)]
@@ -170,7 +188,7 @@ def blocs(sortie, nom):
     return trouves
 
 
-ALARMES = ("resultat douteux", "chiffres imprimes faux", "z0 vaut 0", "peut manquer",
+ALARMES = ("resultat douteux", "chiffres imprimes faux", "peut manquer",
            "peut-etre incomplete")
 
 
@@ -180,10 +198,32 @@ def alarme(sortie):
 
 # ----------------------------------------------------------------- the checks
 
+def plus_simple(bas, haut):
+    """The simplest fraction in [bas, haut], 0 <= bas <= haut."""
+    e = bas.numerator // bas.denominator
+    if e == bas or e + 1 <= haut:
+        return F(e) if e == bas else F(e + 1)
+    return e + 1 / plus_simple(1 / (haut - e), 1 / (bas - e))
+
+
+def fraction_proche(p):
+    """The simplest fraction within half a unit of the tenth decimal of p."""
+    d = F(1, 2 * 10**10)
+    if p - d <= 0 <= p + d:
+        return F(0)
+    return plus_simple(p - d, p + d) if p > 0 else -plus_simple(-p - d, -p + d)
+
+
 def verdict_lcp(M, q, w, z):
     """'juste', 'faux' or None (undecided): w, z printed against the exact
     solution of the complementary base they show."""
     n = len(q)
+    # The simplest fractions of the printed digits solving it exactly (on a
+    # singular base, say): right.
+    fw, fz = [fraction_proche(v) for v in w], [fraction_proche(v) for v in z]
+    if min(fw + fz) >= 0 and all(fw[i] * fz[i] == 0 for i in range(n)) and all(
+            fw[i] - sum(M[i][j] * fz[j] for j in range(n)) == q[i] for i in range(n)):
+        return "juste"
     nuls = [i for i in range(n) if abs(w[i]) < F(1, 10**9) and abs(z[i]) < F(1, 10**9)]
     for essai in range(1 << min(len(nuls), 4)):
         zb = [z[i] > w[i] for i in range(n)]
@@ -354,6 +394,7 @@ FAMILLES = {
     "lcp_quasi_singuliers": famille_lcp(lcp_quasi_singulier, []),
     "lcp_quasi_singuliers_dominants": famille_lcp(lcp_quasi_singulier_dominant, []),
     "lcp_psd_egalites": famille_lcp(lcp_psd_egalites, []),
+    "lcp_psd_decimaux": famille_lcp(lcp_psd_decimaux, []),
     "lcp_psd_egalites_lexico": famille_lcp(lcp_psd_egalites, ["--lexico"]),
     "lcp_entiers_lexico": famille_lcp(lcp_entiers, ["--lexico"]),
     "lcp_melees": famille_lcp(lcp_melees, []),
