@@ -295,6 +295,7 @@ struct Classe {
   std::filesystem::path fichier;
   std::vector<std::string> options;
   const char* ligne;
+  bool image = false;  // under --all: its picture too (2 or 3 strategies a player)
 };
 
 std::ostream& operator<<(std::ostream& os, const Classe& c) { return os << c.nom; }
@@ -331,11 +332,15 @@ const std::vector<Classe> kClasses = {
      kDossier / "jeu_degenere_etiquette_5.dat",
      {"--label", "5"},
      nullptr},
+    // Paths whose doubles stray from their exact base: the list shows the
+    // exact equilibria, the same as the exact run's.
+    {"jeu_degenere_tous", kDossier / "jeu_degenere_tous.dat", {"--all", "-q"}, nullptr},
     // Every extreme equilibrium found, a path stopped by the pivot limit.
     {"cyclage_tous",
      fs::path(LEMKE_EXEMPLES) / "game-degenerate-cycling" / "inputs.dat",
      {"--all", "-q"},
-     "Chemins arretes par la limite de pivots"},
+     "Chemins arretes par la limite de pivots",
+     true},
 };
 
 // The lines that cast doubt on an answer.
@@ -410,7 +415,8 @@ TEST_P(Classes, JusteOuSignaleEnDoubleEtEnExact) {
     for (const char* v : {"Solution w", "Solution z"})
       EXPECT_TRUE(commeExact(vecteurAffiche(e.sortie, v), vecteurExact(x.sortie, v))) << v;
   }
-  if (!c.ligne) {
+  const bool tous = !c.options.empty() && c.options[0] == "--all";
+  if (!c.ligne && !tous) {
     // Its printed digits an equilibrium exactly (0 and 1 here).
     const auto A = matriceAffichee(
         e.sortie, "*******Affichage matrice des pertes du joueur 1 (val positive)", 99);
@@ -424,7 +430,7 @@ TEST_P(Classes, JusteOuSignaleEnDoubleEtEnExact) {
     for (const Vd& l : B) Be.push_back(VQ(l.begin(), l.end()));
     EXPECT_EQ(ecartEquilibre(Ae, Be, xd, yd), 0.0) << e.sortie;
   }
-  if (c.options.size() > 0 && c.options[0] == "--all") {
+  if (tous) {
     // The list complete, as the exact run's: neither it nor its picture in doubt.
     EXPECT_THAT(e.sortie, Not(HasSubstr("peut-etre incomplete")));
     EXPECT_EQ(compter(e.sortie, "\nEquilibre "), compter(x.sortie, "\nEquilibre "));
@@ -434,6 +440,8 @@ TEST_P(Classes, JusteOuSignaleEnDoubleEtEnExact) {
     };
     EXPECT_EQ(compte(e.sortie), compte(x.sortie));
     EXPECT_NE(compte(e.sortie), "");
+  }
+  if (tous && c.image) {
     DossierTemporaire dossier;
     Reglages avecImage = r;
     avecImage.image = (dossier.chemin() / "tous.svg").string();

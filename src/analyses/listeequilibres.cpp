@@ -40,7 +40,17 @@ std::vector<StrategiesExactes> certifierTous(EquilibresDe<Nombre>& e, const Matr
     while (j < exacts.size() && !(exacts[j].first == x.x && exacts[j].second == x.y)) ++j;
     if (j == exacts.size()) {
       q.doute.reset();
-      q.chiffresExacts = std::move(x.chiffres);
+      if (x.chiffres) {
+        // The base is right, its doubles not: the list shows the exact
+        // equilibrium, so that every digit of it is right.
+        using Ar = Arithmetique<Nombre>;
+        q.x = Ar::depuisExact(x.x);
+        q.y = Ar::depuisExact(x.y);
+        const ControleJeuDe<Rationnel> pertes = controlerJeu(
+            A, B, x.x, x.y, static_cast<int>(x.x.size()), static_cast<int>(x.y.size()));
+        q.perte1 = Ar::depuisExact(pertes.perte1);
+        q.perte2 = Ar::depuisExact(pertes.perte2);
+      }
       gardes.push_back(std::move(q));
       exacts.emplace_back(std::move(x.x), std::move(x.y));
     } else {

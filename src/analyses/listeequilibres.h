@@ -23,8 +23,9 @@ using StrategiesExactes = std::pair<VecteurExact, VecteurExact>;
 // equilibrium are taken off the list, the paths reaching them then reaching
 // none and saying why (their `doute`); those of equal exact strategies are
 // merged into the first (their paths together, in order); the paths'
-// arrivals follow. Gives the exact strategies of the equilibria kept, in
-// the order of the list.
+// arrivals follow. An equilibrium kept whose printed digits would be wrong
+// takes its exact strategies and losses (in the run's numbers). Gives the
+// exact strategies of the equilibria kept, in the order of the list.
 template <class Nombre>
 std::vector<StrategiesExactes> certifierTous(EquilibresDe<Nombre>& e, const MatriceExact& A,
                                              const MatriceExact& B,
