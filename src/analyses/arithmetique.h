@@ -39,10 +39,17 @@ struct Arithmetique<double> {
   static void normaliser(Vd& v) { lemke::normaliser(v); }
 
   // The numbers of a block of the file (`valeurs` as read, `textes` their
-  // characters when the reader kept them) in the run's type: the doubles
-  // as they are.
-  static Mat duFichier(Mat valeurs, const MatriceDe<std::string>& /*textes*/) { return valeurs; }
-  static Vd duFichier(Vd valeurs, const VecteurDe<std::string>& /*textes*/) { return valeurs; }
+  // characters when the reader kept them) in the run's type, within
+  // `bornes` (exact.h; a bound that stops them says so in `issue`): the
+  // doubles as they are.
+  static Mat duFichier(Mat valeurs, const MatriceDe<std::string>& /*textes*/,
+                       const BornesExactes& /*bornes*/, IssueExacte& /*issue*/) {
+    return valeurs;
+  }
+  static Vd duFichier(Vd valeurs, const VecteurDe<std::string>& /*textes*/,
+                      const BornesExactes& /*bornes*/, IssueExacte& /*issue*/) {
+    return valeurs;
+  }
 
   // The watch of the pivots, one of the run's readers (`lecteur`): a pivot
   // on a rounding residue casts doubt on the answer of its path.
@@ -144,16 +151,34 @@ struct Arithmetique<Rationnel> {
   static void normaliser(VecteurExact& v) { lemke::normaliser(v); }
 
   // The numbers of a block of the file in the run's type: the exact values
-  // of their characters (exact.h).
-  static VecteurExact duFichier(const Vd& valeurs, const VecteurDe<std::string>& textes) {
+  // of their characters (exact.h), within `bornes`. At the first bound
+  // reached `issue` says which, and the numbers after it are left out. The
+  // readers hand over numbers only; a text that were none would stand for
+  // its double.
+  static VecteurExact duFichier(const Vd& valeurs, const VecteurDe<std::string>& textes,
+                                const BornesExactes& bornes, IssueExacte& issue) {
     VecteurExact e;
-    for (std::size_t i = 0; i < valeurs.size(); ++i)
-      e.push_back(rationnelDuTexte(textes[i], valeurs[i]));
+    e.reserve(valeurs.size());
+    for (std::size_t i = 0; i < valeurs.size() && issue == IssueExacte::Exacte; ++i) {
+      // The time between many short numbers, which do not ask it themselves.
+      if (i % 1024 == 1023 && bornes.arreter && bornes.arreter()) {
+        issue = IssueExacte::Interrompue;
+        break;
+      }
+      Rationnel r;
+      const IssueExacte lu = valeurExacte(textes[i], r, bornes);
+      if (lu == IssueExacte::PasUnNombre) r = rationnelDuDouble(valeurs[i]);
+      if (lu == IssueExacte::TropDeChiffres || lu == IssueExacte::Interrompue) issue = lu;
+      e.push_back(std::move(r));
+    }
     return e;
   }
-  static MatriceExact duFichier(const Mat& valeurs, const MatriceDe<std::string>& textes) {
+  static MatriceExact duFichier(const Mat& valeurs, const MatriceDe<std::string>& textes,
+                                const BornesExactes& bornes, IssueExacte& issue) {
     MatriceExact E;
-    for (std::size_t i = 0; i < valeurs.size(); ++i) E.push_back(duFichier(valeurs[i], textes[i]));
+    E.reserve(valeurs.size());
+    for (std::size_t i = 0; i < valeurs.size() && issue == IssueExacte::Exacte; ++i)
+      E.push_back(duFichier(valeurs[i], textes[i], bornes, issue));
     return E;
   }
 

@@ -17,6 +17,7 @@
 #include "game.h"
 #include "garde.h"
 #include "lcp.h"
+#include "lectureexacte.h"
 #include "meilleuresreponses.h"
 #include "nfg.h"
 #include "plateforme.h"
@@ -37,7 +38,7 @@ void detail(Sortie& out, const std::string& texte) {
   out.texte("\n");
 }
 
-// Whether `valeurs` numbers of the run's type fit in the memory the run may
+// Whether `travail` bytes of work fit in the memory the run may
 // take: what its bound of memory (--max-memory, or the default from the
 // memory available, limitesDe) leaves above what the process holds, and at
 // most the machine's memory. Memory is zero-filled row by row as it is
@@ -45,11 +46,8 @@ void detail(Sortie& out, const std::string& texte) {
 // out, or pass its bound before the first check, rather than be told so: it
 // is refused before it starts. Work below kPetitTravail bytes, or an
 // unknown size, refuses nothing.
-bool tientEnMemoire(Sortie& out, double valeurs, const Reglages& reglages) {
+bool tientEnOctets(Sortie& out, double travail, const Reglages& reglages) {
   constexpr double kPetitTravail = 1048576;
-  // An exact number: its value and, beyond the smallest, its digits.
-  const double parValeur = reglages.exact ? sizeof(Rationnel) + 16.0 : sizeof(double);
-  const double travail = valeurs * parValeur;
   double octets = memoirePhysique();
   if (const long long borne = limitesDe(reglages).memoireMo; borne > 0) {
     const double reste =
@@ -65,13 +63,30 @@ bool tientEnMemoire(Sortie& out, double valeurs, const Reglages& reglages) {
   return false;
 }
 
+// Whether `valeurs` numbers of the run's type fit, as tientEnOctets.
+bool tientEnMemoire(Sortie& out, double valeurs, const Reglages& reglages) {
+  // An exact number: its value and, beyond the smallest, its digits.
+  const double parValeur = reglages.exact ? sizeof(Rationnel) + 16.0 : sizeof(double);
+  return tientEnOctets(out, valeurs * parValeur, reglages);
+}
+
+// Whether the exact values of a problem whose number with the most digits
+// is `n` fit in the memory the run may take, as tientEnMemoire: checked when the
+// run is exact and those digits are within --max-digits (beyond it the run
+// stops at its bound's line, without computing them).
+bool tientEnMemoireExacte(Sortie& out, const NombreLePlusLong& n, const Reglages& reglages) {
+  if (!reglages.exact || arretAvantCalcul(n, limitesDe(reglages))) return true;
+  return tientEnOctets(out, octetsDeLecture(n.chiffres), reglages);
+}
+
 // How a run reads: the numbers' characters are kept for the exact road and
 // for --nfg, for the certification of a small problem's ending in doubles,
 // and for the final check of a game's equilibrium.
 FaconDeLire facon(const Reglages& reglages) {
   return FaconDeLire{.garderTextes = reglages.exact || !reglages.nfg.empty(),
                      .ordreTextes = std::max(kOrdreCertifieLCP, kOrdreCertifieJeu),
-                     .entreesTextesJeu = kEntreesVerifieesJeu};
+                     .entreesTextesJeu = kEntreesVerifieesJeu,
+                     .exact = reglages.exact};
 }
 
 // The line of a game read as payoffs, just after its reading.
@@ -117,7 +132,8 @@ void annoncerJeu(Sortie& out) {
 // or by --gains negated once), written by --nfg, and solved. Returns the
 // run's status.
 int lancerJeu(Sortie& out, ProblemeJeu p, const Reglages& reglages) {
-  if (!tientEnMemoire(out, valeursDeTravailJeu(p.m, p.n), reglages)) {
+  if (!tientEnMemoire(out, valeursDeTravailJeu(p.m, p.n), reglages) ||
+      !tientEnMemoireExacte(out, p.plusLong, reglages)) {
     signalerSansFichiers(out, reglages, kRienResolu);
     return -1;
   }
@@ -135,11 +151,23 @@ int lancerJeu(Sortie& out, ProblemeJeu p, const Reglages& reglages) {
   if (reglagesDuJeu.gains) out.message(kGainsEnPertes);
   out.texte(avertissements(p.malLus, out.langue()));
   if (!reglages.nfg.empty()) {
-    ProblemeJeu ecrit = p;
-    ecrit.gains = reglagesDuJeu.gains;
-    if (const auto echec = ecrireFichierEntier(reglages.nfg, texteNfg(ecrit, ""), reglages.fichier))
-      out.formateMessage("**NFG : le fichier %s ne peut etre ecrit : %s\n", reglages.nfg.c_str(),
-                         std::string(traduire(out.langue(), *echec)).c_str());
+    // Its numbers are written exactly: none beyond --max-digits.
+    const Limites limites = limitesDe(reglages);
+    if (arretAvantCalcul(p.plusLong, limites)) {
+      out.formateMessage(
+          "**NFG : le fichier %s n'est pas ecrit : le nombre de la ligne %lld, colonne %lld a "
+          "%lld chiffres, plus que la limite --max-digits (%lld) ; --max-digits 0 leve la "
+          "limite\n",
+          reglages.nfg.c_str(), p.plusLong.ligne, p.plusLong.colonne, p.plusLong.chiffres,
+          limites.chiffres);
+    } else {
+      ProblemeJeu ecrit = p;
+      ecrit.gains = reglagesDuJeu.gains;
+      if (const auto echec =
+              ecrireFichierEntier(reglages.nfg, texteNfg(ecrit, ""), reglages.fichier))
+        out.formateMessage("**NFG : le fichier %s ne peut etre ecrit : %s\n", reglages.nfg.c_str(),
+                           std::string(traduire(out.langue(), *echec)).c_str());
+    }
   }
   out.message("****Entree dans calcul\n");
   resoudre(out, ProblemeLu(std::move(p)), reglagesDuJeu);
@@ -260,7 +288,8 @@ int doFLCP(Sortie& out, Fichier fichier, Flux& flux, const Reglages& reglages) {
       "\n*******Le modele est un FLCP\n*******La methode utilisee est la classique augmentee\n");
   std::optional<ProblemeLCP> p = lireProblemeLCP(out, flux, facon(reglages));
   fichier.reset();
-  if (!p || !tientEnMemoire(out, valeursDeTravailLCP(p->n), reglages)) {
+  if (!p || !tientEnMemoire(out, valeursDeTravailLCP(p->n), reglages) ||
+      !tientEnMemoireExacte(out, p->plusLong, reglages)) {
     signalerSansFichiers(out, reglages, kRienResolu);
     return -1;
   }

@@ -48,7 +48,10 @@ int verifierFichier(Sortie& out, Fichier fichier, const Reglages& reglages, int 
   std::vector<Remarque> remarques;
   // What a run with these options would refuse, after the file's remarks.
   std::vector<Remarque> refus;
-  const FaconDeLire facon{.garderTextes = false, .remarques = &remarques};
+  // Under --exact the characters are kept, as a run keeps them, so that a
+  // decimal beyond the doubles reads as it does there.
+  const FaconDeLire facon{
+      .garderTextes = reglages.exact, .remarques = &remarques, .exact = reglages.exact};
   const Langue l = out.langue();
   const std::string connu = minuscules(motCle);
   bool lu = true;

@@ -22,6 +22,7 @@
 #include "latex.h"
 #include "lcp.h"
 #include "lecteurimage.h"
+#include "lectureexacte.h"
 #include "lisible.h"
 #include "listeequilibres.h"
 #include "meilleuresreponses.h"
@@ -317,49 +318,107 @@ struct ResolutionTous {
 template <class Nombre>
 ProblemeLCPDe<Nombre> enNombres(const ProblemeLCP& p) {
   const Vd q(p.q.begin(), p.q.begin() + (p.n > 0 ? p.n : 0));
-  return {Arithmetique<Nombre>::duFichier(p.M, p.texteM),
-          Arithmetique<Nombre>::duFichier(q, p.texteQ)};
+  IssueExacte issue = IssueExacte::Exacte;
+  return {Arithmetique<Nombre>::duFichier(p.M, p.texteM, {}, issue),
+          Arithmetique<Nombre>::duFichier(q, p.texteQ, {}, issue)};
 }
 template <class Nombre>
 ProblemeJeuDe<Nombre> enNombres(const ProblemeJeu& p) {
-  return {Arithmetique<Nombre>::duFichier(p.A, p.texteA),
-          Arithmetique<Nombre>::duFichier(p.B, p.texteB)};
+  IssueExacte issue = IssueExacte::Exacte;
+  return {Arithmetique<Nombre>::duFichier(p.A, p.texteA, {}, issue),
+          Arithmetique<Nombre>::duFichier(p.B, p.texteB, {}, issue)};
 }
 
 namespace {
 
-// The problem in the number type of the run; doubles are taken over
-// without a copy.
-template <class Nombre>
-ProblemeLCPDe<Nombre> prendre(ProblemeLCP&& lu) {
-  lu.q.resize(lu.n > 0 ? lu.n : 0);
-  return {Arithmetique<Nombre>::duFichier(std::move(lu.M), lu.texteM),
-          Arithmetique<Nombre>::duFichier(std::move(lu.q), lu.texteQ)};
+// The reason the lines of the files give when the exact reading stopped.
+const char* const kLectureArretee = "une limite a arrete la lecture exacte";
+
+// The problem read in the number type of the run, within the limits `l`
+// of the run `r`; doubles are taken over without a copy. Exact numbers
+// whose digits pass --max-digits are refused before any is computed, and
+// the conversion stops at --max-seconds: then the line that says so, those
+// of the files not written, and nothing.
+template <class Nombre, class Resultat, class Probleme, class Convertir>
+std::optional<Resultat> prendreDans(Sortie& out, Probleme& lu, const Reglages& r, const Limites& l,
+                                    Convertir convertir) {
+  IssueExacte issue = IssueExacte::Exacte;
+  std::optional<ArretDeLecture> arret;
+  if constexpr (Arithmetique<Nombre>::exacte) arret = arretAvantCalcul(lu.plusLong, l);
+  if (!arret) {
+    auto p =
+        convertir(lu, Arithmetique<Nombre>::exacte ? bornesDeLecture(l) : BornesExactes{}, issue);
+    if (issue == IssueExacte::Exacte) return p;
+    arret = ArretDeLecture{issue == IssueExacte::Interrompue ? ArretDeLecture::Limite::Temps
+                                                             : ArretDeLecture::Limite::Chiffres,
+                           lu.plusLong};
+  }
+  avertirLectureArretee(out, *arret, l);
+  signalerSansFichiers(out, r, kLectureArretee);
+  return std::nullopt;
 }
 template <class Nombre>
-ProblemeJeuDe<Nombre> prendre(ProblemeJeu&& lu) {
-  return {Arithmetique<Nombre>::duFichier(std::move(lu.A), lu.texteA),
-          Arithmetique<Nombre>::duFichier(std::move(lu.B), lu.texteB), std::move(lu.nomsLignes),
-          std::move(lu.nomsColonnes)};
+std::optional<ProblemeLCPDe<Nombre>> prendre(Sortie& out, ProblemeLCP&& lu, const Reglages& r,
+                                             const Limites& l) {
+  lu.q.resize(lu.n > 0 ? lu.n : 0);
+  return prendreDans<Nombre, ProblemeLCPDe<Nombre>>(
+      out, lu, r, l, [](ProblemeLCP& p, const BornesExactes& b, IssueExacte& issue) {
+        return ProblemeLCPDe<Nombre>{
+            Arithmetique<Nombre>::duFichier(std::move(p.M), p.texteM, b, issue),
+            Arithmetique<Nombre>::duFichier(std::move(p.q), p.texteQ, b, issue)};
+      });
+}
+template <class Nombre>
+std::optional<ProblemeJeuDe<Nombre>> prendre(Sortie& out, ProblemeJeu&& lu, const Reglages& r,
+                                             const Limites& l) {
+  return prendreDans<Nombre, ProblemeJeuDe<Nombre>>(
+      out, lu, r, l, [](ProblemeJeu& p, const BornesExactes& b, IssueExacte& issue) {
+        return ProblemeJeuDe<Nombre>{
+            Arithmetique<Nombre>::duFichier(std::move(p.A), p.texteA, b, issue),
+            Arithmetique<Nombre>::duFichier(std::move(p.B), p.texteB, b, issue),
+            std::move(p.nomsLignes), std::move(p.nomsColonnes)};
+      });
 }
 
 // The exact values of the problem as written, for the certification of the
 // ending of a run in the number type Nombre: when its arithmetic certifies
 // it (an LCP small enough; any game, whose final check they make, a game
-// small enough being certified) and the reader kept the texts.
-template <class Nombre>
-std::optional<ProblemeLCPDe<Rationnel>> ecritDe(const ProblemeLCP& lu) {
-  const bool textes = static_cast<int>(lu.texteQ.size()) == lu.n &&
-                      static_cast<int>(lu.texteM.size()) == lu.n;
-  if (!Arithmetique<Nombre>::certifieLCP(lu.n) || !textes) return std::nullopt;
-  return enNombres<Rationnel>(lu);
+// small enough being certified), the reader kept the texts, and their
+// digits stay within --max-digits (its default when lifted, in a run that
+// does not count digits otherwise; beyond, the run is checked as one that is
+// not certified).
+Limites limitesDuCertificat(Limites l) {
+  if (l.chiffres <= 0) l.chiffres = kChiffresParDefaut;
+  return l;
 }
 template <class Nombre>
-std::optional<ProblemeJeuDe<Rationnel>> ecritDe(const ProblemeJeu& lu) {
+std::optional<ProblemeLCPDe<Rationnel>> ecritDe(const ProblemeLCP& lu, Limites l) {
+  l = limitesDuCertificat(l);
+  const bool textes = static_cast<int>(lu.texteQ.size()) == lu.n &&
+                      static_cast<int>(lu.texteM.size()) == lu.n;
+  if (!Arithmetique<Nombre>::certifieLCP(lu.n) || !textes || arretAvantCalcul(lu.plusLong, l))
+    return std::nullopt;
+  const Vd q(lu.q.begin(), lu.q.begin() + lu.n);
+  const BornesExactes b = bornesDeLecture(l);
+  IssueExacte issue = IssueExacte::Exacte;
+  ProblemeLCPDe<Rationnel> e{Arithmetique<Rationnel>::duFichier(lu.M, lu.texteM, b, issue),
+                             Arithmetique<Rationnel>::duFichier(q, lu.texteQ, b, issue)};
+  if (issue != IssueExacte::Exacte) return std::nullopt;
+  return e;
+}
+template <class Nombre>
+std::optional<ProblemeJeuDe<Rationnel>> ecritDe(const ProblemeJeu& lu, Limites l) {
+  l = limitesDuCertificat(l);
   const bool textes = static_cast<int>(lu.texteA.size()) == lu.m &&
                       static_cast<int>(lu.texteB.size()) == lu.m;
-  if (Arithmetique<Nombre>::exacte || !textes) return std::nullopt;
-  return enNombres<Rationnel>(lu);
+  if (Arithmetique<Nombre>::exacte || !textes || arretAvantCalcul(lu.plusLong, l))
+    return std::nullopt;
+  const BornesExactes b = bornesDeLecture(l);
+  IssueExacte issue = IssueExacte::Exacte;
+  ProblemeJeuDe<Rationnel> e{Arithmetique<Rationnel>::duFichier(lu.A, lu.texteA, b, issue),
+                             Arithmetique<Rationnel>::duFichier(lu.B, lu.texteB, b, issue)};
+  if (issue != IssueExacte::Exacte) return std::nullopt;
+  return e;
 }
 
 // The address of what p holds, or null.
@@ -379,13 +438,18 @@ void enPertes(MatriceDe<Nombre>& gains) {
 // The run of the problem read, in the number type Nombre, as `r` says.
 template <class Nombre>
 void executer(Sortie& out, ProblemeLCP&& lu, const Reglages& r) {
-  const auto ecrit = ecritDe<Nombre>(lu);
-  resoudreLCPLu<Nombre>(out, prendre<Nombre>(std::move(lu)), r, nullptr, pointeur(ecrit));
+  const Limites l = limitesDe(r);
+  const auto ecrit = ecritDe<Nombre>(lu, l);
+  const std::optional<ProblemeLCPDe<Nombre>> p = prendre<Nombre>(out, std::move(lu), r, l);
+  if (p) resoudreLCPLu<Nombre>(out, *p, r, nullptr, pointeur(ecrit));
 }
 template <class Nombre>
 void executer(Sortie& out, ProblemeJeu&& lu, const Reglages& r) {
-  std::optional<ProblemeJeuDe<Rationnel>> ecrit = ecritDe<Nombre>(lu);
-  ProblemeJeuDe<Nombre> p = prendre<Nombre>(std::move(lu));
+  const Limites l = limitesDe(r);
+  std::optional<ProblemeJeuDe<Rationnel>> ecrit = ecritDe<Nombre>(lu, l);
+  std::optional<ProblemeJeuDe<Nombre>> lus = prendre<Nombre>(out, std::move(lu), r, l);
+  if (!lus) return;
+  ProblemeJeuDe<Nombre>& p = *lus;
   if (r.gains) {
     enPertes(p.A);
     enPertes(p.B);

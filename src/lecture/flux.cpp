@@ -265,9 +265,10 @@ bool lireEntier(Flux& flux, long long& valeur) {
   return true;
 }
 
-bool lireReel(Flux& flux, double& valeur, std::string* texte) {
+bool lireReel(Flux& flux, double& valeur, ReelLu& reel) {
   lireBlancs(flux);
-  std::string lu;  // every character taken after the white space
+  std::string& lu = reel.pris;  // every character taken after the white space
+  lu.clear();
   if (estSigne(flux.regarder())) lu += static_cast<char>(flux.prendre());
   const std::size_t signe = lu.size();
   int c = flux.regarder();
@@ -281,7 +282,7 @@ bool lireReel(Flux& flux, double& valeur, std::string* texte) {
     const double v = infini ? std::numeric_limits<double>::infinity()
                             : std::numeric_limits<double>::quiet_NaN();
     valeur = lu.front() == '-' ? -v : v;
-    if (texte != nullptr) *texte = std::move(lu);
+    reel.longueur = lu.size();
     return true;
   }
 
@@ -329,7 +330,14 @@ bool lireReel(Flux& flux, double& valeur, std::string* texte) {
     nombre = nombre.substr(0, debutExposant);
   }
   valeur = convertir(nombre);
-  if (texte != nullptr) *texte = nombre;
+  reel.longueur = nombre.size();
+  return true;
+}
+
+bool lireReel(Flux& flux, double& valeur, std::string* texte) {
+  ReelLu lu;
+  if (!lireReel(flux, valeur, lu)) return false;
+  if (texte != nullptr) *texte = lu.pris.substr(0, lu.longueur);
   return true;
 }
 

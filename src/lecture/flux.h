@@ -108,6 +108,17 @@ bool lireEntier(Flux& flux, long long& valeur);
 // including the first wrong one). The first character it does not take stays
 // unread.
 bool lireReel(Flux& flux, double& valeur, std::string* texte = nullptr);
+// What one read of a real took: every character after the white space, the
+// number's and those the C library takes after it without making them part
+// of it (an exponent's letter and sign without digits: "1e+", "0x1p"; the
+// "x." of "0x."), of which the first `longueur` are the number's text.
+struct ReelLu {
+  std::string pris;
+  std::size_t longueur = 0;
+};
+// The same read, telling every character it took into `lu` (whose room is
+// kept from one read to the next); on failure `lu` holds what was taken.
+bool lireReel(Flux& flux, double& valeur, ReelLu& lu);
 // The double of a number's text as lireReel makes it (an optional sign, then
 // decimal digits with an optional point and exponent, or "0x" and
 // hexadecimal digits): the nearest double, an infinity when too large, zero

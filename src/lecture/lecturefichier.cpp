@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "catalogue.h"
+#include "exact.h"
 #include "messages.h"
 
 namespace lemke {
@@ -172,15 +174,27 @@ class LectureDuFichier {
   bool reel(bool blancsApres, double& v, std::string* texte, const char* message) {
     lireBlancs(flux_);  // as the read itself would: the number's position is known
     const long long ligne = flux_.ligne(), colonne = flux_.colonne();
-    if (!lireReel(flux_, v, texte)) {
+    if (!lireReel(flux_, v, lu_)) {
       echec(message);
       return false;
     }
-    if (!std::isfinite(v)) {
+    const std::string_view nombre = std::string_view(lu_.pris).substr(0, lu_.longueur);
+    // Under --exact a decimal beyond the doubles is its text's value; "inf"
+    // and "nan" are no number on either road.
+    const std::size_t signe = nombre.starts_with('+') || nombre.starts_with('-') ? 1 : 0;
+    const bool nomme = nombre.size() > signe &&
+                       std::isalpha(static_cast<unsigned char>(nombre[signe]));
+    if (!std::isfinite(v) && (nomme || !facon_.exact || texte == nullptr)) {
       out_.message(message);
       detail(formater(langue(), "%s : la valeur n'est pas un nombre fini",
                       position(ligne, colonne, langue()).c_str()));
       return false;
+    }
+    remarquesDuNombre(ligne, colonne, nombre);
+    if (texte != nullptr) {
+      texte->assign(nombre);
+      const long long chiffres = chiffresDuTexte(nombre);
+      if (chiffres > plusLong_.chiffres) plusLong_ = {ligne, colonne, chiffres};
     }
     finDernierNombre_ = flux_.ligne();
     if (blancsApres) lireBlancs(flux_);
@@ -247,6 +261,8 @@ class LectureDuFichier {
   }
   // The remarks that change the numbers, so far; the reader keeps none after.
   std::vector<Remarque> malLus() { return std::move(malLus_); }
+  // The number with the most digits of those whose characters were kept.
+  const NombreLePlusLong& plusLong() const { return plusLong_; }
   Flux& flux() { return flux_; }
 
  private:
@@ -267,6 +283,38 @@ class LectureDuFichier {
     out_.texte(texte);
     out_.texte("\n");
   }
+  // The remarks of the number `nombre` just read at (ligne, colonne) when
+  // its characters do not say what they seem: an exponent without digits
+  // (or the "x." of "0x.") taken with it but no part of it; a point right
+  // after it, a second one or one after its exponent, where the next read
+  // begins.
+  void remarquesDuNombre(long long ligne, long long colonne, std::string_view nombre) {
+    const Langue langue = out_.langue();
+    if (lu_.pris.size() > lu_.longueur) {
+      const char lettre = lu_.pris[lu_.longueur];
+      remarque(ligne, colonne,
+               lettre == 'x' || lettre == 'X'
+                   ? formater(langue, "le nombre %s est lu %s : il n'a aucun chiffre apres 0x",
+                              cite(lu_.pris).c_str(), std::string(nombre).c_str())
+                   : formater(langue, "le nombre %s est lu %s : son exposant n'a pas de chiffres",
+                              cite(lu_.pris).c_str(), std::string(nombre).c_str()),
+               true);
+    }
+    if (flux_.regarder() == '.') {
+      const std::string apercu = flux_.apercu();
+      std::size_t fin = 0;
+      while (fin < apercu.size() && !estBlanc(apercu[fin])) ++fin;
+      const std::string suite = apercu.substr(0, fin);
+      remarque(ligne, colonne,
+               formater(langue,
+                        "point de trop dans %s : le nombre lu est %s, la suite %s n'en fait pas "
+                        "partie",
+                        cite(lu_.pris + suite).c_str(), std::string(nombre).c_str(),
+                        cite(suite).c_str()),
+               true);
+    }
+  }
+
   // What stands from the next byte to the end of its line, at most a preview.
   std::string resteDeLaLigne() {
     const std::string apercu = flux_.apercu();
@@ -280,6 +328,8 @@ class LectureDuFichier {
   bool garderTextes_ = facon_.garderTextes;
   long long finDernierNombre_ = 0;
   std::vector<Remarque> malLus_;
+  ReelLu lu_;  // the last read of a real, its room kept from one to the next
+  NombreLePlusLong plusLong_;
 };
 
 // What a file's first bytes say when they are not the header.
@@ -290,6 +340,11 @@ std::string pourquoiPasDEnTete(std::string_view debut, Langue l) {
         traduire(l,
                  "le fichier commence par une marque d'ordre des octets (UTF-8 avec BOM) : "
                  "enregistrez-le en UTF-8 sans BOM ou en ASCII"));
+  // UTF-16 text of ASCII characters has one null byte in each pair, a file
+  // of null bytes (a damaged or unwritten one) two.
+  if (debut.size() >= 2 && debut[0] == '\0' && debut[1] == '\0')
+    return std::string(traduire(
+        l, "le fichier commence par des octets nuls (\\x00) : ce n'est pas un fichier texte"));
   if (debut.substr(0, 2) == "\xFF\xFE" || debut.substr(0, 2) == "\xFE\xFF" ||
       (debut.size() >= 2 && (debut[0] == '\0' || debut[1] == '\0')))
     return std::string(
@@ -341,6 +396,7 @@ bool lireBlocs(LectureDuFichier& lecture, ProblemeLCP& p) {
   if (!lecture.nom("**Erreur dans entree nom vecteur\n", "du vecteur")) return false;
   if (!lecture.vecteur(p.n, p.q, p.texteQ, "**Erreur dans entree vecteur\n")) return false;
   p.malLus = lecture.malLus();
+  p.plusLong = lecture.plusLong();
   return true;
 }
 
@@ -356,6 +412,7 @@ bool lireBlocs(LectureDuFichier& lecture, ProblemeJeu& p) {
   if (!lecture.matrice(p.m, p.n, p.B, p.texteB, "**Erreur dans entree matrice B\n", "B"))
     return false;
   p.malLus = lecture.malLus();
+  p.plusLong = lecture.plusLong();
   return true;
 }
 

@@ -37,6 +37,16 @@ struct Remarque {
   bool changeLesNombres = false;
 };
 
+// Where the number of a problem with the most digits as written stands
+// (chiffresDuTexte, exact.h) and how many it has: what the bounds of the
+// exact road are checked against before any number is computed. Kept with
+// the numbers' characters; nothing (0 digits) otherwise.
+struct NombreLePlusLong {
+  long long ligne = 0;
+  long long colonne = 0;
+  long long chiffres = 0;
+};
+
 // A linear complementarity problem w - M z = q of order n (M n × n, q of n),
 // with, when the reader was asked to keep them, the characters of each
 // number as the file gives them (for exact arithmetic), and the remarks that
@@ -48,6 +58,7 @@ struct ProblemeLCP {
   MatriceDe<std::string> texteM;
   VecteurDe<std::string> texteQ;
   std::vector<Remarque> malLus;
+  NombreLePlusLong plusLong;
 };
 
 // A bimatrix game: the matrices A and B, m rows × n columns each, the
@@ -64,6 +75,7 @@ struct ProblemeJeu {
   MatriceDe<std::string> texteA;
   MatriceDe<std::string> texteB;
   std::vector<Remarque> malLus;
+  NombreLePlusLong plusLong;
   bool gains = false;
   std::vector<std::string> nomsLignes;
   std::vector<std::string> nomsColonnes;
@@ -84,6 +96,10 @@ struct FaconDeLire {
   // And for a game of at most this many entries in each matrix (m × n).
   long long entreesTextesJeu = 0;
   std::vector<Remarque>* remarques = nullptr;
+  // For the exact road: a decimal too large for a double is still a number
+  // (its characters, kept, are its value), where otherwise it is refused as
+  // not finite.
+  bool exact = false;
 };
 
 // Bytes for a message, between quotes: control bytes and bytes beyond ASCII
@@ -98,7 +114,7 @@ std::string avertissements(const std::vector<Remarque>& malLus, Langue langue = 
 
 // The header, read by lireEntete (flux.h); on failure writes "Erreur lecture
 // du nom methode" (without a line break) and its detail: an empty file, a
-// byte-order mark, UTF-16 text, a file that cannot be read, or what stands
+// byte-order mark, UTF-16 text, null bytes, a file that cannot be read, or what stands
 // where "#type:" was expected. Returns whether a word was read.
 bool lireModele(Sortie& out, Flux& flux, std::FILE* fichier, std::string& motCle);
 

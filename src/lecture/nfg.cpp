@@ -61,7 +61,9 @@ bool estNombre(std::string_view t) {
 // like white space. Each read writes its message and detail on failure.
 class LectureNfg {
  public:
-  LectureNfg(Sortie& out, std::string_view texte) : out_(out), texte_(texte) {}
+  // `exact`: a decimal too large for a double is still a number (FaconDeLire).
+  LectureNfg(Sortie& out, std::string_view texte, bool exact)
+      : out_(out), texte_(texte), exact_(exact) {}
 
   // The next token, without taking it: "{", "}", "\"" for a label, a word,
   // or empty at the end of the text.
@@ -125,7 +127,12 @@ class LectureNfg {
     } else {
       valeur = enDouble(rationnelDuTexte(t, 0));
     }
-    if (!std::isfinite(valeur)) return echec(tr("la valeur n'est pas un nombre fini"));
+    if (!std::isfinite(valeur) && !exact_) return echec(tr("la valeur n'est pas un nombre fini"));
+    const long long chiffres = chiffresDuTexte(t);
+    if (chiffres > plusLong_.chiffres) {
+      plusLong_.chiffres = chiffres;
+      debutPlusLong_ = i_;
+    }
     i_ += t.size();
     sauterBlancs();
     if (i_ < texte_.size() && texte_[i_] == ',') ++i_;
@@ -169,7 +176,25 @@ class LectureNfg {
   }
   std::string position() const {
     long long ligne = 1, colonne = 1;
-    for (std::size_t k = 0; k < i_; ++k) {
+    ligneEtColonne(i_, ligne, colonne);
+    return formater(langue(), "ligne %lld, colonne %lld", ligne, colonne);
+  }
+  // The run's language, and the French text `francais` in it.
+  Langue langue() const { return out_.langue(); }
+  std::string tr(const char* francais) const { return std::string(traduire(langue(), francais)); }
+  // The number with the most digits read so far, and where it stands.
+  NombreLePlusLong plusLong() const {
+    NombreLePlusLong n = plusLong_;
+    if (n.chiffres > 0) ligneEtColonne(debutPlusLong_, n.ligne, n.colonne);
+    return n;
+  }
+
+ private:
+  // The line and the column of the byte at `fin`, both from 1.
+  void ligneEtColonne(std::size_t fin, long long& ligne, long long& colonne) const {
+    ligne = 1;
+    colonne = 1;
+    for (std::size_t k = 0; k < fin; ++k) {
       if (texte_[k] == '\n') {
         ++ligne;
         colonne = 1;
@@ -177,13 +202,7 @@ class LectureNfg {
         ++colonne;
       }
     }
-    return formater(langue(), "ligne %lld, colonne %lld", ligne, colonne);
   }
-  // The run's language, and the French text `francais` in it.
-  Langue langue() const { return out_.langue(); }
-  std::string tr(const char* francais) const { return std::string(traduire(langue(), francais)); }
-
- private:
   void sauterBlancs() {
     while (i_ < texte_.size() && estBlanc(texte_[i_])) ++i_;
   }
@@ -196,6 +215,9 @@ class LectureNfg {
   Sortie& out_;
   std::string_view texte_;
   std::size_t i_ = 0;
+  bool exact_ = false;
+  NombreLePlusLong plusLong_;
+  std::size_t debutPlusLong_ = 0;
 };
 
 // The largest number of strategies a player may have: a game of order
@@ -205,7 +227,7 @@ constexpr long long kStrategiesMax = 1 << 20;
 }  // namespace
 
 std::optional<ProblemeJeu> lireNfg(Sortie& out, std::string_view texte, FaconDeLire facon) {
-  LectureNfg lecture(out, texte);
+  LectureNfg lecture(out, texte, facon.exact);
   if (lecture.regarder() == "EFG") {
     lecture.refus(
         lecture.tr("**Erreur le fichier est un jeu sous forme extensive (EFG)\n"),
@@ -346,6 +368,7 @@ std::optional<ProblemeJeu> lireNfg(Sortie& out, std::string_view texte, FaconDeL
     lecture.echec(lecture.tr("le jeu est deja complet"));
     return std::nullopt;
   }
+  if (garder) p.plusLong = lecture.plusLong();
   return p;
 }
 

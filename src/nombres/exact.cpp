@@ -5,13 +5,11 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace lemke {
 
 namespace {
-
-// Exponents whose power of ten is still reasonable to form exactly.
-constexpr long long kExposantMax = 4000;
 
 int valeurChiffre(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -46,74 +44,218 @@ Rationnel rationnelDuDouble(double v) {
 
 namespace {
 
-// The exact value of a decimal or hexadecimal text (rationnelDuTexte's
-// form without a fraction bar), or nothing when the text is not of that
-// form or its exponent too far from zero.
-std::optional<Rationnel> valeurDuTexte(std::string_view texte) {
-  std::size_t i = 0;
+// A number's text without fraction bar, cut into its parts: its value is
+// the integer of `chiffres` (in `base`, no zero at either end; empty for a
+// zero) times base^puissance in decimal, times 2^puissance in hexadecimal.
+struct TexteDecoupe {
   bool negatif = false;
-  if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) negatif = texte[i++] == '-';
+  unsigned base = 10;
+  std::string_view entiers, decimales;  // the digits before and after the point
+  long long puissance = 0;
+};
+
+// Exponents are held at this size, far beyond any that can be computed and
+// far below the ends of long long, so that the counts cannot overflow.
+constexpr long long kExposantPlafond = 1'000'000'000'000'000LL;
+
+// The parts of `texte` (the form of valeurExacte without a fraction bar);
+// false when it is not of that form.
+bool decouper(std::string_view texte, TexteDecoupe& d) {
+  std::size_t i = 0;
+  if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) d.negatif = texte[i++] == '-';
   const bool hexa = texte.size() >= i + 2 && texte[i] == '0' &&
                     (texte[i + 1] == 'x' || texte[i + 1] == 'X');
   if (hexa) i += 2;
-  const unsigned base = hexa ? 16 : 10;
-  const char lettre = hexa ? 'p' : 'e';
-  Entier mantisse = 0;
-  long long decimales = 0;  // digits after the point
-  bool point = false, chiffre = false;
-  for (; i < texte.size(); ++i) {
-    const char c = texte[i];
-    if (c == '.' && !point) {
-      point = true;
-      continue;
-    }
-    const int d = valeurChiffre(c);
-    if (d < 0 || d >= static_cast<int>(base)) break;
-    mantisse = mantisse * base + d;
-    chiffre = true;
-    if (point) ++decimales;
+  d.base = hexa ? 16 : 10;
+  const auto chiffresDepuis = [&](std::size_t debut) {
+    while (i < texte.size() && valeurChiffre(texte[i]) >= 0 &&
+           valeurChiffre(texte[i]) < static_cast<int>(d.base))
+      ++i;
+    return texte.substr(debut, i - debut);
+  };
+  d.entiers = chiffresDepuis(i);
+  if (i < texte.size() && texte[i] == '.') {
+    ++i;
+    d.decimales = chiffresDepuis(i);
   }
+  if (d.entiers.empty() && d.decimales.empty()) return false;
   long long exposant = 0;
+  const char lettre = hexa ? 'p' : 'e';
   if (i < texte.size() && (texte[i] == lettre || texte[i] == lettre - 'a' + 'A')) {
     ++i;
     bool moins = false;
     if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) moins = texte[i++] == '-';
+    const std::size_t debut = i;
     for (; i < texte.size() && texte[i] >= '0' && texte[i] <= '9'; ++i)
-      exposant = std::min<long long>(exposant * 10 + (texte[i] - '0'), 1LL << 40);
+      exposant = std::min(exposant * 10 + (texte[i] - '0'), kExposantPlafond);
+    if (i == debut) return false;
     if (moins) exposant = -exposant;
   }
-  if (!chiffre || i != texte.size()) return std::nullopt;
-  // value = mantisse × base^-decimales × (10 or 2)^exposant
-  long long puissanceDix = hexa ? 0 : exposant - decimales;
-  long long puissanceDeux = hexa ? exposant - 4 * decimales : 0;
-  if (puissanceDix < -kExposantMax || puissanceDix > kExposantMax ||
-      puissanceDeux < -4 * kExposantMax || puissanceDeux > 4 * kExposantMax)
-    return std::nullopt;
-  Rationnel r(mantisse);
-  if (puissanceDix != 0) {
-    const Rationnel p(puissance(10, puissanceDix < 0 ? -puissanceDix : puissanceDix));
-    r = puissanceDix < 0 ? r / p : r * p;
+  if (i != texte.size()) return false;
+  // The zeros at both ends of the digits dropped, those at the end into the power.
+  const long long parChiffre = hexa ? 4 : 1;
+  d.puissance = exposant - parChiffre * static_cast<long long>(d.decimales.size());
+  while (!d.decimales.empty() && d.decimales.back() == '0') {
+    d.decimales.remove_suffix(1);
+    d.puissance += parChiffre;
   }
-  if (puissanceDeux != 0) {
-    const Rationnel p(puissance(2, puissanceDeux < 0 ? -puissanceDeux : puissanceDeux));
-    r = puissanceDeux < 0 ? r / p : r * p;
+  if (d.decimales.empty())
+    while (!d.entiers.empty() && d.entiers.back() == '0') {
+      d.entiers.remove_suffix(1);
+      d.puissance += parChiffre;
+    }
+  while (!d.entiers.empty() && d.entiers.front() == '0') d.entiers.remove_prefix(1);
+  if (d.entiers.empty())
+    while (!d.decimales.empty() && d.decimales.front() == '0') d.decimales.remove_prefix(1);
+  return true;
+}
+
+// The digits of a text cut into its parts, as chiffresDuTexte counts them.
+long long chiffresDe(const TexteDecoupe& d) {
+  const auto n = static_cast<long long>(d.entiers.size() + d.decimales.size());
+  if (n == 0) return 1;
+  const long long p = d.puissance;
+  if (d.base == 10) return p >= 0 ? n + p : std::max(n, 1 - p);
+  // In bits, then in decimal digits.
+  const long long bits = p >= 0 ? 4 * n + p : std::max(4 * n, 1 - p);
+  return static_cast<long long>(std::ceil(static_cast<double>(bits) * 0.30102999566398120));
+}
+
+// The digits of a long integer read by halves: the value of the upper half
+// times base^(length of the lower half), plus the lower half, the powers
+// made once each by squaring. In time M(n) log n, M the time of a product.
+class LectureParMoities {
+ public:
+  LectureParMoities(unsigned base, const std::function<bool()>& arreter)
+      : base_(base), paquet_(base == 10 ? 19 : 15), arreter_(arreter) {}
+
+  // The integer of `chiffres` (two views read one after the other, all
+  // digits of the base) into r; false when `arreter` stopped it.
+  bool lire(std::string_view haut, std::string_view bas, Entier& r) {
+    haut_ = haut;
+    bas_ = bas;
+    return valeur(0, haut.size() + bas.size(), r);
   }
-  return negatif ? -r : r;
+
+ private:
+  // The digits from a to b: a digit of the two views as one sequence.
+  char chiffre(std::size_t k) const { return k < haut_.size() ? haut_[k] : bas_[k - haut_.size()]; }
+
+  // The value of the digits [a, b) into r.
+  bool valeur(std::size_t a, std::size_t b, Entier& r) {
+    const std::size_t n = b - a, feuille = kPaquetsParFeuille * paquet_;
+    if (n <= feuille) {
+      r = 0;
+      for (std::size_t k = a; k < b;) {
+        std::uint64_t paquet = 0, echelle = 1;
+        for (const std::size_t fin = std::min(b, k + paquet_); k < fin; ++k) {
+          paquet = paquet * base_ + static_cast<unsigned>(valeurChiffre(chiffre(k)));
+          echelle *= base_;
+        }
+        r *= echelle;
+        r += paquet;
+      }
+      return true;
+    }
+    // The lower part: the largest feuille × 2^j digits shorter than n.
+    std::size_t j = 0, bas = feuille;
+    while (2 * bas < n) {
+      bas *= 2;
+      ++j;
+    }
+    if (n >= kChiffresEntreArrets && arreter_ && arreter_()) return false;
+    Entier haut;
+    if (!valeur(a, b - bas, haut) || !valeur(b - bas, b, r)) return false;
+    haut *= puissance(j);
+    r += haut;
+    return true;
+  }
+
+  // base^(feuille × 2^j).
+  const Entier& puissance(std::size_t j) {
+    if (puissances_.empty()) {
+      Entier p = 1;
+      for (std::size_t k = 0; k < kPaquetsParFeuille * paquet_; ++k) p *= base_;
+      puissances_.push_back(p);
+    }
+    while (puissances_.size() <= j) puissances_.push_back(puissances_.back() * puissances_.back());
+    return puissances_[j];
+  }
+
+  static constexpr std::size_t kPaquetsParFeuille = 16;
+  // Digits from which a step asks whether to stop.
+  static constexpr std::size_t kChiffresEntreArrets = 1 << 14;
+
+  unsigned base_;
+  std::size_t paquet_;  // the digits that fit in 64 bits
+  const std::function<bool()>& arreter_;
+  std::string_view haut_, bas_;
+  std::vector<Entier> puissances_;
+};
+
+// Beyond these digits no machine holds a number: refused even without a bound.
+constexpr long long kChiffresCalculables = 1LL << 30;
+
+// The exact value of a text cut into its parts, within `bornes`.
+IssueExacte valeurDe(const TexteDecoupe& d, Rationnel& valeur, const BornesExactes& bornes) {
+  const long long chiffres = chiffresDe(d);
+  if ((bornes.chiffres > 0 && chiffres > bornes.chiffres) || chiffres > kChiffresCalculables)
+    return IssueExacte::TropDeChiffres;
+  Entier m;
+  if (!LectureParMoities(d.base, bornes.arreter).lire(d.entiers, d.decimales, m))
+    return IssueExacte::Interrompue;
+  if (m != 0 && d.puissance != 0) {
+    if (bornes.arreter && bornes.arreter()) return IssueExacte::Interrompue;
+    const unsigned facteur = d.base == 10 ? 10 : 2;
+    const Entier p = boost::multiprecision::pow(
+        Entier(facteur), static_cast<unsigned>(d.puissance < 0 ? -d.puissance : d.puissance));
+    if (d.puissance > 0) {
+      m *= p;
+    } else {
+      valeur = Rationnel(m, p);
+      if (d.negatif) valeur = -valeur;
+      return IssueExacte::Exacte;
+    }
+  }
+  valeur = Rationnel(d.negatif ? Entier(-m) : m);
+  return IssueExacte::Exacte;
 }
 
 }  // namespace
 
-Rationnel rationnelDuTexte(std::string_view texte, double approche) {
+IssueExacte valeurExacte(std::string_view texte, Rationnel& valeur, const BornesExactes& bornes) {
   const std::size_t barre = texte.find('/');
-  if (barre == std::string_view::npos)
-    return valeurDuTexte(texte).value_or(rationnelDuDouble(approche));
-  // "p/q": a signed numerator over a denominator without sign, neither empty.
+  TexteDecoupe p, q;
+  if (barre == std::string_view::npos) {
+    if (!decouper(texte, p)) return IssueExacte::PasUnNombre;
+    return valeurDe(p, valeur, bornes);
+  }
+  // "p/q": a signed numerator over a denominator without sign, neither empty nor zero.
   const std::string_view numerateur = texte.substr(0, barre),
                          denominateur = texte.substr(barre + 1);
-  const auto p = valeurDuTexte(numerateur), q = valeurDuTexte(denominateur);
-  if (!p || !q || *q == 0 || denominateur.starts_with('+') || denominateur.starts_with('-'))
-    return rationnelDuDouble(approche);
-  return *p / *q;
+  if (denominateur.starts_with('+') || denominateur.starts_with('-') || !decouper(numerateur, p) ||
+      !decouper(denominateur, q) || (q.entiers.empty() && q.decimales.empty()))
+    return IssueExacte::PasUnNombre;
+  Rationnel a, b;
+  IssueExacte issue = valeurDe(p, a, bornes);
+  if (issue == IssueExacte::Exacte) issue = valeurDe(q, b, bornes);
+  if (issue != IssueExacte::Exacte) return issue;
+  valeur = a / b;
+  return IssueExacte::Exacte;
+}
+
+long long chiffresDuTexte(std::string_view texte) {
+  const std::size_t barre = texte.find('/');
+  TexteDecoupe p, q;
+  if (barre == std::string_view::npos) return decouper(texte, p) ? chiffresDe(p) : 0;
+  if (!decouper(texte.substr(0, barre), p) || !decouper(texte.substr(barre + 1), q)) return 0;
+  return std::max(chiffresDe(p), chiffresDe(q));
+}
+
+Rationnel rationnelDuTexte(std::string_view texte, double approche) {
+  Rationnel r;
+  if (valeurExacte(texte, r) == IssueExacte::Exacte) return r;
+  return rationnelDuDouble(approche);
 }
 
 // The written form of r into `tampon` (its room kept from one number to the

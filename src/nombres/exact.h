@@ -2,6 +2,7 @@
 // and their written form.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,17 +33,45 @@ using Entier = boost::multiprecision::number<boost::multiprecision::cpp_int_back
 using VecteurExact = VecteurDe<Rationnel>;
 using MatriceExact = MatriceDe<Rationnel>;
 
-// The exact value of the text of a number as the reader hands it over:
-// an optional sign, then decimal digits with an optional point and "e"
-// exponent, or "0x" and hexadecimal digits with an optional point and "p"
-// (binary) exponent; or two such decimal or hexadecimal texts either side of
-// a fraction bar "/", the second without sign and not zero (the numbers of
-// a Gambit file; the problem file's reads never take a "/"). So "0.1" is
-// 1/10, "2.5e-3" is 1/400, "0x1.8p1" is 3 and "-3/4" is -3/4.
-// `approche` is the double the reader made of it: a decimal exponent so far
-// below zero that the exact value would take thousands of digits is taken as
-// that double's exact value (zero or a subnormal), as is any text that is
-// not of the form above.
+// How the exact value of a number's text came out.
+enum class IssueExacte {
+  Exacte,          // the value is there
+  TropDeChiffres,  // more digits than the bound allows: nothing was computed
+  Interrompue,     // the bound of time stopped the computation
+  PasUnNombre,     // the text is not of the form of valeurExacte
+};
+
+// The bounds of one exact value: at most `chiffres` digits as chiffresDuTexte
+// counts them (0: none), and `arreter`, asked before and between the large
+// steps of a long computation, true when it should stop (empty: never).
+struct BornesExactes {
+  long long chiffres = 0;
+  std::function<bool()> arreter = {};
+};
+
+// The exact value of the text of a number as the readers hand it over, into
+// `valeur`: an optional sign, then decimal digits with an optional point and
+// "e" exponent, or "0x" and hexadecimal digits with an optional point and
+// "p" (binary) exponent; or two such decimal or hexadecimal texts either
+// side of a fraction bar "/", the second without sign and not zero (the
+// numbers of a Gambit file; the problem file's reads never take a "/"). So
+// "0.1" is 1/10, "2.5e-3" is 1/400, "1e-4001" is 1/10^4001, "0x1.8p1" is 3
+// and "-3/4" is -3/4. Every exponent is taken exactly; the digits are
+// turned into an integer by halves, in time nearly linear in their number.
+// `valeur` is set only when the result is Exacte.
+IssueExacte valeurExacte(std::string_view texte, Rationnel& valeur,
+                         const BornesExactes& bornes = {});
+
+// The digits of a number's text as written, without computing its value:
+// for m × 10^e (m its significant digits, without the zeros at either end),
+// those of m plus e when e >= 0, else the more of those of m and of 10^-e;
+// for a hexadecimal text the same count in bits, turned into decimal digits;
+// for "p/q" the more of the two. 1 for a zero, 0 for a text that is not a
+// number. Held far below the largest long long.
+long long chiffresDuTexte(std::string_view texte);
+
+// valeurExacte without bounds, for texts known to be small; a text that is
+// not a number stands for the exact value of `approche`.
 Rationnel rationnelDuTexte(std::string_view texte, double approche);
 
 // The exact value of a finite double.
