@@ -10,6 +10,7 @@
 
 #include "alglin.h"
 #include "compatibilite.h"
+#include "exact.h"
 #include "formatage.h"
 #include "lcp.h"
 #include "lecturefichier.h"
@@ -125,6 +126,23 @@ void Lecture_flcp(benchmark::State& etat) {
   etat.SetBytesProcessed(etat.iterations() * static_cast<std::int64_t>(texte.size()));
 }
 BENCHMARK(Lecture_flcp)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// The exact value of one number of range(0) digits, an integer (range(1)
+// 0) or a fraction 0.ddd (1): its reading alone, by halves, with the
+// fraction's reduction to lowest terms. The time per digit stays about
+// flat where the reading is linear.
+void ValeurExacte(benchmark::State& etat) {
+  std::string texte = etat.range(1) ? "0." : "";
+  for (std::int64_t i = 0; i < etat.range(0); ++i) texte += static_cast<char>('1' + i % 9);
+  for (auto _ : etat) {
+    Rationnel r;
+    benchmark::DoNotOptimize(valeurExacte(texte, r));
+  }
+  etat.SetItemsProcessed(etat.iterations() * etat.range(0));
+}
+BENCHMARK(ValeurExacte)
+    ->ArgsProduct({{200000, 2000000, 10485760}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -95,6 +95,9 @@ const Cas kCas[] = {
     {.nom = "bimatrix_gains", .statut = 0},
     // Its list of every equilibrium: the expected payoffs, not the losses.
     {.nom = "bimatrix_gains_tous", .statut = 0, .options = {"--all", "-q"}},
+    // M = 1e-4001 under --exact: its exact value, not a double's zero, so
+    // that z = 10^4001 solves it.
+    {.nom = "flcp_exact_minuscule", .statut = 0, .options = {"--exact"}},
     // Gambit's files: the payoff version with names, the outcome version,
     // and the two refusals, of three players and of an extensive game.
     {.nom = "nfg_gains", .statut = 0, .fichier = "jeu.nfg"},

@@ -785,18 +785,23 @@ std::vector<fs::path> fichiersDeProblemes() {
   return f;
 }
 
-// No example and no end-to-end case raises a doubt; a ray is said to prove
-// nothing exactly where its M is not positive semidefinite; and, where the
-// exact run meets no tie, both roads visit the same bases in the same order.
+// No example and no end-to-end case raises a doubt, but the one whose M,
+// 1e-4001, is zero in double: its ray in double comes from that rounding,
+// and the certification from the numbers as written says so; a ray is said
+// to prove nothing exactly where its M is not positive semidefinite; and,
+// where the exact run meets no tie, both roads visit the same bases in the
+// same order.
 TEST(SansAttention, ExemplesEtCasDeBoutEnBout) {
   const std::vector<fs::path> fichiers = fichiersDeProblemes();
   ASSERT_GE(fichiers.size(), 20u);
-  int rayons = 0, comparees = 0;
+  int rayons = 0, comparees = 0, arrondis = 0;
   for (const fs::path& f : fichiers) {
     SCOPED_TRACE(f.string());
     const std::string contenu = lire(f);
     const Execution double_ = executer(contenu), exacte = executer(contenu, enExact());
-    EXPECT_THAT(double_.sortie, Not(HasSubstr(kDoute)));
+    const bool arrondiAZero = f.parent_path().filename() == "flcp_exact_minuscule";
+    arrondis += arrondiAZero;
+    EXPECT_EQ(compter(double_.sortie, kDoute), arrondiAZero ? 1u : 0u);
     EXPECT_THAT(exacte.sortie, Not(HasSubstr(kDoute)));
     const auto fin = finDeMethode(double_.sortie);
     const bool lcp = double_.sortie.find("*******Le modele est un FLCP") != std::string::npos;
@@ -811,8 +816,10 @@ TEST(SansAttention, ExemplesEtCasDeBoutEnBout) {
     if (chemin(double_.sortie) == chemin(exacte.sortie)) ++comparees;
   }
   EXPECT_GT(rayons, 0);
-  // The examples with a tie (the cycling ones) may part; the others may not.
-  EXPECT_GE(comparees, taille(fichiers) - 2);
+  EXPECT_EQ(arrondis, 1);
+  // The examples with a tie (the cycling ones) may part, and so does the
+  // rounded one; the others may not.
+  EXPECT_GE(comparees, taille(fichiers) - 2 - arrondis);
 }
 
 // Integer problems that meet no tie: the exact road takes the default's path.

@@ -166,8 +166,15 @@ Issue lireParFlux(Genre g, Flux& flux) {
     case Genre::reel:
     case Genre::reelPuisBlancs: {
       double v = 0;
-      i.reussi = lireReel(flux, v, &i.texte);
+      // Every byte taken after the white space is told, the number first.
+      lireBlancs(flux);
+      const long long debut = flux.decalage();
+      ReelLu lu;
+      i.reussi = lireReel(flux, v, lu);
       if (i.reussi) {
+        i.texte = lu.pris.substr(0, lu.longueur);
+        if (static_cast<long long>(lu.pris.size()) != flux.decalage() - debut)
+          i.texte += " (pris: " + lu.pris + ")";
         i.valeur = decrire(v);
         if (g == Genre::reelPuisBlancs) lireBlancs(flux);
       }

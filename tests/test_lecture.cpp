@@ -52,6 +52,7 @@ struct CasLecture {
   // not those written, just after the line "Lecture correcte"; `contient`
   // is then looked for in the output without them. No other run has any.
   std::vector<std::string> avertissements = {};
+  bool exact = false;  // the run under --exact
 };
 
 // Failure reports name the row, not its bytes.
@@ -692,6 +693,65 @@ std::vector<CasLecture> casDeLecture() {
        .fin = erreur(" matrice B"),
        .detail = "ligne 9, colonne 1 : la valeur n'est pas un nombre fini"},
 
+      // --- Under --exact a decimal is its text's value, whatever its size;
+      // "inf" and "nan" stay no numbers.
+      {.nom = "1e400_exact",
+       .fichier = flcp("1", "1e400\n\nq\n-1\n"),
+       .statut = 0,
+       .fin = kFinFlcp,
+       .contient = "Solution z\n0  1/1" + std::string(400, '0') + "\n",
+       .exact = true},
+      {.nom = "inf_exact",
+       .fichier = flcp("1", "-inf\n\nq\n-1\n"),
+       .statut = -1,
+       .fin = erreur(" Matrice"),
+       .detail = "ligne 5, colonne 1 : la valeur n'est pas un nombre fini",
+       .exact = true},
+
+      // --- Characters taken with a number but no part of it, and a point
+      // too many: the number read is not the one written, and the run says so.
+      {.nom = "exposant_sans_chiffres",
+       .fichier = flcp("2", "1e 1E+\n1 2\n\nq\n-1 -1\n"),
+       .statut = 0,
+       .fin = kFinFlcp,
+       .avertissements =
+           {"**Attention : ligne 5, colonne 1 : le nombre \"1e\" est lu 1 : son exposant n'a pas "
+            "de chiffres",
+            "**Attention : ligne 5, colonne 4 : le nombre \"1E+\" est lu 1 : son exposant n'a "
+            "pas de chiffres"}},
+      {.nom = "hexa_sans_chiffres",
+       .fichier = flcp("2", "0x. 0x1p-\n1 2\n\nq\n1 1\n"),
+       .statut = 0,
+       .fin = kFinFlcp,
+       .avertissements = {"**Attention : ligne 5, colonne 1 : le nombre \"0x.\" est lu 0 : il "
+                          "n'a aucun chiffre apres 0x",
+                          "**Attention : ligne 5, colonne 5 : le nombre \"0x1p-\" est lu 0x1 : "
+                          "son exposant n'a pas de chiffres"}},
+      {.nom = "second_point",
+       .fichier = flcp("2", "1.2.3\n1 2\n\nq\n-1 -1\n"),
+       .statut = 0,
+       .fin = kFinFlcp,
+       .contient = "1.20000   0.30000   \n",
+       .avertissements = {"**Attention : ligne 5, colonne 1 : point de trop dans \"1.2.3\" : le "
+                          "nombre lu est 1.2, la suite \".3\" n'en fait pas partie"}},
+      {.nom = "point_apres_l_exposant",
+       .fichier = flcp("2", "2 1e1.5\n1 2\n\nq\n-1 -1\n"),
+       .statut = 0,
+       .fin = kFinFlcp,
+       .avertissements = {"**Attention : ligne 5, colonne 3 : point de trop dans \"1e1.5\" : le "
+                          "nombre lu est 1e1, la suite \".5\" n'en fait pas partie",
+                          "**Attention : ligne 5, colonne 6 : texte ignore apres la derniere "
+                          "valeur de la ligne 0 de M : \".5\\n\""}},
+      // In q, where the next value is read from the rest.
+      {.nom = "second_point_dans_q",
+       .fichier = flcp("1", "1\n\nq\n-1.5.5\n"),
+       .statut = 0,
+       .fin = kFinFlcp,
+       .avertissements = {"**Attention : ligne 8, colonne 1 : point de trop dans \"-1.5.5\" : le "
+                          "nombre lu est -1.5, la suite \".5\" n'en fait pas partie",
+                          "**Attention : ligne 8, colonne 5 : texte jamais lu sur la ligne de la "
+                          "derniere valeur du vecteur : \".5\\n\""}},
+
       // --- One line of 10 MB without a line break.
       {.nom = "ligne_de_10_mo",
        .fichier = "x",
@@ -745,6 +805,20 @@ std::vector<CasLecture> casDeLecture() {
        .fin = kEntete,
        .seul = true,
        .detail = "le fichier est en UTF-16 : enregistrez-le en UTF-8 ou en ASCII"},
+      // Null bytes are no UTF-16, whose ASCII has one in each pair.
+      {.nom = "octets_nuls",
+       .fichier = std::string(1000, '\0'),
+       .statut = -1,
+       .fin = kEntete,
+       .seul = true,
+       .detail = "le fichier commence par des octets nuls (\\x00) : ce n'est pas un fichier "
+                 "texte"},
+      {.nom = "utf16_sans_marque",
+       .fichier = "#\0t\0y\0p\0e\0:\0 \0f\0l\0c\0p\0\n\0"s,
+       .statut = -1,
+       .fin = kEntete,
+       .seul = true,
+       .detail = "le fichier est en UTF-16 : enregistrez-le en UTF-8 ou en ASCII"},
       {.nom = "octets_hauts_comme_mot_cle",
        .fichier = "#type: " + octetsHauts(1 << 16),
        .statut = 0,
@@ -779,7 +853,9 @@ Execution executerCas(const CasLecture& c) {
     case Ouverture::dossier: return executer(Fichier(std::fopen("/", "r")));
     case Ouverture::contenu: break;
   }
-  return executer(contenu(c));
+  Reglages r;
+  r.exact = c.exact;
+  return executer(contenu(c), r);
 }
 
 class Lecture : public ::testing::TestWithParam<CasLecture> {};

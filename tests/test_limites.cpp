@@ -148,6 +148,29 @@ const CasBorne kBornes[] = {
      },
      "recherche arretee par la limite --max-memory (1 Mo de memoire) : aucune solution trouvee "
      "jusque-la, d'autres peuvent manquer ; --max-memory 0 leve la limite"},
+    // The exact reading: a number beyond --max-digits is refused before
+    // any is computed, however large its exponent, with where it stands;
+    // one of many digits asks the clock while its digits are read.
+    {"chiffres_lecture", "#type: flcp\n1\n\nM\n1\n\nq\n-1e-999999999\n",
+     [](Reglages& r) { r.exact = true; },
+     "lecture exacte arretee par la limite --max-digits (100000 chiffres par nombre exact) au "
+     "nombre de la ligne 8, colonne 1, qui en a 1000000000, sans reponse ; --max-digits 0 leve "
+     "la limite"},
+    {"un_chiffre_lecture_jeu", "#type: bimatrix\n1\n2\n\nA\n1 2\n\nB\n3 -0.5\n",
+     [](Reglages& r) {
+       r.exact = true;
+       r.limites.chiffres = 1;
+     },
+     "lecture exacte arretee par la limite --max-digits (1 chiffre par nombre exact) au nombre "
+     "de la ligne 9, colonne 3, qui en a 2, sans reponse ; --max-digits 0 leve la limite"},
+    {"secondes_lecture", "#type: flcp\n1\n\nM\n1\n\nq\n-" + std::string(20000, '7') + "\n",
+     [](Reglages& r) {
+       r.exact = true;
+       r.limites.secondes = 1e-6;
+       r.limites.horloge = horlogeDUneSecondeParLecture;
+     },
+     "lecture exacte arretee par la limite --max-seconds (1e-06 s de calcul) pendant le calcul "
+     "des valeurs exactes des nombres du fichier, sans reponse ; --max-seconds 0 leve la limite"},
     // A process holds more than a megabyte: the first pivot's check stops it.
     {"memoire_lcp", kLcp, [](Reglages& r) { r.limites.memoireMo = 1; },
      "resolution arretee par la limite --max-memory (1 Mo de memoire) apres 1 pivot, sans "
@@ -214,6 +237,30 @@ TEST(Bornes, UneRechercheQuiTientDansLaBorneEstEntiere) {
   EXPECT_EQ(juste.sortie, libre.sortie);
   for (const std::string& l : avertissements(juste.sortie))
     EXPECT_THAT(l, Not(HasSubstr("--max-paths")));
+}
+
+// Without --max-digits, a number whose exact value no memory holds is
+// refused as a problem too large, before it is computed; --nfg writes no
+// number beyond the bound, and says so.
+TEST(Bornes, LecturesExactesSansBorneNiPlace) {
+  const Execution e = lancer("#type: flcp\n1\n\nM\n1e999999999999\n\nq\n-1\n", [](Reglages& r) {
+    r.exact = true;
+    r.limites.chiffres = 0;
+  });
+  EXPECT_EQ(e.statut, -1);
+  EXPECT_THAT(e.sortie, HasSubstr("\n**Erreur memoire insuffisante pour ce probleme\n**Detail : "
+                                  "il faudrait "))
+      << e.sortie;
+  DossierTemporaire d;
+  const std::string nfg = (d.chemin() / "jeu.nfg").string();
+  const Execution jeu =
+      lancer("#type: bimatrix\n1\n1\n\nA\n1e-200000\n\nB\n1\n", [&](Reglages& r) { r.nfg = nfg; });
+  EXPECT_THAT(jeu.sortie,
+              HasSubstr("**NFG : le fichier " + nfg +
+                        " n'est pas ecrit : le nombre de la ligne 6, colonne 1 a 200001 chiffres, "
+                        "plus que la limite --max-digits (100000) ; --max-digits 0 leve la "
+                        "limite\n"));
+  EXPECT_FALSE(std::filesystem::exists(nfg));
 }
 
 // ------------------------------------------- a bound not reached

@@ -196,6 +196,9 @@ class LectureParMoities {
 // Beyond these digits no machine holds a number: refused even without a bound.
 constexpr long long kChiffresCalculables = 1LL << 30;
 
+// The powers from which the computation asks whether to stop.
+constexpr long long kGrandePuissance = 1 << 14;
+
 // The exact value of a text cut into its parts, within `bornes`.
 IssueExacte valeurDe(const TexteDecoupe& d, Rationnel& valeur, const BornesExactes& bornes) {
   const long long chiffres = chiffresDe(d);
@@ -205,7 +208,10 @@ IssueExacte valeurDe(const TexteDecoupe& d, Rationnel& valeur, const BornesExact
   if (!LectureParMoities(d.base, bornes.arreter).lire(d.entiers, d.decimales, m))
     return IssueExacte::Interrompue;
   if (m != 0 && d.puissance != 0) {
-    if (bornes.arreter && bornes.arreter()) return IssueExacte::Interrompue;
+    // A large power asks first, as the long digit strings do.
+    if ((d.puissance >= kGrandePuissance || d.puissance <= -kGrandePuissance) && bornes.arreter &&
+        bornes.arreter())
+      return IssueExacte::Interrompue;
     const unsigned facteur = d.base == 10 ? 10 : 2;
     const Entier p = boost::multiprecision::pow(
         Entier(facteur), static_cast<unsigned>(d.puissance < 0 ? -d.puissance : d.puissance));

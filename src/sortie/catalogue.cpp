@@ -333,6 +333,35 @@ constexpr EntreeDuCatalogue kEntrees[] = {
     {"%s : %s", "%s: %s"},
     {"%s : %s, %s", "%s: %s, %s"},
     {"%s : %s\n", "%s: %s\n"},
+    {"le nombre %s est lu %s : il n'a aucun chiffre apres 0x",
+     "the number %s is read as %s: it has no digit after 0x"},
+    {"le nombre %s est lu %s : son exposant n'a pas de chiffres",
+     "the number %s is read as %s: its exponent has no digits"},
+    {"point de trop dans %s : le nombre lu est %s, la suite %s n'en fait pas partie",
+     "one point too many in %s: the number read is %s, the rest %s is no part of it"},
+    {"le fichier commence par des octets nuls (\\x00) : ce n'est pas un fichier texte",
+     "the file begins with null bytes (\\x00): it is not a text file"},
+    {"lecture exacte arretee par la limite --max-seconds (%s s de calcul) pendant le calcul des "
+     "valeurs exactes des nombres du fichier, sans reponse ; --max-seconds 0 leve la limite\n",
+     "exact reading stopped by the bound --max-seconds (%s s of computation) while the exact "
+     "values of the file's numbers were computed, without an answer; --max-seconds 0 lifts the "
+     "bound\n"},
+    {"lecture exacte arretee par la limite --max-digits (1 chiffre par nombre exact) au nombre de "
+     "la ligne %lld, colonne %lld, qui en a %lld, sans reponse ; --max-digits 0 leve la limite\n",
+     "exact reading stopped by the bound --max-digits (1 digit per exact number) at the number "
+     "of line %lld, column %lld, which has %lld, without an answer; --max-digits 0 lifts the "
+     "bound\n"},
+    {"lecture exacte arretee par la limite --max-digits (%lld chiffres par nombre exact) au "
+     "nombre de la ligne %lld, colonne %lld, qui en a %lld, sans reponse ; --max-digits 0 leve la "
+     "limite\n",
+     "exact reading stopped by the bound --max-digits (%lld digits per exact number) at the "
+     "number of line %lld, column %lld, which has %lld, without an answer; --max-digits 0 lifts "
+     "the bound\n"},
+    {"une limite a arrete la lecture exacte", "a bound stopped the exact reading"},
+    {"**NFG : le fichier %s n'est pas ecrit : le nombre de la ligne %lld, colonne %lld a %lld "
+     "chiffres, plus que la limite --max-digits (%lld) ; --max-digits 0 leve la limite\n",
+     "**NFG: the file %s is not written: the number of line %lld, column %lld has %lld digits, "
+     "more than the bound --max-digits (%lld); --max-digits 0 lifts the bound\n"},
 
     // The trace.
     {"\n#######Pertes du joueur ", "\n#######Losses of player "},
