@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "affichage.h"
 #include "alglin.h"
 #include "compatibilite.h"
 #include "exact.h"

@@ -182,8 +182,8 @@ class LectureDuFichier {
     // Under --exact a decimal beyond the doubles is its text's value; "inf"
     // and "nan" are no number on either road.
     const std::size_t signe = nombre.starts_with('+') || nombre.starts_with('-') ? 1 : 0;
-    const bool nomme = nombre.size() > signe &&
-                       std::isalpha(static_cast<unsigned char>(nombre[signe]));
+    const char premier = nombre.size() > signe ? static_cast<char>(nombre[signe] | 0x20) : '0';
+    const bool nomme = premier == 'i' || premier == 'n';
     if (!std::isfinite(v) && (nomme || !facon_.exact || texte == nullptr)) {
       out_.message(message);
       detail(formater(langue(), "%s : la valeur n'est pas un nombre fini",
