@@ -24,7 +24,7 @@ BornesExactes bornesDeLecture(const Limites& l) {
 }
 
 void avertirLectureArretee(Sortie& out, const ArretDeLecture& a, const Limites& l) {
-  out.texte(kPrefixeAttention);
+  out.message(kPrefixeAttention);
   if (a.limite == ArretDeLecture::Limite::Temps) {
     char secondes[32];
     std::snprintf(secondes, sizeof secondes, "%g", l.secondes);
