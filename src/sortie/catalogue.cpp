@@ -662,7 +662,6 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      "solution peut exister)",
      "M is not positive semidefinite: this ray does not prove that there is no solution (a "
      "solution may exist)"},
-    {"%s_%zu vaut %s au lieu de %s en exact", "%s_%zu is %s instead of %s exactly"},
     {"en exact, %s et %s sont tous deux positifs", "exactly, %s and %s are both positive"},
     {"en exact, %s vaut %s, une valeur negative", "exactly, %s is %s, a negative value"},
     {"en exact, la colonne de %s a un coefficient positif a la ligne %d : ce rayon vient de "
