@@ -55,6 +55,16 @@ SystemeDe<Rationnel> systemeAuHasard(const Famille& f, std::mt19937& hasard) {
   return s;
 }
 
+// The digits of the larger of v's numerator and denominator, as the
+// bounds count them.
+long long chiffresExacts(const Rationnel& v) {
+  using boost::multiprecision::msb;
+  if (v == 0) return 1;
+  const Entier num = boost::multiprecision::abs(boost::multiprecision::numerator(v));
+  const Entier den = boost::multiprecision::denominator(v);
+  return chiffresDeBits(std::max(msb(num), msb(den)) + 1);
+}
+
 // What differs between the two, or empty.
 std::string ecart(const TableauEntier& t, const SystemeDe<Rationnel>& s) {
   for (int i = 0; i < s.n(); ++i)
@@ -150,6 +160,12 @@ TEST_P(TableauEntierAuHasard, LesValeursEtLesComparaisonsDesRationnels) {
       pivoter(s, r, c, 0, f.n);
       s.base[r] = c;
       ASSERT_EQ(ecart(t, s), "") << "essai " << essai << ", pivot " << pivot;
+      // The bound on the digits of row r and q holds for them in lowest
+      // terms (a bound below would let --max-digits miss a number).
+      long long chiffres = 0;
+      for (const Rationnel& v : s.T[r]) chiffres = std::max(chiffres, chiffresExacts(v));
+      for (const Rationnel& v : s.q) chiffres = std::max(chiffres, chiffresExacts(v));
+      EXPECT_GE(t.chiffresAuPlus(r), chiffres) << "pivot " << pivot;
       // The comparisons on the column c2, between rows with non-zero entries.
       const int c2 = colonne(hasard);
       for (int a = 0; a < f.n; ++a)

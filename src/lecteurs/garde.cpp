@@ -26,7 +26,7 @@ long long chiffresDe(const Rationnel& r) {
   const auto bits = std::max(msb(boost::multiprecision::abs(numerator(r))), msb(denominator(r))) +
                     1;
 #endif
-  return static_cast<long long>(static_cast<double>(bits) * 0.30102999566398120) + 1;
+  return chiffresDeBits(static_cast<std::size_t>(bits));
 }
 
 // A number of seconds as a person writes it: "60", "0.5".
@@ -122,7 +122,9 @@ void GardeDe<Nombre>::apresPivot(const Systeme& s, const Pivot& p) {
   controlerTempsEtMemoire();
   if constexpr (!std::is_same_v<Nombre, double>) {
     if (limites_.chiffres <= 0) return;
+    // An empty row: no number of the row or of q can pass the bound.
     long long plus = 0;
+    if (s.T[p.ligne].empty()) return;
     for (const Nombre& v : s.T[p.ligne]) plus = std::max(plus, chiffresDe(v));
     for (const Nombre& v : s.q) plus = std::max(plus, chiffresDe(v));
     if (plus > limites_.chiffres)

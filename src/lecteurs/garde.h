@@ -65,11 +65,12 @@ class GardeDe : public LecteurDe<Nombre> {
   bool arretDemande() const override {
     return interruption_.has_value() || signal() != 0 || (sortie_ && sortie_->echec());
   }
-  // The pivot's row and q, for the digits of exact numbers; else nothing.
+  // The digits of the pivot's row and q in exact numbers; else nothing.
   Besoin besoin() const override {
-    return !std::is_same_v<Nombre, double> && limites_.chiffres > 0 ? Besoin::LigneEtValeurs
+    return !std::is_same_v<Nombre, double> && limites_.chiffres > 0 ? Besoin::Chiffres
                                                                     : Besoin::Rien;
   }
+  long long chiffresSurveilles() const override { return limites_.chiffres; }
 
   // What asked the run to stop, if anything did: the signal when one has
   // come, else the bound, else the failed output.

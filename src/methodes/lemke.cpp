@@ -54,6 +54,7 @@ class Travail<Rationnel> {
   Travail(SystemeDe<Rationnel>&& s, int colonnesLiees, const Conduite& conduite,
           const LecteurDe<Rationnel>& lecteur, const TableauEntier* entier = nullptr)
       : besoin_(lecteur.besoin()),
+        seuil_(lecteur.chiffresSurveilles()),
         fils_(conduite.fils),
         vue_(std::move(s)),
         t_(entier ? *entier : TableauEntier(vue_, colonnesLiees)) {
@@ -69,8 +70,19 @@ class Travail<Rationnel> {
   Base& base() { return vue_.base; }
   int n() const { return vue_.n(); }
   void pivoter(int r, int c, int lo, int hi) {
-    t_.pivoter(r, c, lo, hi, fils_, besoin_ != Besoin::Rien);
+    t_.pivoter(r, c, lo, hi, fils_, besoin_ > Besoin::Chiffres);
     if (besoin_ == Besoin::Rien) return;
+    if (besoin_ == Besoin::Chiffres) {
+      // The row and q in lowest terms only when their integers' digits
+      // could pass the bound: most pivots skip those gcds.
+      if (t_.chiffresAuPlus(r) <= seuil_) {
+        vue_.T[r].clear();
+        return;
+      }
+      t_.ecrireQ(vue_, true);
+      t_.ecrireLigne(vue_, r);
+      return;
+    }
     t_.ecrireQ(vue_, false);
     if (besoin_ == Besoin::LigneEtValeurs) {
       t_.ecrireLigne(vue_, r);
@@ -88,7 +100,7 @@ class Travail<Rationnel> {
   }
   // Before the end: q written whole when the readers did not follow it.
   void finir() {
-    if (besoin_ == Besoin::Rien) t_.ecrireQ(vue_, true);
+    if (besoin_ <= Besoin::Chiffres) t_.ecrireQ(vue_, true);
   }
   ResultatDe<Rationnel> resultat(const Issue& issue) {
     if (besoin_ != Besoin::Tout) vue_.T.clear();
@@ -97,6 +109,7 @@ class Travail<Rationnel> {
 
  private:
   Besoin besoin_;
+  long long seuil_;  // under Besoin::Chiffres, the readers' bound of digits
   int fils_;
   SystemeDe<Rationnel> vue_;
   TableauEntier t_;

@@ -2,6 +2,7 @@
 // and their written form.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,12 @@ inline const Vd& enDouble(const Vd& v) { return v; }
 inline const Mat& enDouble(const Mat& M) { return M; }
 Vd enDouble(const VecteurExact& v);
 Mat enDouble(const MatriceExact& M);
+
+// The decimal digits of an integer of `bits` bits, to within one: the
+// digits the exact road's bounds count (1 for 0 bits).
+inline long long chiffresDeBits(std::size_t bits) {
+  return static_cast<long long>(static_cast<double>(bits) * 0.30102999566398120) + 1;
+}
 
 // The written form: an integer as itself, any other value as p/q in lowest
 // terms with the sign in front ("-4/3"); zero is "0".

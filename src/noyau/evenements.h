@@ -18,11 +18,14 @@
 namespace lemke {
 
 // What of the system a reader reads at the method's events (the pivots,
-// the starts, the end): nothing but the base; also q and the pivot's row
-// of T (after the pivot); or everything. The exact road writes only that
-// into the system its readers see: there, the other rows of T may be
-// empty or hold older values, and q too when nothing is asked.
-enum class Besoin { Rien, LigneEtValeurs, Tout };
+// the starts, the end): nothing but the base; the digits of q and of the
+// pivot's row of T (after the pivot) beyond a bound (chiffresSurveilles):
+// q and that row, or an empty row when no number of theirs can pass it;
+// also q and the pivot's row; or everything. The exact road writes only
+// that into the system its readers see: there, the other rows of T may be
+// empty or hold older values, and q too when nothing is asked or the
+// pivot's row is empty.
+enum class Besoin { Rien, Chiffres, LigneEtValeurs, Tout };
 
 // A reader of a run: every hook does nothing unless overridden.
 template <class Nombre>
@@ -109,6 +112,9 @@ class LecteurDe {
 
   // What the reader reads of the system (everything unless it says less).
   virtual Besoin besoin() const { return Besoin::Tout; }
+  // Under Besoin::Chiffres, the most digits (chiffresDeBits) a number of q
+  // or of the pivot's row may have without the reader's looking (> 0).
+  virtual long long chiffresSurveilles() const { return 0; }
 };
 using Lecteur = LecteurDe<double>;
 
@@ -168,6 +174,14 @@ class GroupeDeLecteursDe : public LecteurDe<Nombre> {
     Besoin b = Besoin::Rien;
     for (const T* t : lecteurs_) b = std::max(b, t->besoin());
     return b;
+  }
+  // The lowest bound of those that watch digits (0 when none does).
+  long long chiffresSurveilles() const override {
+    long long c = 0;
+    for (const T* t : lecteurs_)
+      if (t->besoin() == Besoin::Chiffres && (c == 0 || t->chiffresSurveilles() < c))
+        c = t->chiffresSurveilles();
+    return c;
   }
 
  private:

@@ -45,6 +45,15 @@ unsigned long petit(const Entier& x) {
   return x <= std::numeric_limits<unsigned long>::max() ? x.convert_to<unsigned long>() : 0;
 }
 
+// The bits of |x| (x non-zero).
+std::size_t bits(const Entier& x) {
+#if LEMKE_GMP
+  return mpz_sizeinbase(x.backend().data(), 2);
+#else
+  return boost::multiprecision::msb(boost::multiprecision::abs(x)) + 1;
+#endif
+}
+
 #if LEMKE_GMP
 mpz_ptr z(Entier& x) { return x.backend().data(); }
 mpz_srcptr z(const Entier& x) { return x.backend().data(); }
@@ -321,6 +330,21 @@ void TableauEntier::ecrireLigne(SystemeDe<Rationnel>& s, int i) const {
 void TableauEntier::ecrireQ(SystemeDe<Rationnel>& s, bool toutes) const {
   for (int i = 0; i < n_; ++i)
     if (toutes || changee(i)) ecrireValeur(s.q[i], i, -1);
+}
+
+long long TableauEntier::chiffresAuPlus(int i) const {
+  // The value c[b(k)] A[k][j] / (c[j] d) in lowest terms has a numerator
+  // that divides c[b(k)] A[k][j] and a denominator that divides c[j] d.
+  std::size_t plus = 0;
+  auto entree = [&](int k, int j) {
+    const Entier& x = a(k, j);
+    if (x.sign() == 0) return;  // 0: one digit
+    plus = std::max(
+        {plus, bits(c_[colonne(base_[k])]) + bits(x), bits(c_[colonne(j)]) + bits(d_[bloc_[k]])});
+  };
+  for (int j = 0; j < 2 * n_ + 1; ++j) entree(i, j);
+  for (int k = 0; k < n_; ++k) entree(k, -1);
+  return chiffresDeBits(plus);
 }
 
 SystemeDe<Rationnel> TableauEntier::systeme() const {

@@ -70,6 +70,10 @@ class TableauEntier {
   // them), written into `s` (of n rows) as valeur gives them.
   void ecrireLigne(SystemeDe<Rationnel>& s, int i) const;
   void ecrireQ(SystemeDe<Rationnel>& s, bool toutes) const;
+  // A bound on the digits (chiffresDeBits) of the numerators and the
+  // denominators of row i's values and of q's in lowest terms, from the
+  // integers' bits alone: no greatest common divisor is taken.
+  long long chiffresAuPlus(int i) const;
   // The whole system (T, q and the basic columns as base).
   SystemeDe<Rationnel> systeme() const;
 
