@@ -867,4 +867,19 @@ TEST(GuideExact, ExtraitsDeLaTraceExacte) {
   EXPECT_GE(extraits, 2) << "the guide's exact excerpts were not found";
 }
 
+// Rationals written one after another keep their own texts when the
+// denominator kept from the one before changes, comes back, or gives way to
+// an integer.
+TEST(EcritureExacte, CommeChaqueNombreSeul) {
+  const Rationnel grand = rationnelDuTexte("98765432109876543210987654321", 0);
+  const std::vector<Rationnel> suite = {
+      Rationnel(1, 3),         Rationnel(-2, 3),     Rationnel(4),          Rationnel(7, 3),
+      Rationnel(1, 6),         Rationnel(5, 6),      Rationnel(1, 3),       Rationnel(0),
+      Rationnel(10, 3),        Rationnel(1) / grand, Rationnel(-7) / grand, Rationnel(1, 3),
+      grand / Rationnel(1, 3), Rationnel(2) / grand, Rationnel(-1)};
+  EcritureExacte ecriture;
+  for (std::size_t k = 0; k < suite.size(); ++k)
+    EXPECT_EQ(std::string(ecriture.ecrire(suite[k])), texteExact(suite[k])) << "number " << k;
+}
+
 }  // namespace

@@ -266,6 +266,28 @@ Rationnel rationnelDuTexte(std::string_view texte, double approche) {
 
 // The written form of r into `tampon` (its room kept from one number to the
 // next); the text returned lives there.
+std::string_view EcritureExacte::ecrire(const Rationnel& r) {
+#if LEMKE_GMP
+  mpz_srcptr num = mpq_numref(r.backend().data()), den = mpq_denref(r.backend().data());
+  if (mpz_cmp_ui(den, 1) == 0) return ecrireExact(r, tampon_);
+  if (texteDenominateur_.empty() || mpz_cmp(den, denominateur_.backend().data()) != 0) {
+    mpz_set(denominateur_.backend().data(), den);
+    texteDenominateur_.resize(mpz_sizeinbase(den, 10) + 1);
+    mpz_get_str(texteDenominateur_.data(), 10, den);
+    texteDenominateur_.resize(std::strlen(texteDenominateur_.data()));
+  }
+  tampon_.resize(mpz_sizeinbase(num, 10) + texteDenominateur_.size() + 3);
+  mpz_get_str(tampon_.data(), 10, num);
+  std::size_t longueur = std::strlen(tampon_.data());
+  tampon_[longueur++] = '/';
+  tampon_.replace(longueur, texteDenominateur_.size(), texteDenominateur_);
+  longueur += texteDenominateur_.size();
+  return std::string_view(tampon_.data(), longueur);
+#else
+  return ecrireExact(r, tampon_);
+#endif
+}
+
 std::string_view ecrireExact(const Rationnel& r, std::string& tampon) {
 #if LEMKE_GMP
   mpz_srcptr num = mpq_numref(r.backend().data()), den = mpq_denref(r.backend().data());

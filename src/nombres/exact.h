@@ -99,4 +99,18 @@ std::string texteExact(const Rationnel& r);
 // the next; the text returned lives there.
 std::string_view ecrireExact(const Rationnel& r, std::string& tampon);
 
+// The written forms of rationals one after another, as ecrireExact gives
+// them, the decimal text of the last denominator kept for the next number
+// with the same one (the entries of an exact tableau's row mostly share
+// theirs): each text returned lives until the next.
+class EcritureExacte {
+ public:
+  std::string_view ecrire(const Rationnel& r);
+
+ private:
+  std::string tampon_;
+  Entier denominateur_{1};
+  std::string texteDenominateur_;  // denominateur_'s text, empty at first
+};
+
 }  // namespace lemke

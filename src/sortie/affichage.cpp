@@ -49,10 +49,10 @@ void verifMatP(Sortie& out, const Mat& M, int n) { ecrireLignes(out, M, n, n, 10
 namespace {
 
 void ecrireLignes(Sortie& out, const MatriceExact& M, int r, int c, std::string_view finLigne) {
-  std::string tampon;
+  EcritureExacte ecriture;
   for (int i = 0; i < r; ++i) {
     for (int j = 0; j < c; ++j) {
-      out.texte(ecrireExact(M[i][j], tampon));
+      out.texte(ecriture.ecrire(M[i][j]));
       out.texte("   ");
     }
     out.texte(finLigne);
