@@ -13,3 +13,9 @@ endif()
 set(Boost_INCLUDE_DIR ${lemke_boost_seul} CACHE PATH "Boost's headers alone" FORCE)
 set(Boost_NO_BOOST_CMAKE ON)
 set(Boost_NO_SYSTEM_PATHS ON)
+# The whole program optimised as one at the link (the output path calls the
+# number formatter across files). CMake's interprocedural optimisation would
+# ask for thin LTO, whose system libraries Debian's Emscripten does not ship:
+# full LTO needs none.
+add_compile_options(-flto)
+add_link_options(-flto)

@@ -350,6 +350,24 @@ const std::string kEntreesDelicates[] = {
     "0x1." + std::string(60, '0') + "1p0",
     "0x" + std::string(40, 'f') + "p-1200",
     "0x0000000000000000000001.8p-1074",
+    // Short decimals, read by one division, at the ends of that road: 15 and
+    // 16 significant digits, 22 and 23 after the point, leading and trailing
+    // zeros, digits on one side of the point only.
+    "999999999999999",
+    "9999999999999999",
+    "0.000000000000123456789012345",
+    "0.1",
+    "0.3",
+    "123456.789012345",
+    "1234567.89012345",
+    "98765.4321098765",
+    "0.0000000000000000000001",
+    "0.00000000000000000000001",
+    "0.1234567890123456789012",
+    "00000000000000000000012.5000000000000000000",
+    "5.",
+    ".5",
+    "-0.000",
     // Hexadecimal subnormals, where glibc's rounding is its own.
     "0x1.00000000000018p-1023",
     "0x1.00000000000014p-1023",

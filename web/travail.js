@@ -33,7 +33,7 @@ function executer(lemke, octets, nom, options, fichiers, pasAPas) {
       lus[nom] = null;
     }
   }
-  return { sortie: new Uint8Array(r.sortie), erreur: new Uint8Array(r.erreur), statut: r.statut, lus };
+  return { sortie: r.sortie, erreur: r.erreur, statut: r.statut, lus };  // arrays of their own
 }
 
 onmessage = async (message) => {

@@ -183,15 +183,46 @@ double convertirHexa(std::string_view chiffres) {
                        (mantisse & kFraction));
 }
 
+// The decimal digits `chiffres` (no sign, no exponent) of at most 15
+// significant digits, at most 22 after the point, as the double nearest to
+// them, into v: the integer of the digits and the power of ten are then
+// exact doubles, and their one quotient, rounded to the nearest, is that
+// double. Returns false, v untouched, for every other text (strtod's then,
+// whose decimal arithmetic is slow where long double is emulated).
+bool decimalCourt(std::string_view chiffres, double& v) {
+  static constexpr double kPuissances[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::uint64_t m = 0;
+  int significatifs = 0, apresPoint = 0;
+  bool point = false, chiffre = false;
+  for (const char c : chiffres) {
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (!estChiffre(c)) return false;  // an exponent, or what lireReel would not take
+    chiffre = true;
+    if (point) ++apresPoint;
+    if (m == 0 && c == '0') continue;
+    if (++significatifs > 15) return false;
+    m = m * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (!chiffre || apresPoint > 22) return false;
+  v = static_cast<double>(m) / kPuissances[apresPoint];
+  return true;
+}
+
 // The double nearest to the decimal digits `chiffres` (no sign; a point and
 // an exponent as lireReel takes them): an infinity when too large, zero or a
-// subnormal when too small. By std::from_chars where the C++ library has it
-// for doubles; otherwise (older libc++, such as Debian 12's) by strtod, which rounds
+// subnormal when too small. Short ones by decimalCourt; the others by std::from_chars where the C++
+// library has it for doubles; otherwise (older libc++, such as Debian 12's) by strtod, which rounds
 // as well on the C libraries this builds with, and reads the full stop as
 // the decimal point since the program never changes the "C" locale.
 double convertirDecimal(std::string_view chiffres) {
-#if defined(__cpp_lib_to_chars)
   double v = 0.0;
+  if (decimalCourt(chiffres, v)) return v;
+#if defined(__cpp_lib_to_chars)
   const auto resultat = std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(), v);
   if (resultat.ec == std::errc::result_out_of_range)
     v = debordeVersLeHaut(chiffres) ? std::numeric_limits<double>::infinity() : 0.0;

@@ -52,15 +52,16 @@ inline void deuxChiffres(char* p, unsigned v) {
   p[1] = kPaires.c[2 * v + 1];
 }
 
-// The decimal digits of v, without leading zeros ("0" for 0), at p.
-// Returns the number written.
-inline std::size_t ecrireEntier(char* p, std::uint64_t v) {
+// The decimal digits of v (an unsigned integer type), without leading zeros
+// ("0" for 0), at p. Returns the number written.
+template <typename Entier>
+__attribute__((always_inline)) inline std::size_t ecrireEntierDe(char* p, Entier v) {
   if (v < 10) {
     p[0] = static_cast<char>('0' + v);
     return 1;
   }
   std::size_t n = 2;
-  for (std::uint64_t t = v / 100; t != 0; t /= 10) ++n;
+  for (Entier t = v / 100; t != 0; t /= 10) ++n;
   char* q = p + n;
   while (v >= 100) {
     q -= 2;
@@ -74,6 +75,25 @@ inline std::size_t ecrireEntier(char* p, std::uint64_t v) {
     *--q = static_cast<char>('0' + v);
   }
   return n;
+}
+
+// Whether 64-bit divisions by constants are dear: WebAssembly has no 64-bit
+// high product, so that the compiler makes them of several products, where
+// the 32-bit ones take one. There, values below 2^32 take 32-bit divisions
+// (the same digits).
+#if defined(__wasm__)
+inline constexpr bool kDivisions64Cheres = true;
+#else
+inline constexpr bool kDivisions64Cheres = false;
+#endif
+
+// The decimal digits of v, without leading zeros ("0" for 0), at p.
+// Returns the number written.
+__attribute__((always_inline)) inline std::size_t ecrireEntier(char* p, std::uint64_t v) {
+  if constexpr (kDivisions64Cheres) {
+    if (v <= 0xffffffffU) return ecrireEntierDe(p, static_cast<std::uint32_t>(v));
+  }
+  return ecrireEntierDe(p, v);
 }
 
 // Exactly d digits of f < 10^d, leading zeros included, at p.
@@ -91,6 +111,48 @@ inline void cinqDecimales(char* p, std::uint64_t f) {
   deuxChiffres(p + 2, v / 10 % 100);
   p[4] = static_cast<char>('0' + v % 10);
 }
+
+// A 128-bit integer as its two 64-bit halves.
+struct Mots {
+  std::uint64_t haut;
+  std::uint64_t bas;
+};
+
+// m × p10 / 2^s rounded to the nearest, ties to even (m < 2^53, p10 < 2^57,
+// 1 <= s <= 127): half a unit less one, plus the bit that makes a tie go to
+// the even side, is added before the shift, which then carries exactly when
+// the quotient must round up.
+#if defined(__wasm__)
+// WebAssembly has 64-bit integers but no 128-bit product or shift (the
+// compiler calls functions for them): the product is made of four 32-bit
+// ones and the sum and the shift on the two halves, to the same bits.
+inline Mots arrondiDecale(std::uint64_t m, std::uint64_t p10, int s) {
+  const std::uint64_t m0 = m & 0xffffffffU, m1 = m >> 32;
+  const std::uint64_t p0 = p10 & 0xffffffffU, p1 = p10 >> 32;
+  const std::uint64_t bb = m0 * p0, bh = m0 * p1, hb = m1 * p0;
+  const std::uint64_t milieu = (bb >> 32) + (bh & 0xffffffffU) + (hb & 0xffffffffU);
+  std::uint64_t bas = milieu << 32 | (bb & 0xffffffffU);
+  std::uint64_t haut = m1 * p1 + (bh >> 32) + (hb >> 32) + (milieu >> 32);
+  const std::uint64_t pair = (s < 64 ? bas >> s : haut >> (s - 64)) & 1;
+  // 2^(s-1) - 1 + pair, as two halves.
+  const std::uint64_t demiBas = s - 1 < 64 ? (std::uint64_t{1} << (s - 1)) - 1 : ~std::uint64_t{0};
+  const std::uint64_t demiHaut = s - 1 < 64 ? 0 : (std::uint64_t{1} << (s - 65)) - 1;
+  std::uint64_t somme = bas + demiBas;
+  haut += demiHaut + (somme < bas);
+  bas = somme + pair;
+  haut += bas < somme;
+  if (s < 64) return {haut >> s, bas >> s | haut << (64 - s)};
+  return {0, haut >> (s - 64)};
+}
+#else
+inline Mots arrondiDecale(std::uint64_t m, std::uint64_t p10, int s) {
+  __extension__ typedef unsigned __int128 u128;
+  const u128 produit = static_cast<u128>(m) * p10;
+  const u128 pair = (produit >> s) & 1;
+  const u128 q = (produit + ((static_cast<u128>(1) << (s - 1)) - 1) + pair) >> s;
+  return {static_cast<std::uint64_t>(q >> 64), static_cast<std::uint64_t>(q)};
+}
+#endif
 
 // The fast path with d decimals (see ecrireFixe); p10 is 10^d.
 __attribute__((always_inline)) inline std::size_t fixe(char* dest, double v, int d,
@@ -129,17 +191,20 @@ __attribute__((always_inline)) inline std::size_t fixe(char* dest, double v, int
     // beyond s = 110 it is less than half a unit: a shift of 127 gives the
     // same 0 as any larger one.
     const int s = -e < 127 ? -e : 127;
-    __extension__ typedef unsigned __int128 u128;
-    const u128 produit = static_cast<u128>(m) * p10;
-    const u128 pair = (produit >> s) & 1;
-    const u128 q = (produit + ((static_cast<u128>(1) << (s - 1)) - 1) + pair) >> s;
-    if (q >> 64 == 0) [[likely]] {
-      const std::uint64_t q64 = static_cast<std::uint64_t>(q);
-      entiere = q64 / p10;
-      decimales = q64 % p10;
+    const Mots q = arrondiDecale(m, p10, s);
+    if (kDivisions64Cheres && p10 <= 0xffffffffU && q.bas <= 0xffffffffU) {
+      const std::uint32_t q32 = static_cast<std::uint32_t>(q.bas);
+      const std::uint32_t p32 = static_cast<std::uint32_t>(p10);
+      entiere = q32 / p32;
+      decimales = q32 % p32;
+    } else if (q.haut == 0) [[likely]] {
+      entiere = q.bas / p10;
+      decimales = q.bas % p10;
     } else {
-      entiere = static_cast<std::uint64_t>(q / p10);  // below 2^54: |v| < 2^53
-      decimales = static_cast<std::uint64_t>(q % p10);
+      __extension__ typedef unsigned __int128 u128;
+      const u128 q128 = static_cast<u128>(q.haut) << 64 | q.bas;
+      entiere = static_cast<std::uint64_t>(q128 / p10);  // below 2^54: |v| < 2^53
+      decimales = static_cast<std::uint64_t>(q128 % p10);
     }
   }
   // The sign, on negative zeros and tiny negatives too; written always and
@@ -153,8 +218,14 @@ __attribute__((always_inline)) inline std::size_t fixe(char* dest, double v, int
     if (d == 5) {
       cinqDecimales(p, decimales);
     } else if (d == 10) {
-      cinqDecimales(p, decimales / 100000);
-      cinqDecimales(p + 5, decimales % 100000);
+      if (kDivisions64Cheres && decimales <= 0xffffffffU) {
+        const std::uint32_t d32 = static_cast<std::uint32_t>(decimales);
+        cinqDecimales(p, d32 / 100000);
+        cinqDecimales(p + 5, d32 % 100000);
+      } else {
+        cinqDecimales(p, decimales / 100000);
+        cinqDecimales(p + 5, decimales % 100000);
+      }
     } else {
       ecrireDecimales(p, decimales, d);
     }

@@ -43,5 +43,7 @@ export function executer(lemke, probleme, options, fichiers = [], pasAPas = fals
       lus[nom] = null;
     }
   }
-  return { sortie: Buffer.from(r.sortie), erreur: Buffer.from(r.erreur), statut: r.statut, fichiers: lus };
+  // Buffers over the module's arrays (already copies of their own), not copies again.
+  const tampon = (octets) => Buffer.from(octets.buffer, octets.byteOffset, octets.byteLength);
+  return { sortie: tampon(r.sortie), erreur: tampon(r.erreur), statut: r.statut, fichiers: lus };
 }
