@@ -502,4 +502,6 @@ def read(path):
     p = r.problem
     numbers = {k: _nombres(p[k]) for k in ("A", "B", "M", "q") if k in p}
     numbers = {k: ([list(l) for l in v] if k != "q" else list(v)) for k, v in numbers.items()}
+    if p.get("payoffs"):  # the event gives a game's payoffs as written: the losses are their negation
+        numbers = {k: [[-v for v in l] for l in m] for k, m in numbers.items()}
     return Problem(chemin, data, r.model, numbers)

@@ -108,10 +108,12 @@ def test_numbers_read_back_exactly():
     # In doubles a third is its nearest double.
     assert lemke.solve_lcp([[F(1, 3)]], [-1]).z == (3.0,)
     # A game's thirds go into a Gambit file of payoffs, whose numbers may be
-    # p/q: a third of player 1's losses, the same equilibria.
+    # p/q: a third of player 1's losses, the same equilibria; the problem
+    # event gives the payoffs as the file holds them.
     tiers = [[F(v, 3) for v in ligne] for ligne in A]
     r = lemke.search_all(tiers, B)
-    assert r.data.startswith(b"NFG 1 R") and r.problem["A"] == [["1/3", "1"], ["1", "2/3"]]
+    assert r.data.startswith(b"NFG 1 R") and r.problem["payoffs"] is True
+    assert r.problem["A"] == [["-1/3", "-1"], ["-1", "-2/3"]]
     assert r.equilibria == lemke.equilibria(A, B)
     oppose = lambda M: [[-v for v in ligne] for ligne in M]  # noqa: E731
     assert lemke.equilibria(oppose(tiers), oppose(B), payoffs=True) == r.equilibria
