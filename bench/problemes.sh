@@ -1,11 +1,14 @@
 # Sourced by the benchmark scripts, which set $travail (a scratch folder) and
 # $repetitions first.
 
-# The problem file of a name such as flcp200 (an LCP of order 200) or bim50
-# (a game of 50 × 50), from the built generator, to standard output.
+# The problem file of a name such as flcp200 (an LCP of order 200), six200
+# (the same in millionths), ent200 (in integers, of dominant diagonal) or
+# bim50 (a game of 50 × 50), from the built generator, to standard output.
 generer() {
   case $1 in
     flcp*) build-bench/bench/generer flcp "${1#flcp}" ;;
+    six*) build-bench/bench/generer flcp6 "${1#six}" ;;
+    ent*) build-bench/bench/generer entiers "${1#ent}" ;;
     bim*) build-bench/bench/generer bimatrix "${1#bim}" "${1#bim}" ;;
     *) echo "unknown problem $1" >&2; exit 2 ;;
   esac
