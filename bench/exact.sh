@@ -31,22 +31,13 @@ problemes=("$@")
 [ ${#problemes[@]} -gt 0 ] || problemes=(flcp20 flcp50 flcp100 flcp150 flcp200 bim10 bim15 bim30 bim50 bim100)
 jobs=${JOBS:-3}
 
-cmake --preset bench >/dev/null
-cmake --build --preset bench -j "$jobs" --target lemke generer >/dev/null
-gmp=$PWD/build-bench/lemke
-if [ "$avecBoost" = 1 ]; then
-  cmake -S . -B build-bench-boost -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEMKE_TESTS=OFF \
-    -DLEMKE_BENCH=OFF -DLEMKE_MEMCHECK=OFF -DLEMKE_GMP=OFF >/dev/null
-  cmake --build build-bench-boost -j "$jobs" --target lemke >/dev/null
-fi
-boost=$PWD/build-bench-boost/lemke
+# construire_gmp_et_boost (sets gmp and boost), generer, une_mesure and mediane.
+source bench/problemes.sh
+construire_gmp_et_boost lemke generer
 [ -z "$avant" ] || avant=$(realpath "$avant")
 
 travail=$(mktemp -d /tmp/lemke-exact-XXXXXX)
 trap 'rm -rf "$travail"' EXIT
-
-# generer, une_mesure and mediane.
-source bench/problemes.sh
 
 # The median of `mediane`, or a single run when one run lasts beyond 20 s.
 mesurer() {

@@ -30,15 +30,9 @@ tailles=("$@")
 [ ${#tailles[@]} -gt 0 ] || tailles=(200000 2000000 10485760)
 jobs=${JOBS:-3}
 
-cmake --preset bench >/dev/null
-cmake --build --preset bench -j "$jobs" --target lemke >/dev/null
-gmp=$PWD/build-bench/lemke
-if [ "$avecBoost" = 1 ]; then
-  cmake -S . -B build-bench-boost -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEMKE_TESTS=OFF \
-    -DLEMKE_BENCH=OFF -DLEMKE_MEMCHECK=OFF -DLEMKE_GMP=OFF >/dev/null
-  cmake --build build-bench-boost -j "$jobs" --target lemke >/dev/null
-fi
-boost=$PWD/build-bench-boost/lemke
+# construire_gmp_et_boost (sets gmp and boost); this script has its own une_mesure.
+source bench/problemes.sh
+construire_gmp_et_boost lemke
 [ -z "$avant" ] || avant=$(realpath "$avant")
 
 travail=$(mktemp -d /tmp/lemke-lecture-XXXXXX)

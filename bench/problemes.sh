@@ -1,6 +1,21 @@
 # Sourced by the benchmark scripts, which set $travail (a scratch folder) and
 # $repetitions first.
 
+# Builds the bench preset's targets "$@" (the exact road on GMP) and, when
+# $avecBoost is 1, the program on Boost's own integers in build-bench-boost/,
+# with $jobs jobs; sets $gmp and $boost to the two programs.
+construire_gmp_et_boost() {
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench -j "$jobs" --target "$@" >/dev/null
+  gmp=$PWD/build-bench/lemke
+  if [ "$avecBoost" = 1 ]; then
+    cmake -S . -B build-bench-boost -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEMKE_TESTS=OFF \
+      -DLEMKE_BENCH=OFF -DLEMKE_MEMCHECK=OFF -DLEMKE_GMP=OFF >/dev/null
+    cmake --build build-bench-boost -j "$jobs" --target lemke >/dev/null
+  fi
+  boost=$PWD/build-bench-boost/lemke
+}
+
 # The problem file of a name such as flcp200 (an LCP of order 200), six200
 # (the same in millionths), ent200 (in integers, of dominant diagonal) or
 # bim50 (a game of 50 × 50), from the built generator, to standard output.
