@@ -179,6 +179,12 @@ ProgrammeLance::ProgrammeLance(const Fichiers& fichiers, Entree entree,
 
   int tubeEntree[2] = {-1, -1}, tubeSortie[2], tubeErreurs[2];
   if (pipe(tubeSortie) != 0) return;
+  const bool sansLecteur = sortieVers && *sortieVers == '\0';
+  if (sansLecteur) {  // closed before the fork: the child's copy goes before exec
+    close(tubeSortie[0]);
+    tubeSortie[0] = -1;
+    sortieVers = nullptr;
+  }
   if (pipe(tubeErreurs) != 0 || (entree == Entree::tube && pipe(tubeEntree) != 0)) {
     for (int fd : {tubeSortie[0], tubeSortie[1], tubeErreurs[0], tubeErreurs[1]}) close(fd);
     return;
@@ -271,8 +277,6 @@ bool ProgrammeLance::ecrireEntree(std::string_view texte) {
   if (entree_ < 0) return false;
   return write(entree_, texte.data(), texte.size()) == static_cast<ssize_t>(texte.size());
 }
-
-void ProgrammeLance::fermerSortie() { fermer(sortie_); }
 
 bool ProgrammeLance::signaler(int numero) {
   return pid_ > 0 && !attendu_ && kill(pid_, numero) == 0;

@@ -135,6 +135,9 @@ struct ExecutionProgramme {
 // files (an inputs.dat, say), and removed with it. Its standard output and error are read
 // here; its standard input is either /dev/null (at its end) or a pipe that
 // the test writes.
+// For ProgrammeLance's `sortieVers`: standard output a pipe without reader.
+inline constexpr const char kTubeSansLecteur[] = "";
+
 class ProgrammeLance {
  public:
   enum class Entree { aSaFin, tube };
@@ -146,7 +149,8 @@ class ProgrammeLance {
                           const std::vector<std::string>& arguments = {});
   // The same with `fichiers` written into the folder first; standard output
   // goes to the file `sortieVers` (/dev/full, say) when given, and there is
-  // then no output to read.
+  // then no output to read; kTubeSansLecteur makes it a pipe whose reading
+  // end is closed before the program starts, so that its every write fails.
   ProgrammeLance(const Fichiers& fichiers, Entree entree, const std::vector<std::string>& arguments,
                  const char* sortieVers = nullptr);
   ProgrammeLance(const ProgrammeLance&) = delete;
@@ -162,9 +166,6 @@ class ProgrammeLance {
   bool enCours();
   // Writes `texte` to its standard input (the pipe); false when that fails.
   bool ecrireEntree(std::string_view texte);
-  // Closes the reading end of its standard output: its writes there fail
-  // from now on (a closed pipe).
-  void fermerSortie();
   // Sends it the signal `numero`; false when it cannot be sent.
   bool signaler(int numero);
   // Closes its standard input, then as attendreSaFin.

@@ -318,8 +318,7 @@ TEST_P(SortieImpossible, UneLigneEtLeStatut3) {
   const bool long_ = c.arguments == kRunLong;
   ProgrammeLance programme(Fichiers{{"inputs.dat", long_ ? jeuIdentite(14) : kLcp2}},
                            ProgrammeLance::Entree::tube, c.arguments,
-                           c.tubeFerme ? nullptr : "/dev/full");
-  if (c.tubeFerme) programme.fermerSortie();
+                           c.tubeFerme ? kTubeSansLecteur : "/dev/full");
   const ExecutionProgramme run = programme.attendreSaFin();
   EXPECT_TRUE(run.termine);
   EXPECT_EQ(run.statut, 3);
