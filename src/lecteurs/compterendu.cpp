@@ -55,48 +55,31 @@ void avertirMethodeInterrompue(Sortie& out, const Interruption& i, int pivots) {
                pivots));
 }
 
-// The things a search finds, for the line of a signal that stopped it.
+// The things a search finds, for the line that says it was stopped.
 enum class Trouvailles { Equilibres, Solutions };
+
+// The end of the line of a search stopped with `k` things found so far
+// (listed): what stands, in `langue`.
+std::string trouveJusqueLa(Langue langue, Trouvailles t, std::size_t k) {
+  static constexpr const char* kFins[2][3] = {
+      {" : aucun equilibre trouve jusque-la, d'autres peuvent manquer",
+       " : l'equilibre trouve jusque-la est liste, d'autres peuvent manquer",
+       " : les %zu equilibres trouves jusque-la sont listes, d'autres peuvent manquer"},
+      {" : aucune solution trouvee jusque-la, d'autres peuvent manquer",
+       " : la solution trouvee jusque-la est listee, d'autres peuvent manquer",
+       " : les %zu solutions trouvees jusque-la sont listees, d'autres peuvent manquer"}};
+  const char* fin = kFins[t == Trouvailles::Solutions][k == 0 ? 0 : k == 1 ? 1 : 2];
+  return k > 1 ? formater(langue, fin, k) : std::string(traduire(langue, fin));
+}
 
 // The warning of a search that the signal `i` stopped, `k` things found so
 // far (listed); none when its output failed.
 void avertirRechercheInterrompue(Sortie& out, const Interruption& i, Trouvailles t, std::size_t k) {
   if (i.cause == CauseArret::Sortie) return;  // nothing more of it is written
   out.message(kPrefixeAttention);
-  const char* signal = i.option.c_str();
-  if (t == Trouvailles::Equilibres) {
-    if (k == 0)
-      out.formateMessage(
-          "recherche interrompue par le signal %s : aucun equilibre trouve "
-          "jusque-la, d'autres peuvent manquer\n",
-          signal);
-    else if (k == 1)
-      out.formateMessage(
-          "recherche interrompue par le signal %s : l'equilibre trouve jusque-la "
-          "est liste, d'autres peuvent manquer\n",
-          signal);
-    else
-      out.formateMessage(
-          "recherche interrompue par le signal %s : les %zu equilibres trouves "
-          "jusque-la sont listes, d'autres peuvent manquer\n",
-          signal, k);
-  } else {
-    if (k == 0)
-      out.formateMessage(
-          "recherche interrompue par le signal %s : aucune solution trouvee "
-          "jusque-la, d'autres peuvent manquer\n",
-          signal);
-    else if (k == 1)
-      out.formateMessage(
-          "recherche interrompue par le signal %s : la solution trouvee jusque-la "
-          "est listee, d'autres peuvent manquer\n",
-          signal);
-    else
-      out.formateMessage(
-          "recherche interrompue par le signal %s : les %zu solutions trouvees "
-          "jusque-la sont listees, d'autres peuvent manquer\n",
-          signal, k);
-  }
+  out.formateMessage("recherche interrompue par le signal %s", i.option.c_str());
+  out.texte(trouveJusqueLa(out.langue(), t, k));
+  out.texte("\n");
 }
 
 // A strategy's name between double quotes, a quote or a backslash in it
@@ -348,18 +331,8 @@ void CompteRenduDe<Nombre>::reponseTous(const EquilibresDe<Nombre>& e) {
                        "ensembles trouves jusque-la, d'autres peuvent manquer",
                        e.ensembles.size()));
   else if (e.interrompue && e.interruption)
-    avertirInterruption(
-        out_, "recherche arretee", *e.interruption,
-        k == 0   ? std::string(traduire(out_.langue(),
-                                        " : aucun equilibre trouve jusque-la, d'autres peuvent "
-                                          "manquer"))
-        : k == 1 ? std::string(traduire(out_.langue(),
-                                        " : l'equilibre trouve jusque-la est liste, d'autres "
-                                        "peuvent manquer"))
-                 : formater(out_.langue(),
-                            " : les %zu equilibres trouves jusque-la sont listes, d'autres "
-                            "peuvent manquer",
-                            k));
+    avertirInterruption(out_, "recherche arretee", *e.interruption,
+                        trouveJusqueLa(out_.langue(), Trouvailles::Equilibres, k));
 }
 
 namespace {
@@ -452,18 +425,8 @@ void CompteRenduDe<Nombre>::reponseSolutionsLCP(const SolutionsLCPDe<Nombre>& s)
   if (s.interrompue && s.interruption && s.interruption->cause != CauseArret::Limite)
     avertirRechercheInterrompue(out_, *s.interruption, Trouvailles::Solutions, k);
   else if (s.interrompue && s.interruption)
-    avertirInterruption(
-        out_, "recherche arretee", *s.interruption,
-        k == 0   ? std::string(traduire(out_.langue(),
-                                        " : aucune solution trouvee jusque-la, d'autres peuvent "
-                                          "manquer"))
-        : k == 1 ? std::string(traduire(out_.langue(),
-                                        " : la solution trouvee jusque-la est listee, d'autres "
-                                        "peuvent manquer"))
-                 : formater(out_.langue(),
-                            " : les %zu solutions trouvees jusque-la sont listees, d'autres "
-                            "peuvent manquer",
-                            k));
+    avertirInterruption(out_, "recherche arretee", *s.interruption,
+                        trouveJusqueLa(out_.langue(), Trouvailles::Solutions, k));
 }
 
 template class CompteRenduDe<double>;

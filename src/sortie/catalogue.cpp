@@ -726,29 +726,7 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      "run interrupted by the signal %s after %d pivot, no answer\n"},
     {"resolution interrompue par le signal %s apres %d pivots, sans reponse\n",
      "run interrupted by the signal %s after %d pivots, no answer\n"},
-    {"recherche interrompue par le signal %s : aucun equilibre trouve jusque-la, d'autres peuvent "
-     "manquer\n",
-     "search interrupted by the signal %s: no equilibrium found so far, others may be missing\n"},
-    {"recherche interrompue par le signal %s : l'equilibre trouve jusque-la est liste, d'autres "
-     "peuvent manquer\n",
-     "search interrupted by the signal %s: the equilibrium found so far is listed, others may be "
-     "missing\n"},
-    {"recherche interrompue par le signal %s : les %zu equilibres trouves jusque-la sont listes, "
-     "d'autres peuvent manquer\n",
-     "search interrupted by the signal %s: the %zu equilibria found so far are listed, others may "
-     "be missing\n"},
-    {"recherche interrompue par le signal %s : aucune solution trouvee jusque-la, d'autres peuvent "
-     "manquer\n",
-     "search interrupted by the signal %s: no solution found so far, others may be missing\n"},
-    {"recherche interrompue par le signal %s : la solution trouvee jusque-la est listee, d'autres "
-     "peuvent manquer\n",
-     "search interrupted by the signal %s: the solution found so far is listed, others may be "
-     "missing\n"},
-    {"recherche interrompue par le signal %s : les %zu solutions trouvees jusque-la sont listees, "
-     "d'autres peuvent manquer\n",
-     "search interrupted by the signal %s: the %zu solutions found so far are listed, others may "
-     "be "
-     "missing\n"},
+    {"recherche interrompue par le signal %s", "search interrupted by the signal %s"},
     // The output that cannot be written (standard error).
     {"la sortie standard ne peut etre ecrite : %s\n", "standard output cannot be written: %s\n"},
     {" ensemble", " set"},
