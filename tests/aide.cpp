@@ -315,6 +315,12 @@ ExecutionProgramme lancerAvecFichiers(const Fichiers& fichiers,
 
 // ----------------------------------------------------- files and lines
 
+std::string nomDeTest(std::string nom) {
+  for (char& c : nom)
+    if (c == '-') c = '_';
+  return nom;
+}
+
 std::string lire(const fs::path& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   std::ostringstream s;

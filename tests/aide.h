@@ -201,6 +201,10 @@ ExecutionProgramme lancerAvecFichiers(const Fichiers& fichiers,
 
 // The whole content of a file, byte for byte; empty when it cannot be read.
 std::string lire(const std::filesystem::path& chemin);
+
+// `nom` as the name of a parameterised test: each '-' made '_', which
+// GoogleTest's names take in its place.
+std::string nomDeTest(std::string nom);
 // The lines of `texte` without their line feeds; a last line without one
 // counts too, an empty text has none.
 std::vector<std::string> lignes(std::string_view texte);

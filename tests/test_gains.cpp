@@ -85,9 +85,7 @@ struct Cas {
 std::string nomDuCas(const ::testing::TestParamInfo<Cas>& i) {
   std::string nom = i.param.exemple;
   for (const std::string& o : i.param.options) nom += "_" + o.substr(2);
-  for (char& c : nom)
-    if (c == '-') c = '_';
-  return nom;
+  return nomDeTest(nom);
 }
 
 std::vector<Cas> lesCas() {

@@ -243,9 +243,7 @@ struct Cas {
 std::string nomDuCas(const ::testing::TestParamInfo<Cas>& i) {
   std::string nom = i.param.exemple + (i.param.exact ? "_exact" : "_double") +
                     (i.param.tous ? "_tous" : "") + (i.param.diapositives ? "_beamer" : "");
-  for (char& c : nom)
-    if (c == '-') c = '_';
-  return nom;
+  return nomDeTest(nom);
 }
 
 std::vector<Cas> lesCas() {

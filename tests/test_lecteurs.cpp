@@ -119,9 +119,7 @@ std::string nomDuCas(const ::testing::TestParamInfo<Cas>& i) {
   std::string nom = i.param.exemple + (i.param.exact ? "_exact" : "_double") +
                     (i.param.regle == RegleDePivot::Lexicographique ? "_lexico" : "") +
                     (i.param.tous ? "_tous" : "");
-  for (char& c : nom)
-    if (c == '-') c = '_';
-  return nom;
+  return nomDeTest(nom);
 }
 
 std::vector<Cas> lesCas() {

@@ -312,11 +312,6 @@ INSTANTIATE_TEST_SUITE_P(Exemples, NfgGalerie, ::testing::ValuesIn([] {
                                jeux.push_back(e);
                            return jeux;
                          }()),
-                         [](const auto& i) {
-                           std::string nom = i.param;
-                           for (char& c : nom)
-                             if (c == '-') c = '_';
-                           return nom;
-                         });
+                         [](const auto& i) { return nomDeTest(i.param); });
 
 }  // namespace

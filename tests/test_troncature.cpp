@@ -161,11 +161,6 @@ TEST_P(Troncature, ChaqueCoupeFinitParLeMessageDeSaLecture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exemples, Troncature, ::testing::ValuesIn(kExemples),
-                         [](const auto& info) {
-                           std::string nom = info.param.dossier;
-                           for (char& c : nom)
-                             if (c == '-') c = '_';
-                           return nom;
-                         });
+                         [](const auto& info) { return nomDeTest(info.param.dossier); });
 
 }  // namespace
