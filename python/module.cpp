@@ -31,7 +31,7 @@ py::tuple executer(std::vector<std::string> arguments) {
     py::gil_scoped_release sansVerrou;
     e = lemke::executerEnMemoire(std::move(ligne));
   }
-  return py::make_tuple(py::bytes(e.sortie), e.erreur, e.statut);
+  return py::make_tuple(py::bytes(e.sortie.texte()), e.erreur, e.statut);
 }
 
 }  // namespace

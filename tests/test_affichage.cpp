@@ -91,22 +91,32 @@ INSTANTIATE_TEST_SUITE_P(Routines, Affichages, ::testing::ValuesIn(kAffichages),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Sortie, GardeL_ordreAuDelaDuTampon) {
-  // Far more than the buffer holds, in pieces small and large.
+  // Far more than the buffer holds, in pieces small and large (beyond a
+  // block of the text in blocks too), to a string and to blocks.
   std::string attendu;
-  const std::string texte = capture([&](Sortie& o) {
+  const auto ecrire = [&attendu](Sortie& o) {
+    attendu.clear();
     for (int i = 0; i < 20000; ++i) {
       o.entier(i);
       attendu += std::to_string(i);
       if (i % 5000 == 0) {
-        const std::string gros(100000, 'a' + i % 26);
+        const std::string gros(i == 10000 ? 3000000 : 100000, 'a' + i % 26);
         o.texte(gros);
         attendu += gros;
       }
       o.formate("%s%d;", i % 2 ? "x" : "", -i);
       attendu += (i % 2 ? "x" : "") + std::to_string(-i) + ";";
     }
-  });
-  EXPECT_EQ(texte, attendu);
+  };
+  EXPECT_EQ(capture(ecrire), attendu);
+  TexteParMorceaux blocs;
+  {
+    Sortie o(blocs);
+    ecrire(o);
+  }
+  EXPECT_EQ(blocs.taille(), attendu.size());
+  EXPECT_EQ(blocs.texte(), attendu);
+  EXPECT_GT(blocs.blocs().size(), 2U);
 }
 
 TEST(Sortie, FormateUneLigneLongue) {

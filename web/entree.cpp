@@ -9,6 +9,7 @@
 
 #include "catalogue.h"
 #include "enmemoire.h"
+#include "texteparmorceaux.h"
 
 namespace {
 
@@ -20,6 +21,21 @@ val octets(const std::string& texte) {
   return val::global("Uint8Array")
       .new_(emscripten::typed_memory_view(texte.size(),
                                           reinterpret_cast<const unsigned char*>(texte.data())));
+}
+
+// The blocks' bytes as one JavaScript Uint8Array of their own: one copy of
+// each block, in order.
+val octets(const lemke::TexteParMorceaux& texte) {
+  val tableau = val::global("Uint8Array").new_(texte.taille());
+  std::size_t position = 0;
+  for (const std::string& bloc : texte.blocs()) {
+    tableau.call<void>("set",
+                       emscripten::typed_memory_view(
+                           bloc.size(), reinterpret_cast<const unsigned char*>(bloc.data())),
+                       position);
+    position += bloc.size();
+  }
+  return tableau;
 }
 
 // Runs the command line `arguments` (an array of strings, the program's name

@@ -16,8 +16,16 @@ LigneDeCommande lireLigneDeCommande(std::vector<std::string> mots) {
 ExecutionEnMemoire executerEnMemoire(LigneDeCommande ligne) {
   ExecutionEnMemoire r;
   switch (ligne.demande) {
-    case Demande::Aide: r.sortie = texteAide(ligne.reglages.langue); break;
-    case Demande::Version: r.sortie = texteVersion(); break;
+    case Demande::Aide: {
+      const std::string aide = texteAide(ligne.reglages.langue);
+      r.sortie.ajouter(aide.data(), aide.size());
+      break;
+    }
+    case Demande::Version: {
+      const std::string version = texteVersion();
+      r.sortie.ajouter(version.data(), version.size());
+      break;
+    }
     case Demande::Erreur:
       r.erreur = ligne.message + "\n";
       r.statut = kStatutLigneDeCommande;

@@ -13,6 +13,7 @@ void Sortie::ajoute(const char* p, std::size_t n) {
     if (n > tampon_.size()) {  // larger than the buffer: straight through
       versLeFlux(p, n);
       if (cible_) cible_->append(p, n);
+      if (morceaux_) morceaux_->ajouter(p, n);
       return;
     }
   }
@@ -44,6 +45,7 @@ void Sortie::vider() {
   if (plein_ > 0) {
     versLeFlux(tampon_.data(), plein_);
     if (cible_) cible_->append(tampon_.data(), plein_);
+    if (morceaux_) morceaux_->ajouter(tampon_.data(), plein_);
     plein_ = 0;
   }
   if (!flux_ || echec_) return;

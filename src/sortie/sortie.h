@@ -11,11 +11,12 @@
 
 #include "catalogue.h"
 #include "formatage.h"
+#include "texteparmorceaux.h"
 
 namespace lemke {
 
 // Text and numbers are gathered in a fixed buffer and handed on in large
-// writes, to a stdio stream, to a string, or nowhere, in the order of the
+// writes, to a stdio stream, to a string or blocks in memory, or nowhere, in the order of the
 // calls. Nothing reaches the destination before vider() or destruction. A
 // write to the stream that fails (a full device, a closed pipe) is kept
 // (echec, erreur), and nothing more is written to it.
@@ -25,6 +26,8 @@ class Sortie {
   explicit Sortie(std::FILE* flux) : flux_(flux) {}
   // Appends to `cible` (not owned), for tests and callers that keep the trace.
   explicit Sortie(std::string& cible) : cible_(&cible) {}
+  // Appends to `cible` (not owned), for the runs that keep a long output.
+  explicit Sortie(TexteParMorceaux& cible) : morceaux_(&cible) {}
   // Discards everything, for fuzzing.
   Sortie() = default;
   Sortie(const Sortie&) = delete;
@@ -100,6 +103,7 @@ class Sortie {
   Langue langue_ = Langue::Francais;
   std::FILE* flux_ = nullptr;
   std::string* cible_ = nullptr;
+  TexteParMorceaux* morceaux_ = nullptr;
   std::size_t plein_ = 0;
   bool echec_ = false;
   int erreur_ = 0;
