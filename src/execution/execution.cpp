@@ -1,5 +1,6 @@
 #include "execution.h"
 
+#include <algorithm>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -52,7 +53,7 @@ class LecteursAttaches {
       : garde_(limitesDe(r), &out),
         compteRendu_(out, r.silencieux, r.silencieux && r.tous, r.gains) {
     if (!r.silencieux && r.lisible) lecteurs_.ajouter(&lisible_.emplace(out, r.regle));
-    if (!r.silencieux && !r.lisible) lecteurs_.ajouter(&trace_.emplace(out));
+    if (!r.silencieux && !r.lisible) lecteurs_.ajouter(&trace_.emplace(out, filsDeLaTrace(r.fils)));
     surveillance_.choisirLangue(r.langue);
     lecteurs_.ajouter(surveillance_.lecteur());
     lecteurs_.ajouter(&garde_);
@@ -112,7 +113,8 @@ auto executerResolution(Sortie& out, const Reglages& r, LecteurDe<Nombre>* autre
   LecteursAttaches<Nombre> attaches(out, r, autre);
   GroupeDeLecteursDe<Nombre>& lecteurs = attaches.lecteurs();
   sorte.annoncer(lecteurs);
-  const Conduite conduite{r.regle, r.etiquette, limiteDemandee(r.limites.pivots, r.regle), r.fils};
+  const Conduite conduite{r.regle, r.etiquette, limiteDemandee(r.limites.pivots, r.regle),
+                          std::max(r.fils, 1)};
   auto reponse = sorte.resoudre(conduite, lecteurs);
   sorte.douter(reponse, attaches.surveillance(), conduite, r.langue);
   sorte.repondre(reponse, attaches);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "affichage.h"
 #include "base.h"
@@ -10,22 +11,24 @@
 
 namespace lemke {
 
-namespace {
-
-// The state after a pivot: the title, the tableau, what stands before q,
-// then q and the base.
 template <class Nombre>
-void ecrireEtat(Sortie& out, std::string_view titre, std::string_view avantQ,
-                const SystemeDe<Nombre>& s) {
-  out.message(titre);
-  verifMat2D(out, s.T, s.n(), 2 * s.n() + 1);
-  out.message(avantQ);
-  verifVd(out, s.q, s.n());
-  out.message("#base \n");
-  verifVi(out, s.base, s.n());
+void TraceDe<Nombre>::ecrireMatrice(const Matrice& M, int r, int c) {
+  if constexpr (std::is_same_v<Nombre, double>)
+    lignes_.ecrire(out_, M, r, c, 5, "\n");
+  else
+    verifMat2D(out_, M, r, c);
 }
 
-}  // namespace
+template <class Nombre>
+void TraceDe<Nombre>::ecrireEtat(std::string_view titre, std::string_view avantQ,
+                                 const Systeme& s) {
+  out_.message(titre);
+  ecrireMatrice(s.T, s.n(), 2 * s.n() + 1);
+  out_.message(avantQ);
+  verifVd(out_, s.q, s.n());
+  out_.message("#base \n");
+  verifVi(out_, s.base, s.n());
+}
 
 template <class Nombre>
 void TraceDe<Nombre>::pertesDecalees(int joueur, const Nombre& decalage) {
@@ -41,7 +44,7 @@ void TraceDe<Nombre>::systemeLCP(const Systeme& s) {
   const int n = s.n();
   out_.message("****Methode Lemke I augmentee ");
   out_.message("\n\n**lcp creation matrice et verif\n");
-  verifMat2D(out_, s.T, n, n > 0 ? 2 * n + 1 : 0);  // no width to compute without rows
+  ecrireMatrice(s.T, n, n > 0 ? 2 * n + 1 : 0);  // no width to compute without rows
   out_.message("\n\n**Entree dans lemke\n");
 }
 
@@ -49,7 +52,7 @@ template <class Nombre>
 void TraceDe<Nombre>::lcpDuJeu(const Matrice& M, const Vecteur& q) {
   const int N = static_cast<int>(q.size());
   out_.message("\n#######Affichage du probleme la matrice des pertes (val absolue)\n");
-  verifMat2D(out_, M, N, N);
+  ecrireMatrice(M, N, N);
   out_.message("\n#######Affichage du probleme le vecteur\n");
   verifVd(out_, q, N);
   out_.message("\n#######Entree dans la resolution\n");
@@ -59,7 +62,7 @@ template <class Nombre>
 void TraceDe<Nombre>::systemeJeu(const Systeme& s, int m) {
   const int N = s.n();
   out_.message("\n\n*****Dans lcp pour bimatrix game  creation matrice et verif\n");
-  verifMat2D(out_, s.T, N, 2 * N + 1);
+  ecrireMatrice(s.T, N, 2 * N + 1);
   out_.message("\n\n*****Dans lcp Entree dans lemke-howson pour bimatrix\n");
   out_.formateMessage("**Parametres dim %d ligne A %d colonnes A %d \n", N, m, N - m);
 }
@@ -109,13 +112,13 @@ void TraceDe<Nombre>::apresPivot(const Systeme& s, const Pivot& p) {
   if (lemke_) {
     out_.formateMessage("\n\n##DANS LEMKE\nIteration %d de lemke : Pivot ligne %d colonne %d\n",
                         p.iteration, p.ligne, p.entrant);
-    ecrireEtat(out_, "\n##Apres pivotage\n#Verif Mat\n", "#vecteur q\n", s);
+    ecrireEtat("\n##Apres pivotage\n#Verif Mat\n", "#vecteur q\n", s);
   } else if (p.sorte != SorteDePivot::Boucle) {
-    ecrireEtat(out_, "\n##DANS LEMKE Verif Mat et vecteur\n", "#vecteur q\n", s);
+    ecrireEtat("\n##DANS LEMKE Verif Mat et vecteur\n", "#vecteur q\n", s);
   } else {
     out_.formateMessage("\n\n##DANS LEMKE\t Iteration %d de lemke : Pivot ligne %d colonne %d",
                         p.iteration, p.ligne, p.entrant);
-    ecrireEtat(out_, "\n##Verif Mat et vecteur\n", "\n#vecteur q\n", s);
+    ecrireEtat("\n##Verif Mat et vecteur\n", "\n#vecteur q\n", s);
   }
 }
 

@@ -7,7 +7,10 @@
 
 #include <optional>
 
+#include <string_view>
+
 #include "evenements.h"
+#include "lignesenparallele.h"
 #include "sortie.h"
 
 namespace lemke {
@@ -18,8 +21,8 @@ class TraceDe : public LecteurDe<Nombre> {
   using typename LecteurDe<Nombre>::Systeme;
   using typename LecteurDe<Nombre>::Matrice;
   using typename LecteurDe<Nombre>::Vecteur;
-  // Writes to `out`.
-  explicit TraceDe(Sortie& out) : out_(out) {}
+  // Writes to `out`, large tableaux formatted on `fils` threads (1: none).
+  explicit TraceDe(Sortie& out, int fils = 1) : out_(out), lignes_(fils) {}
 
   void pertesDecalees(int joueur, const Nombre& decalage) override;
   void systemeLCP(const Systeme& s) override;
@@ -39,8 +42,14 @@ class TraceDe : public LecteurDe<Nombre> {
   // A Lemke-Howson start's line waits for the next event, so that what
   // the other readers say of the start stands before it.
   void ecrireDepartEnAttente();
+  // The r × c matrix M as verifMat2D writes it.
+  void ecrireMatrice(const Matrice& M, int r, int c);
+  // The state after a pivot: the title, the tableau, what stands before q,
+  // then q and the base.
+  void ecrireEtat(std::string_view titre, std::string_view avantQ, const Systeme& s);
   Sortie& out_;
-  bool lemke_ = true;  // Lemke's method, or the Lemke-Howson method
+  LignesEnParallele lignes_;  // the threads of the large tableaux of doubles
+  bool lemke_ = true;         // Lemke's method, or the Lemke-Howson method
   std::optional<Depart> enAttente_;
 };
 

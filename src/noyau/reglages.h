@@ -65,8 +65,10 @@ struct Reglages {
   // A line of progress on standard error, when it is a terminal and the run
   // lasts.
   bool progres = true;
-  // The threads that share the rows of one exact pivot (1: none).
-  int fils = 1;
+  // The threads that share the rows of one exact pivot and format the
+  // trace's large tableaux (1: none; 0: not given, which is one for the
+  // pivots and a few for the trace, lignesenparallele.h).
+  int fils = 0;
   // The language of the lines the run writes (catalogue.h).
   Langue langue = Langue::Francais;
 };

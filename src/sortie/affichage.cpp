@@ -23,28 +23,22 @@ void verifVi(Sortie& out, const Vi& v, int n) {
   }
 }
 
-namespace {
-
-// Rows 0 … r-1 of M, values 0 … c-1 each written with `decimales` decimals
-// and three blanks, each row closed by `finLigne`.
-__attribute__((flatten)) void ecrireLignes(Sortie& out, const Mat& M, int r, int c, int decimales,
-                                           std::string_view finLigne) {
-  for (int i = 0; i < r; ++i) {
+__attribute__((flatten)) void ecrireLignes(Sortie& out, const Mat& M, int de, int a, int c,
+                                           int decimales, std::string_view finLigne) {
+  for (int i = de; i < a; ++i) {
     const Vd& ligne = M[i];
     for (int j = 0; j < c; ++j) out.reelPuis(ligne[j], decimales, "   ");
     out.texte(finLigne);
   }
 }
 
-}  // namespace
+void verifMat(Sortie& out, const Mat& M, int n) { ecrireLignes(out, M, 0, n, n, 5, "\n\n"); }
 
-void verifMat(Sortie& out, const Mat& M, int n) { ecrireLignes(out, M, n, n, 5, "\n\n"); }
-
-void verifMat2D(Sortie& out, const Mat& M, int r, int c) { ecrireLignes(out, M, r, c, 5, "\n"); }
+void verifMat2D(Sortie& out, const Mat& M, int r, int c) { ecrireLignes(out, M, 0, r, c, 5, "\n"); }
 
 void ecrireValeur(Sortie& out, double v) { out.reel(v, 6); }
 
-void verifMatP(Sortie& out, const Mat& M, int n) { ecrireLignes(out, M, n, n, 10, "\n\n"); }
+void verifMatP(Sortie& out, const Mat& M, int n) { ecrireLignes(out, M, 0, n, n, 10, "\n\n"); }
 
 namespace {
 

@@ -3,6 +3,8 @@
 // written as exact.h writes it, in the layout of its double form).
 #pragma once
 
+#include <string_view>
+
 #include "alglin.h"
 #include "exact.h"
 #include "sortie.h"
@@ -21,6 +23,11 @@ void verifMat2D(Sortie& out, const Mat& M, int r, int c);
 void ecrireValeur(Sortie& out, double v);
 // As verifMat with "%1.10f   ".
 void verifMatP(Sortie& out, const Mat& M, int n);
+// Rows de … a-1 of M, values 0 … c-1 each written with `decimales` decimals
+// and three blanks, each row closed by `finLigne`: the rows of the matrix
+// displays above, for those that share them out (lignesenparallele.h).
+void ecrireLignes(Sortie& out, const Mat& M, int de, int a, int c, int decimales,
+                  std::string_view finLigne);
 
 // The displays of the trace for exact numbers, with the layout of their
 // double forms: one line "i  value" per entry; each matrix value followed by
