@@ -2,8 +2,9 @@
 # The plain double trace (no option: the whole tableau after each pivot)
 # against a copy of its bytes, side by side in one run: for each problem, the
 # median time of the run writing its trace into a file over that of a copy
-# of the same bytes from the page cache into another file (cat); the cost of
-# a launch alone (a run of true) is taken off both first. Each build and
+# of the same bytes from the page cache into another file (cat), the two
+# taken in turn, each into a new file; the cost of a launch alone (a run of
+# true) is taken off both first. Each build and
 # thread count named is measured in turn and must write the same bytes.
 #
 #   bash bench/rapports_trace.sh [problem ...]
@@ -39,6 +40,12 @@ trap 'rm -rf "$travail"' EXIT
 source bench/problemes.sh
 
 options=(--no-pause --no-meter --max-seconds 0)
+# The median of field $2 over the lines of $travail/mesures of parity $1
+# (1: the runs, 0: the copies).
+colonne() {
+  awk -v p="$1" -v f="$2" 'NR % 2 == p { print $f }' "$travail/mesures" | sort -n |
+    awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
 rapport() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 temps() { awk -v t="$1" 'BEGIN { printf "%.3f", t / 1e6 }'; }
 
@@ -62,8 +69,8 @@ for p in "${problemes[@]}"; do
     IFS='|' read -r nom programme nombre <<<"$b"
     commande=("${epingle[@]}" "$programme" "${options[@]}")
     [ -z "$nombre" ] || commande+=(--threads "$nombre")
-    read -r trace memoire < <(mediane "$dossier" "$travail/trace" "${commande[@]}")
     # Every build writes the same bytes.
+    une_mesure "$dossier" "$travail/trace" "${commande[@]}" >/dev/null
     if [ -z "$reference" ]; then
       reference=$travail/reference
       mv "$travail/trace" "$reference"
@@ -71,7 +78,17 @@ for p in "${problemes[@]}"; do
       echo "$p: $nom writes a different trace" >&2
       exit 1
     fi
-    read -r copie _ < <(mediane "$dossier" "$travail/copie" "${epingle[@]}" cat "$reference")
+    # The runs and the copies taken in turn, so that a change of the
+    # machine's load falls on both.
+    # The runs and the copies in turn, so that a change of the machine's
+    # load falls on both; each into a new file (no truncation timed).
+    for ((i = 0; i < repetitions; i++)); do
+      rm -f "$travail/trace" "$travail/copie"
+      une_mesure "$dossier" "$travail/trace" "${commande[@]}"
+      rm -f "$travail/trace"
+      une_mesure "$dossier" "$travail/copie" "${epingle[@]}" cat "$reference"
+    done >"$travail/mesures"
+    trace=$(colonne 1 1) memoire=$(colonne 1 2) copie=$(colonne 0 1)
     trace=$(net "$trace") copie=$(net "$copie")
     printf '%-8s %-16s %10s %10s %7sx %10.1f %12s\n' "$p" "$nom" "$(temps "$trace")" "$(temps "$copie")" \
       "$(rapport "$trace" "$copie")" "$(awk -v m="$memoire" 'BEGIN { print m / 1024 }')" "$(stat -c %s "$reference")"

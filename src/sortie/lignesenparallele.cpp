@@ -47,7 +47,7 @@ struct Travail {
 };
 
 struct LignesEnParallele::Atelier {
-  // Starts `fils` threads, with the signals of the run blocked in them so
+  // Starts `fils` threads besides the calling one, with the signals of the run blocked in them so
   // that they keep coming to the calling thread.
   explicit Atelier(int fils) {
     sigset_t tous, avant;
@@ -63,9 +63,8 @@ struct LignesEnParallele::Atelier {
     threads.clear();
   }
 
-  // A thread's loop: takes the next block of the current matrix, formats it
-  // into its own buffer through a Sortie of its own, hands the buffer over
-  // to the block; until stopped.
+  // A thread's loop: formats the blocks it takes of the current matrix;
+  // until stopped.
   void formater(std::stop_token arret) {
     std::string tampon;
     for (;;) {
@@ -74,25 +73,35 @@ struct LignesEnParallele::Atelier {
       const int i = prochain++;
       const Travail t = travail;
       verrou.unlock();
-      std::exception_ptr erreur;
-      try {
-        Sortie local(tampon);
-        ecrireLignes(local, *t.M, t.debut(i), t.debut(i + 1), t.c, t.decimales, t.finLigne);
-      } catch (...) {
-        erreur = std::current_exception();
-      }
-      verrou.lock();
-      blocs[static_cast<std::size_t>(i)].swap(tampon);
-      erreurs[static_cast<std::size_t>(i)] = erreur;
-      faits[static_cast<std::size_t>(i)] = 1;
-      verrou.unlock();
-      fait.notify_all();
-      tampon.clear();  // the block's old text, its room kept
+      formerBloc(i, t, tampon);
     }
   }
 
+  // Formats block i of `t` into `tampon` through a Sortie of its own, then
+  // hands it over to the block (taking back the block's old text, emptied,
+  // its room kept).
+  void formerBloc(int i, const Travail& t, std::string& tampon) {
+    std::exception_ptr erreur;
+    try {
+      Sortie local(tampon);
+      ecrireLignes(local, *t.M, t.debut(i), t.debut(i + 1), t.c, t.decimales, t.finLigne);
+    } catch (...) {
+      erreur = std::current_exception();
+    }
+    {
+      std::lock_guard verrou(m);
+      const std::size_t k = static_cast<std::size_t>(i);
+      blocs[k].swap(tampon);
+      erreurs[k] = erreur;
+      faits[k] = 1;
+    }
+    fait.notify_all();
+    tampon.clear();
+  }
+
   // The calling thread's part: hands the threads `t`, then writes each block
-  // to `out` in order as soon as it is done.
+  // to `out` in order as soon as it is done, formatting blocks itself while
+  // the next one to write is not done and some are left to take.
   void ecrire(Sortie& out, const Travail& t) {
     {
       std::lock_guard verrou(m);
@@ -106,13 +115,20 @@ struct LignesEnParallele::Atelier {
     aFaire.notify_all();
     std::exception_ptr premiere;
     for (std::size_t i = 0; i < static_cast<std::size_t>(t.blocs); ++i) {
-      {
+      for (;;) {
         std::unique_lock verrou(m);
+        if (faits[i] == 0 && prochain < travail.blocs) {
+          const int j = prochain++;
+          verrou.unlock();
+          formerBloc(j, t, tampon);
+          continue;
+        }
         fait.wait(verrou, [&] { return faits[i] != 0; });
         if (erreurs[i] && !premiere) premiere = erreurs[i];
+        break;
       }
       // Done, so no thread touches it before the next matrix.
-      if (!premiere) out.texte(blocs[i]);
+      if (!premiere) out.confier(blocs[i]);
     }
     if (premiere) std::rethrow_exception(premiere);
   }
@@ -125,6 +141,7 @@ struct LignesEnParallele::Atelier {
   std::vector<std::string> blocs;  // each block's text
   std::vector<char> faits;         // whether each block is done
   std::vector<std::exception_ptr> erreurs;
+  std::string tampon;                 // the calling thread's block
   std::vector<std::jthread> threads;  // last: stopped and joined first
 };
 
@@ -144,7 +161,8 @@ void LignesEnParallele::ecrire(Sortie& out, const Mat& M, int r, int c, int deci
   const std::size_t valeurs = static_cast<std::size_t>(std::max(r, 0)) *
                               static_cast<std::size_t>(std::max(c, 0));
   if (fils_ > 1 && valeurs >= kValeursEnParallele) {
-    if (!atelier_) atelier_ = std::make_unique<Atelier>(fils_);
+    if (!atelier_) atelier_ = std::make_unique<Atelier>(fils_ - 1);
+    out.ecrireEnArrierePlan();
     Travail t;
     t.M = &M;
     t.r = r;

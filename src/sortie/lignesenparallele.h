@@ -20,14 +20,16 @@ inline constexpr int kFilsDeLaTraceMax = 4;
 // Writes the rows of matrices as ecrireLignes (affichage.h) does, the same
 // bytes in the same order through the same Sortie; a large matrix (at least
 // kValeursEnParallele values) has its rows cut into blocks that the threads
-// format each into its own buffer while the calling thread writes the
-// blocks done, in order. The threads are started at the first large matrix
-// and stopped and joined at destruction. Holds no state between two calls
-// but its buffers.
+// format each into its own buffer, the calling thread among them, which
+// hands the blocks done, in order, to the Sortie, whose writes are then made
+// by a thread of their own (Sortie::ecrireEnArrierePlan). The threads are started at the first
+// large matrix and stopped and joined at destruction. Holds no state between two calls but its
+// buffers.
 class LignesEnParallele {
  public:
-  // `fils` threads formatting (1 or less, or a build without threads: the
-  // calling thread does it all, as ecrireLignes).
+  // `fils` threads formatting, the calling one and fils - 1 more (1 or
+  // less, or a build without threads: the calling thread does it all, as
+  // ecrireLignes).
   explicit LignesEnParallele(int fils);
   ~LignesEnParallele();
   LignesEnParallele(const LignesEnParallele&) = delete;

@@ -7,9 +7,19 @@
 
 namespace lemke {
 
+Sortie::~Sortie() {
+  vider();
+  ecrivain_.reset();
+}
+
 void Sortie::ajoute(const char* p, std::size_t n) {
   if (n > tampon_.size() - plein_) {
-    vider();
+    passer();
+    if (n > tampon_.size() && ecrivain_) {
+      envoi_.assign(p, n);
+      ecrivain_->confier(envoi_);
+      return;
+    }
     if (n > tampon_.size()) {  // larger than the buffer: straight through
       versLeFlux(p, n);
       if (cible_) cible_->append(p, n);
@@ -41,8 +51,45 @@ void Sortie::versLeFlux(const char* p, std::size_t n) {
   }
 }
 
+void Sortie::confier(std::string& bloc) {
+  if (ecrivain_ && bloc.size() > tampon_.size() - plein_) {
+    passer();
+    ecrivain_->confier(bloc);
+    return;
+  }
+  texte(bloc);
+  bloc.clear();
+}
+
+void Sortie::ecrireEnArrierePlan() {
+#if LEMKE_FILS
+  if (flux_ && !ecrivain_) {
+    passer();
+    ecrivain_ = std::make_unique<EcrivainEnArrierePlan>(flux_);
+  }
+#endif
+}
+
+void Sortie::passer() {
+  if (!ecrivain_) {
+    vider();
+    return;
+  }
+  if (plein_ == 0) return;
+  envoi_.assign(tampon_.data(), plein_);
+  plein_ = 0;
+  ecrivain_->confier(envoi_);
+}
+
 void Sortie::vider() {
-  if (plein_ > 0) {
+  if (ecrivain_) {
+    passer();
+    ecrivain_->attendre();
+    if (ecrivain_->echec() && !echec_) {
+      echec_ = true;
+      erreur_ = ecrivain_->erreur();
+    }
+  } else if (plein_ > 0) {
     versLeFlux(tampon_.data(), plein_);
     if (cible_) cible_->append(tampon_.data(), plein_);
     if (morceaux_) morceaux_->ajouter(tampon_.data(), plein_);
@@ -62,7 +109,7 @@ void Sortie::vider() {
 void Sortie::entier(int v) {
   // Straight into the buffer, as numbers are: at most 11 characters.
   constexpr std::size_t kChiffresMax = 16;
-  if (tampon_.size() - plein_ < kChiffresMax) vider();
+  if (tampon_.size() - plein_ < kChiffresMax) passer();
   char* debut = tampon_.data() + plein_;
   plein_ += static_cast<std::size_t>(std::to_chars(debut, debut + kChiffresMax, v).ptr - debut);
 }

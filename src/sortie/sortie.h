@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "catalogue.h"
+#include "ecrivain.h"
 #include "formatage.h"
 #include "texteparmorceaux.h"
 
@@ -19,7 +21,9 @@ namespace lemke {
 // writes, to a stdio stream, to a string or blocks in memory, or nowhere, in the order of the
 // calls. Nothing reaches the destination before vider() or destruction. A
 // write to the stream that fails (a full device, a closed pipe) is kept
-// (echec, erreur), and nothing more is written to it.
+// (echec, erreur), and nothing more is written to it. The writes to a stream
+// may be handed to a thread of their own (ecrireEnArrierePlan), in the same
+// order.
 class Sortie {
  public:
   // Writes to `flux` (not owned; never closed here).
@@ -32,7 +36,8 @@ class Sortie {
   Sortie() = default;
   Sortie(const Sortie&) = delete;
   Sortie& operator=(const Sortie&) = delete;
-  ~Sortie() { vider(); }
+  // Hands everything over (vider) and stops the writing thread if any.
+  ~Sortie();
 
   // Writes the text as it stands.
   void texte(std::string_view s) {
@@ -56,7 +61,7 @@ class Sortie {
     }
     // Numbers are written straight into the buffer.
     if (tampon_.size() - plein_ < formatage::kLongueurMax + 1) [[unlikely]]
-      vider();
+      passer();
     plein_ += formatage::ecrireFixe(tampon_.data() + plein_, v, decimales, largeur);
   }
   // Writes v as reel(v, decimales) does, then the short text `apres` (at most
@@ -70,7 +75,7 @@ class Sortie {
       return;
     }
     if (tampon_.size() - plein_ < formatage::kLongueurMax + 1 + kApresMax) [[unlikely]]
-      vider();
+      passer();
     plein_ += formatage::ecrireFixe(tampon_.data() + plein_, v, decimales, 1);
     std::memcpy(tampon_.data() + plein_, apres.data(), apres.size());
     plein_ += apres.size();
@@ -86,16 +91,30 @@ class Sortie {
   // Writes the printf-style French format `francais`, translated as a whole,
   // with its values.
   void formateMessage(const char* francais, ...) __attribute__((format(printf, 2, 3)));
-  // Hands everything buffered to the destination and flushes a stream.
+  // Writes `bloc` as texte does, and leaves in it an empty string (its room
+  // kept); with a writing thread, handed to it without a copy.
+  void confier(std::string& bloc);
+  // From now on, when writing to a stream in a build with threads, the
+  // writes are made by a thread of their own, in the same order, while the
+  // caller goes on (at most a few buffers ahead); vider() waits for them.
+  // Nothing changes for a string or for nothing.
+  void ecrireEnArrierePlan();
+  // Hands everything buffered to the destination, waits until it is
+  // written, and flushes a stream.
   void vider();
   // Whether a write to the stream has failed: what was written after it
   // is lost.
-  bool echec() const { return echec_; }
+  bool echec() const { return echec_ || (ecrivain_ && ecrivain_->echec()); }
   // The system's error number of that failure (0 while none).
-  int erreur() const { return erreur_; }
+  int erreur() const {
+    return echec_ ? erreur_ : ecrivain_ && ecrivain_->echec() ? ecrivain_->erreur() : 0;
+  }
 
  private:
   void ajoute(const char* p, std::size_t n);
+  // Hands what is buffered on: to the writing thread when there is one,
+  // else as vider() does.
+  void passer();
   void reelHorsLimites(double v, int decimales, int largeur);
   void formateListe(const char* format, std::va_list args);
   // Writes n bytes to the stream, unless a write has failed; keeps a failure.
@@ -107,6 +126,8 @@ class Sortie {
   std::size_t plein_ = 0;
   bool echec_ = false;
   int erreur_ = 0;
+  std::unique_ptr<EcrivainEnArrierePlan> ecrivain_;
+  std::string envoi_;  // the buffer's text handed to the writing thread
   std::array<char, 1 << 16> tampon_{};
 };
 
