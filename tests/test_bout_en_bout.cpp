@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,77 @@ TEST(Pause, VideLaSortieAvantD_attendreLaTouche) {
   EXPECT_EQ(fin.statut, 0);
   EXPECT_EQ(fin.sortie, attendu) << "nothing more after the key";
   EXPECT_THAT(fin.erreurs, IsEmpty());
+}
+
+// Large problems, whose tableaux are formatted on threads and written by a
+// thread of its own: the same whole output, errors and status with one
+// thread, several, and the default count.
+struct GrandProbleme {
+  const char* nom;
+  std::string (*inputs)();
+};
+
+void PrintTo(const GrandProbleme& p, std::ostream* os) { *os << p.nom; }
+
+const GrandProbleme kGrandsProblemes[] = {
+    // 85 × 171 values a tableau: below the size shared out.
+    {"lcp_85",
+     [] {
+       std::mt19937 h(85);
+       return lcpAuHasard(h, 85);
+     }},
+    {"lcp_95",
+     [] {
+       std::mt19937 h(95);
+       return lcpAuHasard(h, 95);
+     }},
+    {"jeu_50_50",
+     [] {
+       std::mt19937 h(50);
+       return jeuAuHasard(h, 50, 50);
+     }},
+    {"jeu_70_40",
+     [] {
+       std::mt19937 h(70);
+       return jeuAuHasard(h, 70, 40);
+     }},
+};
+
+class TraceSurDesFils : public ::testing::TestWithParam<GrandProbleme> {};
+
+TEST_P(TraceSurDesFils, LaMemeQueSurUnFil) {
+  const std::string inputs = GetParam().inputs();
+  const ExecutionProgramme un = lancerProgramme(inputs, {"--threads", "1"});
+  ASSERT_TRUE(un.termine);
+  ASSERT_GT(compter(un.sortie, "#Verif Mat"), 1u) << "the problem makes no pivot";
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--threads", "2"}, {"--threads", "5"}, {}}) {
+    const ExecutionProgramme plusieurs = lancerProgramme(inputs, options);
+    EXPECT_TRUE(plusieurs.termine);
+    EXPECT_EQ(plusieurs.statut, un.statut);
+    EXPECT_EQ(plusieurs.erreurs, un.erreurs);
+    EXPECT_TRUE(plusieurs.sortie == un.sortie)
+        << (options.empty() ? "default" : options[1]) << " threads: another output";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TraceSurDesFils, ::testing::ValuesIn(kGrandsProblemes),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+// The whole trace of a large problem, written by the threads, is out before
+// the pause waits for a key.
+TEST(Pause, VideLaSortieDesFilsAvantD_attendreLaTouche) {
+  std::mt19937 h(50);
+  const std::string inputs = jeuAuHasard(h, 50, 50);
+  const ExecutionProgramme attendu = lancerProgramme(inputs, {"--threads", "1"});
+  ASSERT_TRUE(attendu.termine);
+  ProgrammeLance programme(inputs, ProgrammeLance::Entree::tube, {"--threads", "3"});
+  EXPECT_TRUE(programme.lireSortie(attendu.sortie.size()) == attendu.sortie);
+  ASSERT_TRUE(programme.enCours()) << "the program did not wait for the key";
+  ASSERT_TRUE(programme.ecrireEntree("\n"));
+  const ExecutionProgramme fin = programme.terminer();
+  EXPECT_TRUE(fin.termine);
+  EXPECT_EQ(fin.statut, attendu.statut);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,7 @@ struct CasEcriture {
   std::vector<std::string> arguments;
   bool tubeFerme;  // a closed pipe, else the full device
   std::string erreurs;
+  bool grand = false;  // a large game, whose tableaux go through the threads
 };
 
 const std::vector<std::string> kRunLong = {"--no-pause",       "--all", "--max-paths",   "0",
@@ -307,6 +309,17 @@ const CasEcriture kEcritures[] = {
      {"inputs.dat"},
      true,
      "lemke : la sortie standard ne peut etre ecrite : Broken pipe\n"},
+    // The tableaux formatted on threads and written by one of its own.
+    {"appareil_plein_fils",
+     {"--no-pause", "--threads", "3", "inputs.dat"},
+     false,
+     "lemke : la sortie standard ne peut etre ecrite : No space left on device\n",
+     true},
+    {"tube_ferme_fils",
+     {"--threads", "3", "inputs.dat"},
+     true,
+     "lemke : la sortie standard ne peut etre ecrite : Broken pipe\n",
+     true},
 };
 
 class SortieImpossible : public ::testing::TestWithParam<CasEcriture> {};
@@ -316,9 +329,12 @@ class SortieImpossible : public ::testing::TestWithParam<CasEcriture> {};
 TEST_P(SortieImpossible, UneLigneEtLeStatut3) {
   const CasEcriture& c = GetParam();
   const bool long_ = c.arguments == kRunLong;
-  ProgrammeLance programme(Fichiers{{"inputs.dat", long_ ? jeuIdentite(14) : kLcp2}},
-                           ProgrammeLance::Entree::tube, c.arguments,
-                           c.tubeFerme ? kTubeSansLecteur : "/dev/full");
+  std::mt19937 hasard(50);
+  const std::string inputs = c.grand ? jeuAuHasard(hasard, 50, 50)
+                             : long_ ? jeuIdentite(14)
+                                     : kLcp2;
+  ProgrammeLance programme(Fichiers{{"inputs.dat", inputs}}, ProgrammeLance::Entree::tube,
+                           c.arguments, c.tubeFerme ? kTubeSansLecteur : "/dev/full");
   const ExecutionProgramme run = programme.attendreSaFin();
   EXPECT_TRUE(run.termine);
   EXPECT_EQ(run.statut, 3);

@@ -16,8 +16,10 @@ void Sortie::ajoute(const char* p, std::size_t n) {
   if (n > tampon_.size() - plein_) {
     passer();
     if (n > tampon_.size() && ecrivain_) {
-      envoi_.assign(p, n);
-      ecrivain_->confier(envoi_);
+      if (!echec()) {
+        envoi_.assign(p, n);
+        ecrivain_->confier(envoi_);
+      }
       return;
     }
     if (n > tampon_.size()) {  // larger than the buffer: straight through
@@ -54,7 +56,10 @@ void Sortie::versLeFlux(const char* p, std::size_t n) {
 void Sortie::confier(std::string& bloc) {
   if (ecrivain_ && bloc.size() > tampon_.size() - plein_) {
     passer();
-    ecrivain_->confier(bloc);
+    if (echec())
+      bloc.clear();
+    else
+      ecrivain_->confier(bloc);
     return;
   }
   texte(bloc);
@@ -63,7 +68,7 @@ void Sortie::confier(std::string& bloc) {
 
 void Sortie::ecrireEnArrierePlan() {
 #if LEMKE_FILS
-  if (flux_ && !ecrivain_) {
+  if (flux_ && !ecrivain_ && !echec_) {
     passer();
     ecrivain_ = std::make_unique<EcrivainEnArrierePlan>(flux_);
   }
@@ -76,6 +81,10 @@ void Sortie::passer() {
     return;
   }
   if (plein_ == 0) return;
+  if (echec()) {  // lost, as on the calling thread
+    plein_ = 0;
+    return;
+  }
   envoi_.assign(tampon_.data(), plein_);
   plein_ = 0;
   ecrivain_->confier(envoi_);
