@@ -137,8 +137,9 @@ const Option kOptions[] = {
      "      --nfg FICHIER jeu : le jeu lu, en gains, au format de Gambit (NFG 1 R) dans FICHIER ;\n"
      "                    un FICHIER de probleme en .nfg est lu dans ce format\n"},
     {"threads", required_argument, kThreads,
-     "      --threads N   avec --exact : les lignes d'un grand pivot partagees entre N fils\n"
-     "                    (defaut 1 ; la meme sortie)\n"},
+     "      --threads N   les lignes d'un grand pivot exact, et des grands tableaux de la\n"
+     "                    trace, partagees entre N fils (defaut 1 pour le pivot, jusqu'a 4\n"
+     "                    pour la trace ; la meme sortie)\n"},
     {"lang", required_argument, kLang,
      "      --lang LANGUE les lignes du programme en fr (defaut) ou en (anglais)\n"},
 };

@@ -153,10 +153,12 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      ";\n                    un FICHIER de probleme en .nfg est lu dans ce format\n",
      "      --nfg FILE    game: the game read, as payoffs, in Gambit's format (NFG 1 R) in FILE;\n "
      "                   a problem FILE in .nfg is read in that format\n"},
-    {"      --threads N   avec --exact : les lignes d'un grand pivot partagees entre N fils\n      "
-     "              (defaut 1 ; la meme sortie)\n",
-     "      --threads N   with --exact: the rows of a large pivot shared among N threads\n         "
-     "           (default 1; the same output)\n"},
+    {"      --threads N   les lignes d'un grand pivot exact, et des grands tableaux de la\n"
+     "                    trace, partagees entre N fils (defaut 1 pour le pivot, jusqu'a 4\n"
+     "                    pour la trace ; la meme sortie)\n",
+     "      --threads N   the rows of a large exact pivot, and of the trace's large tableaux,\n"
+     "                    shared among N threads (default 1 for the pivot, up to 4 for the\n"
+     "                    trace; the same output)\n"},
     {"      --lang LANGUE les lignes du programme en fr (defaut) ou en (anglais)\n",
      "      --lang LANG   the program's lines in fr (default) or en (English)\n"},
     {"Usage : lemke [OPTIONS] [FICHIER]\nResout le probleme de FICHIER (par defaut ./inputs.dat) "
