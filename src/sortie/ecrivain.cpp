@@ -9,7 +9,9 @@
 #include <mutex>
 #include <signal.h>
 #include <stop_token>
+#include <sys/uio.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace lemke {
@@ -17,41 +19,61 @@ namespace lemke {
 struct EcrivainEnArrierePlan::Etat {
   explicit Etat(std::FILE* f) : flux(f) {}
 
-  // The thread's loop: writes each text queued, in order, until stopped with
-  // nothing left.
+  // The thread's loop: takes the texts ready at the front of the queue (at
+  // most kEnAttenteMax), which makes room there at once, and writes them in
+  // one call; until stopped with nothing left.
   void ecrire(std::stop_token arret) {
+    std::vector<std::string> lot;
     for (;;) {
       std::unique_lock verrou(m);
-      if (!aEcrire.wait(verrou, arret, [this] { return !file.empty(); })) return;
-      std::string texte = std::move(file.front());
-      file.pop_front();
+      if (!aEcrire.wait(verrou, arret, [this] { return !file.empty() && file.front().pret; }))
+        return;
+      while (!file.empty() && file.front().pret && lot.size() < kEnAttenteMax) {
+        lot.push_back(std::move(file.front().texte));
+        file.pop_front();
+        ++premier;
+      }
       enCours = true;
       verrou.unlock();
-      if (!echec.load(std::memory_order_relaxed)) versLeFlux(texte.data(), texte.size());
-      texte.clear();
+      place.notify_all();
+      if (!echec.load(std::memory_order_relaxed)) versLeFlux(lot);
       verrou.lock();
-      libres.push_back(std::move(texte));
+      for (std::string& texte : lot) {
+        texte.clear();
+        if (libres.size() < kEnAttenteMax) libres.push_back(std::move(texte));
+      }
+      lot.clear();
       enCours = false;
       verrou.unlock();
       place.notify_all();
     }
   }
 
-  // Writes n bytes to the stream; keeps a failure.
-  void versLeFlux(const char* p, std::size_t n) {
-    while (n > 0) {
-      errno = 0;
-      const std::size_t ecrits = std::fwrite(p, 1, n, flux);
-      p += ecrits;
-      n -= ecrits;
-      if (n == 0) break;
-      if (errno == EINTR) {
-        std::clearerr(flux);
-        continue;
+  // Writes the texts, in order, to the stream's file (its stdio buffer was
+  // emptied before the thread started, and nothing else writes to it
+  // since); keeps a failure.
+  void versLeFlux(const std::vector<std::string>& lot) {
+    iovec morceaux[kEnAttenteMax];
+    int n = 0;
+    for (const std::string& texte : lot)
+      if (!texte.empty()) morceaux[n++] = {const_cast<char*>(texte.data()), texte.size()};
+    const int fd = fileno(flux);
+    int k = 0;
+    while (k < n) {
+      const ssize_t ecrits = ::writev(fd, morceaux + k, n - k);
+      if (ecrits < 0) {
+        if (errno == EINTR) continue;
+        erreur.store(errno ? errno : EIO, std::memory_order_relaxed);
+        echec.store(true, std::memory_order_release);
+        return;
       }
-      erreur.store(errno ? errno : EIO, std::memory_order_relaxed);
-      echec.store(true, std::memory_order_release);
-      break;
+      // Past the pieces written whole, into the one written in part.
+      std::size_t reste = static_cast<std::size_t>(ecrits);
+      while (k < n && reste >= morceaux[k].iov_len) reste -= morceaux[k++].iov_len;
+      if (k < n) {
+        morceaux[k].iov_base = static_cast<char*>(morceaux[k].iov_base) + reste;
+        morceaux[k].iov_len -= reste;
+      }
     }
   }
 
@@ -59,9 +81,15 @@ struct EcrivainEnArrierePlan::Etat {
   std::mutex m;
   std::condition_variable_any aEcrire;  // a text queued, or the stop
   std::condition_variable place;        // a text written
-  std::deque<std::string> file;         // the texts to write, first first
-  std::vector<std::string> libres;      // texts written, their room kept
-  bool enCours = false;                 // a text taken off the queue is being written
+  // A text to write, or a place for one, whose text is there once `pret`.
+  struct Entree {
+    std::string texte;
+    bool pret = true;
+  };
+  std::deque<Entree> file;          // what to write, first first
+  std::uint64_t premier = 0;        // the number of file.front()
+  std::vector<std::string> libres;  // texts written, their room kept
+  bool enCours = false;             // a text taken off the queue is being written
   std::atomic<bool> echec{false};
   std::atomic<int> erreur{0};
   std::jthread thread;  // last: stopped and joined first
@@ -86,7 +114,7 @@ void EcrivainEnArrierePlan::confier(std::string& texte) {
   {
     std::unique_lock verrou(etat_->m);
     etat_->place.wait(verrou, [this] { return etat_->file.size() < kEnAttenteMax; });
-    etat_->file.push_back(std::move(texte));
+    etat_->file.push_back({std::move(texte), true});
     texte.clear();  // moved from: made empty for sure
     if (!etat_->libres.empty()) {
       texte.swap(etat_->libres.back());
@@ -94,6 +122,31 @@ void EcrivainEnArrierePlan::confier(std::string& texte) {
     }
   }
   etat_->aEcrire.notify_one();
+}
+
+std::uint64_t EcrivainEnArrierePlan::reserver() {
+  std::unique_lock verrou(etat_->m);
+  etat_->place.wait(verrou, [this] { return etat_->file.size() < kEnAttenteMax; });
+  etat_->file.push_back({std::string(), false});
+  return etat_->premier + etat_->file.size() - 1;
+}
+
+void EcrivainEnArrierePlan::remplir(std::uint64_t numero, std::string& texte) {
+  bool premiere;
+  {
+    std::lock_guard verrou(etat_->m);
+    const std::size_t i = static_cast<std::size_t>(numero - etat_->premier);
+    Etat::Entree& e = etat_->file[i];
+    e.texte.swap(texte);
+    e.pret = true;
+    premiere = i == 0;
+    texte.clear();
+    if (!etat_->libres.empty()) {
+      texte.swap(etat_->libres.back());
+      etat_->libres.pop_back();
+    }
+  }
+  if (premiere) etat_->aEcrire.notify_one();
 }
 
 void EcrivainEnArrierePlan::attendre() {
@@ -119,6 +172,8 @@ struct EcrivainEnArrierePlan::Etat {};
 EcrivainEnArrierePlan::EcrivainEnArrierePlan(std::FILE*) {}
 EcrivainEnArrierePlan::~EcrivainEnArrierePlan() = default;
 void EcrivainEnArrierePlan::confier(std::string& texte) { texte.clear(); }
+std::uint64_t EcrivainEnArrierePlan::reserver() { return 0; }
+void EcrivainEnArrierePlan::remplir(std::uint64_t, std::string& texte) { texte.clear(); }
 void EcrivainEnArrierePlan::attendre() {}
 bool EcrivainEnArrierePlan::echec() const { return false; }
 int EcrivainEnArrierePlan::erreur() const { return 0; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -10,7 +11,9 @@ namespace lemke {
 
 // A thread that writes the texts handed to it to a stdio stream, one after
 // the other in the order they came, while the caller goes on; at most
-// kEnAttenteMax texts wait, beyond which the caller waits. A write that
+// kEnAttenteMax texts wait, beyond which the caller waits. A place kept in
+// the order (reserver) is written once another thread has given its text
+// (remplir), and what follows it waits for it. A write that
 // fails is kept (echec, erreur), and nothing more is written. Only in
 // builds with threads (Sortie makes none elsewhere).
 class EcrivainEnArrierePlan {
@@ -27,7 +30,15 @@ class EcrivainEnArrierePlan {
   // Queues the bytes of `texte` after those queued before, and leaves in
   // `texte` an empty string (one already written, its room kept).
   void confier(std::string& texte);
-  // Returns once everything queued is written (or lost to a failure).
+  // Queues a place for a text to come, after what is queued (waiting, as
+  // confier does, while kEnAttenteMax wait); returns its number for
+  // remplir.
+  std::uint64_t reserver();
+  // Gives the text of the place `numero` (from any thread), and leaves in
+  // `texte` an empty string.
+  void remplir(std::uint64_t numero, std::string& texte);
+  // Returns once everything queued is written (or lost to a failure), the
+  // places given their texts first.
   void attendre();
   // Whether a write has failed, and the system's error number of it.
   bool echec() const;

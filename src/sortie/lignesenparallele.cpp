@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "affichage.h"
 
 #if LEMKE_FILS
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <mutex>
 #include <signal.h>
 #include <stop_token>
@@ -46,6 +49,23 @@ struct Travail {
   int debut(int i) const { return i == 0 ? 0 : std::min(r, premier + (i - 1) * lignesParBloc); }
 };
 
+// A copy of a matrix whose blocks the threads format while the caller goes
+// on.
+struct Copie {
+  Mat lignes;
+  std::string finLigne;
+  Travail travail;   // of `lignes`
+  int restants = 0;  // its blocks not formatted yet
+};
+
+// A block of a copy, to be formatted into the place `numero` of `out`.
+struct Tache {
+  Copie* copie;
+  int bloc;
+  std::uint64_t numero;
+  Sortie* out;
+};
+
 struct LignesEnParallele::Atelier {
   // Starts `fils` threads besides the calling one, with the signals of the run blocked in them so
   // that they keep coming to the calling thread.
@@ -57,8 +77,12 @@ struct LignesEnParallele::Atelier {
       threads.emplace_back([this](std::stop_token arret) { formater(arret); });
     pthread_sigmask(SIG_SETMASK, &avant, nullptr);
   }
-  // Stops the threads (waiting for no work) and joins them.
+  // Waits for the blocks of the copies, stops the threads and joins them.
   ~Atelier() {
+    {
+      std::unique_lock verrou(m);
+      fait.wait(verrou, [this] { return copies[0].restants == 0 && copies[1].restants == 0; });
+    }
     for (std::jthread& t : threads) t.request_stop();
     threads.clear();
   }
@@ -69,7 +93,16 @@ struct LignesEnParallele::Atelier {
     std::string tampon;
     for (;;) {
       std::unique_lock verrou(m);
-      if (!aFaire.wait(verrou, arret, [this] { return prochain < travail.blocs; })) return;
+      if (!aFaire.wait(verrou, arret,
+                       [this] { return prochain < travail.blocs || !taches.empty(); }))
+        return;
+      if (!taches.empty()) {
+        const Tache tache = taches.front();
+        taches.pop_front();
+        verrou.unlock();
+        formerPlace(tache, tampon);
+        continue;
+      }
       const int i = prochain++;
       const Travail t = travail;
       verrou.unlock();
@@ -97,6 +130,67 @@ struct LignesEnParallele::Atelier {
     }
     fait.notify_all();
     tampon.clear();
+  }
+
+  // Formats the block of `tache` into `tampon`, gives it to its place, and
+  // counts it done.
+  void formerPlace(const Tache& tache, std::string& tampon) {
+    const Travail& t = tache.copie->travail;
+    std::exception_ptr erreur;
+    try {
+      Sortie local(tampon);
+      ecrireLignes(local, *t.M, t.debut(tache.bloc), t.debut(tache.bloc + 1), t.c, t.decimales,
+                   t.finLigne);
+    } catch (...) {
+      erreur = std::current_exception();
+    }
+    tache.out->remplirPlace(tache.numero, tampon);
+    {
+      std::lock_guard verrou(m);
+      if (erreur && !erreurDifferee) erreurDifferee = erreur;
+      --tache.copie->restants;
+    }
+    fait.notify_all();
+  }
+
+  // The calling thread's part when `out` writes on a thread of its own: the
+  // rows of `t.M` copied, a place kept in `out` for each block and the
+  // blocks handed to the threads, which format them while the caller goes
+  // on (the next pivot, say). Two copies serve in turn: the one of the
+  // matrix before last is waited for. A failure of a thread's is thrown at
+  // the next call.
+  void ecrireCopie(Sortie& out, const Travail& t) {
+    Copie& k = copies[suivante];
+    suivante = 1 - suivante;
+    {
+      std::unique_lock verrou(m);
+      fait.wait(verrou, [&] { return k.restants == 0; });
+      if (erreurDifferee) std::rethrow_exception(std::exchange(erreurDifferee, nullptr));
+    }
+    k.lignes.resize(static_cast<std::size_t>(t.r));
+    for (int i = 0; i < t.r; ++i) {
+      const Vd& ligne = (*t.M)[static_cast<std::size_t>(i)];
+      k.lignes[static_cast<std::size_t>(i)].assign(ligne.begin(), ligne.begin() + t.c);
+    }
+    k.finLigne.assign(t.finLigne);
+    k.travail = t;
+    k.travail.M = &k.lignes;
+    k.travail.finLigne = k.finLigne;
+    {
+      std::lock_guard verrou(m);
+      k.restants = t.blocs;
+    }
+    // Each place kept with no lock held, since keeping one may wait for the
+    // writes, which wait for the blocks before it; and each block handed
+    // over as soon as its place is kept, so that they never wait for it.
+    for (int i = 0; i < t.blocs; ++i) {
+      const std::uint64_t numero = out.reserverPlace();
+      {
+        std::lock_guard verrou(m);
+        taches.push_back({&k, i, numero, &out});
+      }
+      aFaire.notify_one();
+    }
   }
 
   // The calling thread's part: hands the threads `t`, then writes each block
@@ -142,6 +236,10 @@ struct LignesEnParallele::Atelier {
   std::vector<char> faits;         // whether each block is done
   std::vector<std::exception_ptr> erreurs;
   std::string tampon;                 // the calling thread's block
+  Copie copies[2];                    // the copies, used in turn
+  int suivante = 0;                   // the copy the next matrix goes to
+  std::deque<Tache> taches;           // the blocks of copies to format, first first
+  std::exception_ptr erreurDifferee;  // a thread's failure on a copy
   std::vector<std::jthread> threads;  // last: stopped and joined first
 };
 
@@ -161,8 +259,10 @@ void LignesEnParallele::ecrire(Sortie& out, const Mat& M, int r, int c, int deci
   const std::size_t valeurs = static_cast<std::size_t>(std::max(r, 0)) *
                               static_cast<std::size_t>(std::max(c, 0));
   if (fils_ > 1 && valeurs >= kValeursEnParallele) {
-    if (!atelier_) atelier_ = std::make_unique<Atelier>(fils_ - 1);
     out.ecrireEnArrierePlan();
+    // Formatting copies, the calling thread does none.
+    const bool copies = out.ecritEnArrierePlan();
+    if (!atelier_) atelier_ = std::make_unique<Atelier>(copies ? fils_ : fils_ - 1);
     Travail t;
     t.M = &M;
     t.r = r;
@@ -174,7 +274,10 @@ void LignesEnParallele::ecrire(Sortie& out, const Mat& M, int r, int c, int deci
     t.lignesParBloc = lignes;
     t.premier = std::max(1, lignes / kPremierBloc);
     t.blocs = 1 + (std::max(r - t.premier, 0) + lignes - 1) / lignes;
-    atelier_->ecrire(out, t);
+    if (copies)
+      atelier_->ecrireCopie(out, t);
+    else
+      atelier_->ecrire(out, t);
     return;
   }
 #endif

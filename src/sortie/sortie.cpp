@@ -75,6 +75,11 @@ void Sortie::ecrireEnArrierePlan() {
 #endif
 }
 
+std::uint64_t Sortie::reserverPlace() {
+  passer();
+  return ecrivain_->reserver();
+}
+
 void Sortie::passer() {
   if (!ecrivain_) {
     vider();

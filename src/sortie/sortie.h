@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -99,6 +100,15 @@ class Sortie {
   // caller goes on (at most a few buffers ahead); vider() waits for them.
   // Nothing changes for a string or for nothing.
   void ecrireEnArrierePlan();
+  // Whether that thread makes the writes.
+  bool ecritEnArrierePlan() const { return ecrivain_ != nullptr; }
+  // With that thread only: keeps a place in the output after what is
+  // buffered, for a text given later (remplirPlace), which what follows
+  // waits for; returns its number.
+  std::uint64_t reserverPlace();
+  // Gives the text of the place `numero`, from any thread, and leaves in
+  // `texte` an empty string.
+  void remplirPlace(std::uint64_t numero, std::string& texte) { ecrivain_->remplir(numero, texte); }
   // Hands everything buffered to the destination, waits until it is
   // written, and flushes a stream.
   void vider();
