@@ -7,6 +7,8 @@
 //   generer bimatrix M N [graine] a game of M × N strategies, losses in [1, 100]
 //   generer degenere M N [graine] a game of M × N strategies, integer losses
 //                                 1 … 5 (many ties: degenerate)
+//   generer pertes M N [graine]   a game of M × N strategies, integer losses
+//                                 1 … 99 (some ties: degenerate)
 // The file goes to standard output.
 #include <cstdint>
 #include <cstdio>
@@ -75,13 +77,14 @@ void entiers(int n, Hasard& h) {
   for (int i = 0; i < n; ++i) std::printf(i + 1 < n ? "%ld " : "%ld\n", h.entre(-99, -1));
 }
 
-// Integer losses in [1, 5]: ties everywhere.
-void degenere(int m, int n, Hasard& h) {
+// Integer losses in [1, plus]: ties everywhere when plus is small, some
+// in every row and column of a large game otherwise.
+void degenere(int m, int n, long plus, Hasard& h) {
   std::printf("#type: bimatrix\n%d\n%d\n", m, n);
   for (const char* nom : {"A", "B"}) {
     std::printf("\n%s\n", nom);
     for (int i = 0; i < m; ++i)
-      for (int j = 0; j < n; ++j) std::printf(j + 1 < n ? "%ld " : "%ld\n", h.entre(1, 5));
+      for (int j = 0; j < n; ++j) std::printf(j + 1 < n ? "%ld " : "%ld\n", h.entre(1, plus));
   }
 }
 
@@ -103,7 +106,7 @@ int usage() {
   std::fprintf(
       stderr,
       "usage: generer flcp|flcp6|entiers N [graine] | generer bimatrix M N [graine] | generer "
-      "degenere M N [graine]\n");
+      "degenere|pertes M N [graine]\n");
   return 2;
 }
 
@@ -123,8 +126,8 @@ int main(int argc, char** argv) {
       entiers(n, h);
     return 0;
   }
-  if (argc >= 4 &&
-      (std::strcmp(argv[1], "bimatrix") == 0 || std::strcmp(argv[1], "degenere") == 0)) {
+  if (argc >= 4 && (std::strcmp(argv[1], "bimatrix") == 0 ||
+                    std::strcmp(argv[1], "degenere") == 0 || std::strcmp(argv[1], "pertes") == 0)) {
     const int m = std::atoi(argv[2]);
     const int n = std::atoi(argv[3]);
     if (m < 1 || n < 1) return usage();
@@ -132,7 +135,7 @@ int main(int argc, char** argv) {
     if (argv[1][0] == 'b')
       bimatrix(m, n, h);
     else
-      degenere(m, n, h);
+      degenere(m, n, argv[1][0] == 'd' ? 5 : 99, h);
     return 0;
   }
   return usage();

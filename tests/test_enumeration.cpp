@@ -261,6 +261,59 @@ TEST(EnumerationDesEquilibres, PresqueDegeneresCommeEnEntiers) {
   }
 }
 
+// The road of doubles on its two tableaux (doubles while clear-cut,
+// integers where not) makes the moves of the road on integers alone: the
+// same vertices, the same equilibria in the same order. On games with
+// ties it does take the integers at some bases, and keeps of player 2's
+// vertices only partners (at most one a pair found).
+TEST(EnumerationDesEquilibres, TableauxMixtesCommeEnEntiers) {
+  struct Cas {
+    const char* nom;
+    std::function<Rationnel(std::mt19937&)> perte;
+    bool avecEgalites;
+  };
+  const Cas cas[] = {
+      {"integers 1-99, some ties",
+       [](std::mt19937& h) { return Rationnel(1 + static_cast<int>(h() % 99)); }, true},
+      {"integers 1-4, ties everywhere",
+       [](std::mt19937& h) { return Rationnel(1 + static_cast<int>(h() % 4)); }, true},
+      {"near ties, some 10^9 apart by units",
+       [](std::mt19937& h) { return -Rationnel(1000000000 + static_cast<int>(h() % 10)); }, false},
+      {"nondegenerate integers 1-100000",
+       [](std::mt19937& h) { return Rationnel(1 + static_cast<int>(h() % 100000)); }, false},
+  };
+  std::mt19937 hasard(2211);
+  for (const Cas& c : cas) {
+    long long passages = 0, gardes = 0, sommets2 = 0;
+    for (int essai = 0; essai < 12; ++essai) {
+      const int m = 3 + static_cast<int>(hasard() % 7), n = 3 + static_cast<int>(hasard() % 7);
+      MatriceExact A(m, VecteurExact(n)), B(m, VecteurExact(n));
+      for (MatriceExact* L : {&A, &B})
+        for (VecteurExact& ligne : *L)
+          for (Rationnel& v : ligne) v = c.perte(hasard);
+      SCOPED_TRACE(std::string(c.nom) + ", game " + std::to_string(essai) + " (" +
+                   std::to_string(m) + " x " + std::to_string(n) + ")");
+      const EquilibresExtremes mixte = enumererEquilibres(A, B, {}, true, true);
+      const EquilibresExtremes entiers = enumererEquilibres(A, B, {}, true, false);
+      EXPECT_TRUE(mixte.complet);
+      EXPECT_EQ(mixte.paires, entiers.paires);
+      EXPECT_EQ(mixte.strategies1, entiers.strategies1);
+      EXPECT_EQ(mixte.strategies2, entiers.strategies2);
+      EXPECT_EQ(mixte.sommets1, entiers.sommets1);
+      EXPECT_EQ(mixte.sommets2, entiers.sommets2);
+      EXPECT_EQ(entiers.passagesEnEntiers, 0);
+      EXPECT_LE(mixte.gardes2, static_cast<long long>(mixte.paires.size()));
+      passages += mixte.passagesEnEntiers;
+      gardes += mixte.gardes2;
+      sommets2 += mixte.sommets2;
+    }
+    if (c.avecEgalites) {
+      EXPECT_GT(passages, 0) << "the integers never taken: the mixed road is not tried";
+      EXPECT_GT(sommets2, 5 * gardes) << "player 2's vertices kept whether partners or not";
+    }
+  }
+}
+
 // A stop asked at the first vertex ends the enumeration with what stands,
 // on both roads.
 TEST(EnumerationDesEquilibres, ArretDemande) {

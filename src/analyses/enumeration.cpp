@@ -152,6 +152,14 @@ class BaseDuPolytope {
   }
 
  protected:
+  // Takes the base of `autre`, a search of the same polytope: its
+  // variables of each row and column, in their places.
+  void copierBase(const BaseDuPolytope& autre) {
+    base_ = autre.base_;
+    enBase_ = autre.enBase_;
+    horsBase_ = autre.horsBase_;
+  }
+
   // The pivot on row r and column c, in the base: the column's variable
   // enters, the row's leaves and takes the column's place.
   void echanger(int r, int c) {
@@ -258,6 +266,31 @@ class Polytope : public BaseDuPolytope {
     position_.resize(d_ + k_);
     for (int j = 0; j < d_; ++j) position_[j] = j;
     for (int i = 0; i < k_; ++i) position_[d_ + i] = i;
+  }
+
+  // Takes the base of `autre` (a search of the same polytope C) and the
+  // integer tableau of that base, computed again from C: the fraction-free
+  // solve of B X = [N | 1], X times |det B|, the invariant of pivoter.
+  void placer(const std::vector<std::vector<Entier>>& C, const BaseDuPolytope& autre) {
+    copierBase(autre);
+    const auto initiale = [&](int i, int v) {
+      return v < d_ ? C[i][v] : Entier(v - d_ == i ? 1 : 0);
+    };
+    std::vector<std::vector<Entier>> S(k_, std::vector<Entier>(k_ + d_ + 1));
+    for (int i = 0; i < k_; ++i) {
+      for (int b = 0; b < k_; ++b) S[i][b] = initiale(i, enBase_[b]);
+      for (int c = 0; c < d_; ++c) S[i][k_ + c] = initiale(i, horsBase_[c]);
+      S[i][k_ + d_] = 1;
+    }
+    Entier det;
+    if (!eliminerSansFractions(S, det))
+      throw std::logic_error("Polytope: the matrix of a base is singular");
+    const bool negatif = signe(det) < 0;
+    det_ = negatif ? Entier(-det) : det;
+    for (int i = 0; i < k_; ++i)
+      for (int j = 0; j <= d_; ++j) case_(i, j) = negatif ? Entier(-S[i][k_ + j]) : S[i][k_ + j];
+    for (int b = 0; b < k_; ++b) position_[enBase_[b]] = b;
+    for (int c = 0; c < d_; ++c) position_[horsBase_[c]] = c;
   }
 
   // The vertex of a base `base` (as parcourir gives it), exactly: the
@@ -543,6 +576,14 @@ class PolytopeEnDoubles : public BaseDuPolytope {
   // Whether a refactorisation found the pivots' errors too large.
   bool egare() const { return malConditionne_; }
 
+  // Takes the base of `autre` (a search of the same polytope) and its
+  // tableau, computed again from C.
+  void placer(const BaseDuPolytope& autre) {
+    copierBase(autre);
+    pivotsDepuis_ = 0;
+    refaire();
+  }
+
   // The labels of the (simple) vertex: its variables out of the base.
   Bits etiquettesDuSommet() const { return etiquettesHorsBase(); }
 
@@ -561,6 +602,84 @@ class PolytopeEnDoubles : public BaseDuPolytope {
   std::vector<double> T_;
   int pivotsDepuis_ = 0;
   bool malConditionne_ = false;  // a refactorisation found the pivots' errors too large
+};
+
+// The same polytope searched on both tableaux, the same moves in the same
+// order as `Polytope`'s: on the doubles while each step is clear-cut, on
+// the integers, computed again from C for the base where it stands, from
+// the first step that is not (a degenerate vertex, or a ratio test close
+// to a tie), and on the doubles again, computed again from C, from the
+// first base after it whose vertex is clearly nondegenerate. Only the
+// steps in doubt cost integer pivots. In doubt itself (Parcours::douteuse)
+// only when a refactorisation of the doubles finds their errors too large.
+class PolytopeMixte {
+ public:
+  // C (k × d) of positive integers, Cd the same, each exact in a double.
+  PolytopeMixte(const std::vector<std::vector<Entier>>& C,
+                const std::vector<std::vector<double>>& Cd, const std::vector<int>& etiquettes,
+                int nombreEtiquettes)
+      : C_(C),
+        entiers_(C, etiquettes, nombreEtiquettes),
+        doubles_(Cd, etiquettes, nombreEtiquettes) {}
+
+  int variables() const { return doubles_.variables(); }
+  int colonnes() const { return doubles_.colonnes(); }
+  const Bits& base() const { return actif().base(); }
+  Bits voisine(int r, int c) const { return actif().voisine(r, c); }
+
+  // The leaving row when column c enters, exactly Polytope's.
+  int ligneSortante(int c, bool& doute) {
+    if (!enEntiers_) {
+      bool incertain = false;
+      const int r = doubles_.ligneSortante(c, incertain);
+      if (!incertain) return r;
+      passerEnEntiers();
+    }
+    return entiers_.ligneSortante(c, doute);
+  }
+
+  // The pivot on row r and column c, on the tableau in use; then the
+  // integers if the doubles' vertex is not clear-cut, or the doubles again
+  // if they are in use and the vertex is clearly nondegenerate.
+  void pivoter(int r, int c) {
+    if (enEntiers_) {
+      entiers_.pivoter(r, c);
+      if (entiers_.degenere()) return;
+      doubles_.placer(entiers_);
+      enEntiers_ = doubles_.douteux();
+      return;
+    }
+    doubles_.pivoter(r, c);
+    if (!doubles_.egare() && doubles_.douteux()) passerEnEntiers();
+  }
+
+  Bits etiquettesDuSommet() const {
+    return enEntiers_ ? entiers_.etiquettesDuSommet() : doubles_.etiquettesDuSommet();
+  }
+  bool degenere() const { return enEntiers_ && entiers_.degenere(); }
+  bool origine() const { return enEntiers_ ? entiers_.origine() : doubles_.origine(); }
+  bool douteux() const { return doubles_.egare(); }
+  bool egare() const { return doubles_.egare(); }
+
+  // How many times the search took the integers at a base (and came back
+  // to the doubles): what the integer pivots cost.
+  long long passagesEnEntiers() const { return passagesEnEntiers_; }
+
+ private:
+  const BaseDuPolytope& actif() const {
+    return enEntiers_ ? static_cast<const BaseDuPolytope&>(entiers_) : doubles_;
+  }
+  void passerEnEntiers() {
+    entiers_.placer(C_, doubles_);
+    enEntiers_ = true;
+    ++passagesEnEntiers_;
+  }
+
+  const std::vector<std::vector<Entier>>& C_;
+  Polytope entiers_;
+  PolytopeEnDoubles doubles_;
+  bool enEntiers_ = false;
+  long long passagesEnEntiers_ = 0;
 };
 
 // The losses of a matrix made positive integer payoffs of the same best
@@ -749,7 +868,7 @@ double octetsDeLEnumeration(int m, int n) {
 
 EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact& B,
                                       const std::function<bool(long long)>& arreter,
-                                      bool filtreEnDoubles) {
+                                      bool filtreEnDoubles, bool enDoubles) {
   const int m = static_cast<int>(A.size()), n = static_cast<int>(A[0].size());
   const std::vector<std::vector<Entier>> gainsA = gainsEntiers(A), gainsB = gainsEntiers(B);
   // Player 2's polytope: y in R^n under A' y <= 1 (labels m+j for y_j, i for row i);
@@ -876,20 +995,21 @@ EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact&
     return !stop();
   };
   std::vector<std::vector<double>> C1d;
-  bool enDoubles = !doubles.empty();
+  bool unEnDoubles = enDoubles && !doubles.empty();
   for (const std::vector<Entier>& ligne : C1) {
     C1d.emplace_back();
     for (const Entier& a : ligne) {
-      enDoubles = enDoubles && a < (Entier(1) << 52);
-      C1d.back().push_back(enDoubles ? a.convert_to<double>() : 0.0);
+      unEnDoubles = unEnDoubles && a < (Entier(1) << 52);
+      C1d.back().push_back(unEnDoubles ? a.convert_to<double>() : 0.0);
     }
   }
   Parcours issue = Parcours::douteuse;
-  if (enDoubles) {
-    PolytopeEnDoubles unEnDoubles(C1d, etiquettes1, m + n);
-    issue = parcourir(unEnDoubles, [&](const Bits& etiquettes, const Bits& base, bool origine) {
+  if (unEnDoubles) {
+    PolytopeMixte mixte(C1, C1d, etiquettes1, m + n);
+    issue = parcourir(mixte, [&](const Bits& etiquettes, const Bits& base, bool origine) {
       return visiteUn(etiquettes, base, origine, true);
     });
+    r.passagesEnEntiers = mixte.passagesEnEntiers();
   }
   if (issue == Parcours::douteuse || dementi) {
     r = EquilibresExtremes();
@@ -902,12 +1022,63 @@ EquilibresExtremes enumererEquilibres(const MatriceExact& A, const MatriceExact&
     r.complet = issue == Parcours::finie;
   }
   if (!r.complet || aRevoir.empty()) return r;
-  if (!enumererDeux()) {
+  // Player 2's vertices, each kept only when it carries the labels that one
+  // of those vertices misses: the partners of each, in the order of the
+  // search, the simple one first (the one whose labels are exactly those).
+  std::vector<Bits> manques;
+  std::vector<int> comptes;
+  for (const auto& [etiquettes, base] : aRevoir) {
+    manques.push_back(etiquettes.complement(m + n));
+    int compte = 0;
+    for (int l = 0; l < m + n; ++l) compte += manques.back().contient(l);
+    comptes.push_back(compte);
+  }
+  std::vector<SommetDeux> gardes;
+  std::vector<std::vector<int>> partenairesDe(aRevoir.size());
+  const auto garder = [&](const Bits& etiquettes, const Bits& base, bool origine) {
+    ++r.sommets2;
+    if (!origine) {
+      int garde = -1;
+      for (std::size_t a = 0; a < manques.size(); ++a) {
+        if (!etiquettes.contientTout(manques[a])) continue;
+        if (garde < 0) {
+          garde = static_cast<int>(gardes.size());
+          gardes.push_back({etiquettes, base});
+        }
+        std::vector<int>& p = partenairesDe[a];
+        if (comptes[a] == n && etiquettes == manques[a])
+          p.insert(p.begin(), garde);
+        else
+          p.push_back(garde);
+      }
+    }
+    return !stop();
+  };
+  Parcours issue2 = Parcours::douteuse;
+  if (enDoubles && !doubles.empty()) {
+    PolytopeMixte mixte(gainsA, doubles, etiquettes2, m + n);
+    issue2 = parcourir(mixte, garder);
+  }
+  if (issue2 == Parcours::douteuse) {
+    r.sommets2 = 0;
+    gardes.clear();
+    for (std::vector<int>& p : partenairesDe) p.clear();
+    issue2 = parcourir(deux, garder);
+  }
+  r.gardes2 = static_cast<long long>(gardes.size());
+  if (issue2 != Parcours::finie) {
     r.complet = false;
     return r;
   }
-  for (const auto& [etiquettes, base] : aRevoir) {
-    apparier(etiquettes, base);
+  for (std::size_t a = 0; a < aRevoir.size(); ++a) {
+    if (!partenairesDe[a].empty()) {
+      r.strategies1.push_back(normalise(un.coordonnees(C1, aRevoir[a].second)));
+      for (int d : partenairesDe[a]) {
+        SommetDeux& y = gardes[d];
+        if (!y.strategie) y.strategie = normalise(deux.coordonnees(gainsA, y.base));
+        ajouter(static_cast<int>(r.strategies1.size()) - 1, *y.strategie);
+      }
+    }
     if (stop()) {
       r.complet = false;
       return r;
