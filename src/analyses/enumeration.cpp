@@ -1,8 +1,11 @@
 #include "enumeration.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <deque>
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -74,43 +77,85 @@ struct HachageBits {
   }
 };
 
-// The bases met by a search: each one word when the polytope has at most
-// 64 variables, in a table of open addressing kept at most half full (16 to
-// 32 bytes a base); a string otherwise.
+// The bases met by a search, exactly. When the polytope has at most 64
+// variables, each base (a set of as many of them as the polytope has
+// rows) is kept as its rank among those sets (the combinatorial number
+// system), in as few bytes as the largest rank needs (5 for the 40
+// variables and 20 rows of a 20 × 20 game), in a table of open addressing
+// kept at most three quarters full (5 to 13 bytes a base there); a string
+// otherwise.
 class BasesVues {
  public:
-  explicit BasesVues(int variables) : courtes_(variables <= 64), mots_(1024, 0) {}
+  BasesVues(int variables, int enBase) : courtes_(variables <= 64), enBase_(enBase) {
+    if (!courtes_) return;
+    binomes_.assign(static_cast<std::size_t>(variables + 1) * (enBase + 1), 0);
+    for (int v = 0; v <= variables; ++v)
+      for (int r = 0; r <= enBase && r <= v; ++r)
+        binome(v, r) = r == 0 || r == v ? 1 : binome(v - 1, r - 1) + (r < v ? binome(v - 1, r) : 0);
+    // The ranks run from 0 to C(variables, enBase) - 1, kept plus one (0
+    // marks a free place).
+    for (std::uint64_t plus = binome(variables, enBase); plus != 0; plus >>= 8) ++octets_;
+    places_.assign(1024 * octets_, 0);
+  }
+
   // Adds b; whether it was new.
   bool inserer(const Bits& b) {
     if (!courtes_) return ensembles_.insert(b).second;
-    const std::uint64_t mot = b.mot();  // never 0: a base has members
-    if (2 * (nombre_ + 1) > mots_.size()) agrandir();
-    if (!placer(mots_, mot)) return false;
+    if (4 * (nombre_ + 1) > 3 * (places_.size() / octets_)) agrandir();
+    if (!placer(places_, rang(b.mot()) + 1)) return false;
     ++nombre_;
     return true;
   }
 
  private:
-  // Puts mot in table t (a power of two long, not full); whether it was not there.
-  static bool placer(std::vector<std::uint64_t>& t, std::uint64_t mot) {
-    const std::size_t masque = t.size() - 1;
-    for (std::size_t i = melange(mot) & masque;; i = (i + 1) & masque) {
-      if (t[i] == mot) return false;
-      if (t[i] == 0) {
-        t[i] = mot;
+  std::uint64_t& binome(int v, int r) {
+    return binomes_[static_cast<std::size_t>(v) * (enBase_ + 1) + r];
+  }
+
+  // The rank of the set of the bits of `mot` among the sets of as many:
+  // the sum of C(c, i + 1) over its members c, the i-th from the lowest.
+  std::uint64_t rang(std::uint64_t mot) {
+    std::uint64_t r = 0;
+    for (int i = 0; mot != 0; ++i, mot &= mot - 1) r += binome(std::countr_zero(mot), i + 1);
+    return r;
+  }
+
+  // The value at place i of table t, and its writing.
+  std::uint64_t lire(const std::vector<unsigned char>& t, std::size_t i) const {
+    std::uint64_t v = 0;
+    for (std::size_t o = octets_; o-- > 0;) v = v << 8 | t[i * octets_ + o];
+    return v;
+  }
+  void ecrire(std::vector<unsigned char>& t, std::size_t i, std::uint64_t v) const {
+    for (std::size_t o = 0; o < octets_; ++o, v >>= 8)
+      t[i * octets_ + o] = static_cast<unsigned char>(v);
+  }
+
+  // Puts v (not 0) in table t (a power of two places long, not full);
+  // whether it was not there.
+  bool placer(std::vector<unsigned char>& t, std::uint64_t v) const {
+    const std::size_t masque = t.size() / octets_ - 1;
+    for (std::size_t i = melange(v) & masque;; i = (i + 1) & masque) {
+      const std::uint64_t la = lire(t, i);
+      if (la == v) return false;
+      if (la == 0) {
+        ecrire(t, i, v);
         return true;
       }
     }
   }
   void agrandir() {
-    std::vector<std::uint64_t> t(2 * mots_.size(), 0);
-    for (std::uint64_t mot : mots_)
-      if (mot != 0) placer(t, mot);
-    mots_.swap(t);
+    std::vector<unsigned char> t(2 * places_.size(), 0);
+    for (std::size_t i = 0; i < places_.size() / octets_; ++i)
+      if (const std::uint64_t v = lire(places_, i); v != 0) placer(t, v);
+    places_.swap(t);
   }
 
   bool courtes_;
-  std::vector<std::uint64_t> mots_;
+  int enBase_;
+  std::size_t octets_ = 0;
+  std::vector<std::uint64_t> binomes_;  // C(v, r), v <= variables, r <= enBase_
+  std::vector<unsigned char> places_;
   std::size_t nombre_ = 0;
   std::unordered_set<Bits, HachageBits> ensembles_;
 };
@@ -140,6 +185,8 @@ class BaseDuPolytope {
   }
 
   int variables() const { return d_ + k_; }
+  // The rows: the variables of a base.
+  int lignes() const { return k_; }
   // The columns of the variables out of the base.
   int colonnes() const { return d_; }
   const Bits& base() const { return base_; }
@@ -188,6 +235,52 @@ class BaseDuPolytope {
 // in doubt (a tableau of doubles that cannot tell a step).
 enum class Parcours { finie, arretee, douteuse };
 
+// The body of parcourir (below), the steps of its path held as Indice,
+// the smallest type that holds every row and column.
+template <class Indice, class Tableau, class Visite>
+Parcours parcourirAvec(Tableau& tableau, Visite&& visite) {
+  BasesVues bases(tableau.variables(), tableau.lignes());
+  bases.inserer(tableau.base());
+  std::unordered_set<Bits, HachageBits> sommets;
+  // A simple vertex has one base; only the others may be met again.
+  const auto sommet = [&]() {
+    Bits etiquettes = tableau.etiquettesDuSommet();
+    if (tableau.degenere() && !sommets.insert(etiquettes).second) return true;
+    return visite(etiquettes, tableau.base(), tableau.origine());
+  };
+  if (tableau.douteux()) return Parcours::douteuse;
+  if (!sommet()) return Parcours::arretee;
+  constexpr Indice aucune = std::numeric_limits<Indice>::max();
+  struct Cadre {
+    Indice suivante, ligne, colonne;  // the next column to try; the pivot that led here
+  };
+  // The path from the origin, as deep as the search goes (on random games
+  // more than half the bases: a deque, never copied twice as long).
+  std::deque<Cadre> pile{{0, aucune, aucune}};
+  const int colonnes = tableau.colonnes();
+  while (!pile.empty()) {
+    if (pile.back().suivante < colonnes) {
+      const int c = pile.back().suivante++;
+      // The column of the variable that left last leads back, the pivot
+      // undone (the lexicographic pivots are reversible): a base seen.
+      if (c == pile.back().colonne) continue;
+      bool doute = false;
+      const int r = tableau.ligneSortante(c, doute);
+      if (doute) return Parcours::douteuse;
+      if (r < 0 || !bases.inserer(tableau.voisine(r, c))) continue;
+      tableau.pivoter(r, c);
+      if (tableau.douteux()) return Parcours::douteuse;
+      if (!sommet()) return Parcours::arretee;
+      pile.push_back({0, static_cast<Indice>(r), static_cast<Indice>(c)});
+    } else {
+      const Cadre retour = pile.back();
+      pile.pop_back();
+      if (retour.ligne != aucune) tableau.pivoter(retour.ligne, retour.colonne);
+    }
+  }
+  return tableau.egare() ? Parcours::douteuse : Parcours::finie;
+}
+
 // Visits every vertex of the polytope of `tableau` once, from the origin,
 // by a depth-first search on the lexicographically feasible bases (those
 // of the polytope whose right-hand side is perturbed by (ε, ε², …)):
@@ -205,45 +298,16 @@ enum class Parcours { finie, arretee, douteuse };
 // A tableau in integers is never in doubt; one in doubles gives up at the
 // first doubt, and what it visited is then the beginning of what the
 // search in integers visits, but no more. The tableau is left pivoted
-// wherever the search stops.
+// wherever the search stops. Memory: the bases met (BasesVues) and the
+// path from the origin, a few bytes a step, both growing with the bases.
 template <class Tableau, class Visite>
 Parcours parcourir(Tableau& tableau, Visite&& visite) {
-  BasesVues bases(tableau.variables());
-  bases.inserer(tableau.base());
-  std::unordered_set<Bits, HachageBits> sommets;
-  // A simple vertex has one base; only the others may be met again.
-  const auto sommet = [&]() {
-    Bits etiquettes = tableau.etiquettesDuSommet();
-    if (tableau.degenere() && !sommets.insert(etiquettes).second) return true;
-    return visite(etiquettes, tableau.base(), tableau.origine());
-  };
-  if (tableau.douteux()) return Parcours::douteuse;
-  if (!sommet()) return Parcours::arretee;
-  struct Cadre {
-    int suivante, ligne, colonne;  // the next column to try; the pivot that led here
-  };
-  std::vector<Cadre> pile{{0, -1, -1}};
-  while (!pile.empty()) {
-    if (pile.back().suivante < tableau.colonnes()) {
-      const int c = pile.back().suivante++;
-      // The column of the variable that left last leads back, the pivot
-      // undone (the lexicographic pivots are reversible): a base seen.
-      if (c == pile.back().colonne) continue;
-      bool doute = false;
-      const int r = tableau.ligneSortante(c, doute);
-      if (doute) return Parcours::douteuse;
-      if (r < 0 || !bases.inserer(tableau.voisine(r, c))) continue;
-      tableau.pivoter(r, c);
-      if (tableau.douteux()) return Parcours::douteuse;
-      if (!sommet()) return Parcours::arretee;
-      pile.push_back({0, r, c});
-    } else {
-      const Cadre retour = pile.back();
-      pile.pop_back();
-      if (retour.ligne >= 0) tableau.pivoter(retour.ligne, retour.colonne);
-    }
-  }
-  return tableau.egare() ? Parcours::douteuse : Parcours::finie;
+  const auto tient = [&](int plus) { return tableau.colonnes() < plus && tableau.lignes() < plus; };
+  if (tient(std::numeric_limits<std::uint8_t>::max()))
+    return parcourirAvec<std::uint8_t>(tableau, visite);
+  if (tient(std::numeric_limits<std::uint16_t>::max()))
+    return parcourirAvec<std::uint16_t>(tableau, visite);
+  return parcourirAvec<int>(tableau, visite);
 }
 
 // A player's best-response polytope { u >= 0 : C u <= 1 }, C (k × d) of
@@ -623,6 +687,7 @@ class PolytopeMixte {
         doubles_(Cd, etiquettes, nombreEtiquettes) {}
 
   int variables() const { return doubles_.variables(); }
+  int lignes() const { return doubles_.lignes(); }
   int colonnes() const { return doubles_.colonnes(); }
   const Bits& base() const { return actif().base(); }
   Bits voisine(int r, int c) const { return actif().voisine(r, c); }
