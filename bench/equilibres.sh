@@ -3,13 +3,18 @@
 # side with Debian's lrsnash (package lrslib) on the same games. Random
 # nondegenerate games 10 × 10, 15 × 15, 20 × 20 (bench/generer's, losses in
 # hundredths in [1, 100]; lrsnash gets the payoffs -100 × loss, integers), and
-# degenerate games 5 × 5 to 10 × 10 (integer losses 1 … 5). Prints, per size,
+# degenerate games 5 × 5 to 10 × 10 (integer losses 1 … 5), and on request
+# games of integer losses 1 … 99 (some ties: degenerate). Prints, per size,
 # the median wall time and the largest resident memory of each program, and
 # the equilibria each found (summed over the games), and says whether the
 # two sets agree on every game.
 #
-#   bash bench/equilibres.sh [size ...]      sizes as 15 (nondegenerate) or d7 (degenerate)
+#   bash bench/equilibres.sh [size ...]      sizes as 15 (nondegenerate), d7 (degenerate)
+#                                            or p15 (integer losses 1 … 99)
 #
+# AVANT, when set, names another build of lemke, run on the same games
+# after this one (its median time and memory in two more columns), and
+# whose whole output must be the same (counted in a last column).
 # GAMES (default 5) sets the games per size (seeds 1 … GAMES), or SEEDS the
 # seeds themselves ("3 4"), to run a size's games in several processes.
 # OPTIONS (default --lexico) are added to lemke's, after --max-seconds 0
@@ -92,13 +97,21 @@ memes_ensembles() {
 mediane() { sort -g | awk '{ v[NR] = $1 } END { printf "%.3f", v[int((NR + 1) / 2)] }'; }
 maximum() { sort -g | tail -1; }
 
-printf '| games | lemke --all --quiet %s: median s | max Mo | equilibria | lrsnash: median s | max Mo | equilibria | same sets |\n' "$options"
-printf '|---|---|---|---|---|---|---|---|\n'
+avant=${AVANT:+$(realpath "$AVANT")}
+if [ -n "$avant" ]; then
+  printf '| games | before: median s | max Mo | lemke --all --quiet %s: median s | max Mo | equilibria | lrsnash: median s | max Mo | equilibria | same sets | same output as before |\n' "$options"
+  printf '|---|---|---|---|---|---|---|---|---|---|---|\n'
+else
+  printf '| games | lemke --all --quiet %s: median s | max Mo | equilibria | lrsnash: median s | max Mo | equilibria | same sets |\n' "$options"
+  printf '|---|---|---|---|---|---|---|---|\n'
+fi
 for t in "${tailles[@]}"; do
   : >"$travail/t_lemke"; : >"$travail/t_lrs"; : >"$travail/m_lemke"; : >"$travail/m_lrs"
-  total_lemke=0; total_lrs=0; pareils=0
+  : >"$travail/t_avant"; : >"$travail/m_avant"
+  total_lemke=0; total_lrs=0; pareils=0; memes=0
   case $t in
     d*) taille=${t#d}; genre=degenere; echelle=1; nom="degenerate $taille × $taille" ;;
+    p*) taille=${t#p}; genre=pertes; echelle=1; nom="losses 1-99 $taille × $taille" ;;
     *) taille=$t; genre=bimatrix; echelle=100; nom="$taille × $taille" ;;
   esac
   for graine in $graines; do
@@ -109,13 +122,25 @@ for t in "${tailles[@]}"; do
     n=$(sed -n "s/^Nombre d'equilibres extremes : //p" "$travail/sortie.txt")
     total_lemke=$((total_lemke + ${n:-0}))
     ensemble_lemke "$travail/sortie.txt" >"$travail/lemke.txt"
+    if [ -n "$avant" ]; then
+      mv "$travail/sortie.txt" "$travail/nouvelle.txt"
+      read -r s mo < <(mesurer "$avant" --no-pause --all --quiet --max-seconds 0 $options "$travail/inputs.dat")
+      echo "$s" >>"$travail/t_avant"; echo "$mo" >>"$travail/m_avant"
+      cmp -s "$travail/sortie.txt" "$travail/nouvelle.txt" && memes=$((memes + 1))
+    fi
     read -r s mo < <(mesurer lrsnash "$travail/jeu.txt")
     echo "$s" >>"$travail/t_lrs"; echo "$mo" >>"$travail/m_lrs"
     ensemble_lrs "$travail/sortie.txt" >"$travail/lrs.txt"
     total_lrs=$((total_lrs + $(wc -l <"$travail/lrs.txt")))
     memes_ensembles "$travail/lemke.txt" "$travail/lrs.txt" && pareils=$((pareils + 1))
   done
-  printf '| %s, %s | %s | %s | %s | %s | %s | %s | %s of %s |\n' "$nom" "$jeux" \
+  ligne=$(printf '%s | %s | %s | %s | %s | %s | %s of %s' \
     "$(mediane <"$travail/t_lemke")" "$(maximum <"$travail/m_lemke")" "$total_lemke" \
-    "$(mediane <"$travail/t_lrs")" "$(maximum <"$travail/m_lrs")" "$total_lrs" "$pareils" "$jeux"
+    "$(mediane <"$travail/t_lrs")" "$(maximum <"$travail/m_lrs")" "$total_lrs" "$pareils" "$jeux")
+  if [ -n "$avant" ]; then
+    printf '| %s, %s | %s | %s | %s | %s of %s |\n' "$nom" "$jeux" "$(mediane <"$travail/t_avant")" \
+      "$(maximum <"$travail/m_avant")" "$ligne" "$memes" "$jeux"
+  else
+    printf '| %s, %s | %s |\n' "$nom" "$jeux" "$ligne"
+  fi
 done

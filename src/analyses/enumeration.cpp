@@ -1,7 +1,6 @@
 #include "enumeration.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -77,49 +76,27 @@ struct HachageBits {
   }
 };
 
-// The bases met by a search, exactly. When the polytope has at most 64
-// variables, each base (a set of as many of them as the polytope has
-// rows) is kept as its rank among those sets (the combinatorial number
-// system), in as few bytes as the largest rank needs (5 for the 40
-// variables and 20 rows of a 20 × 20 game), in a table of open addressing
-// kept at most three quarters full (5 to 13 bytes a base there); a string
-// otherwise.
+// The bases met by a search, exactly: each, when the polytope has at most
+// 64 variables, as its bits in as few bytes as they take (5 for the 40
+// variables of a 20 × 20 game), in a table of open addressing kept at most
+// three quarters full (5 to 13 bytes a base there); a string otherwise.
 class BasesVues {
  public:
-  BasesVues(int variables, int enBase) : courtes_(variables <= 64), enBase_(enBase) {
-    if (!courtes_) return;
-    binomes_.assign(static_cast<std::size_t>(variables + 1) * (enBase + 1), 0);
-    for (int v = 0; v <= variables; ++v)
-      for (int r = 0; r <= enBase && r <= v; ++r)
-        binome(v, r) = r == 0 || r == v ? 1 : binome(v - 1, r - 1) + (r < v ? binome(v - 1, r) : 0);
-    // The ranks run from 0 to C(variables, enBase) - 1, kept plus one (0
-    // marks a free place).
-    for (std::uint64_t plus = binome(variables, enBase); plus != 0; plus >>= 8) ++octets_;
-    places_.assign(1024 * octets_, 0);
-  }
+  explicit BasesVues(int variables)
+      : courtes_(variables <= 64),
+        octets_(static_cast<std::size_t>(variables + 7) / 8),
+        places_(courtes_ ? 1024 * octets_ : 0, 0) {}
 
   // Adds b; whether it was new.
   bool inserer(const Bits& b) {
     if (!courtes_) return ensembles_.insert(b).second;
     if (4 * (nombre_ + 1) > 3 * (places_.size() / octets_)) agrandir();
-    if (!placer(places_, rang(b.mot()) + 1)) return false;
+    if (!placer(places_, b.mot())) return false;  // never 0: a base has members
     ++nombre_;
     return true;
   }
 
  private:
-  std::uint64_t& binome(int v, int r) {
-    return binomes_[static_cast<std::size_t>(v) * (enBase_ + 1) + r];
-  }
-
-  // The rank of the set of the bits of `mot` among the sets of as many:
-  // the sum of C(c, i + 1) over its members c, the i-th from the lowest.
-  std::uint64_t rang(std::uint64_t mot) {
-    std::uint64_t r = 0;
-    for (int i = 0; mot != 0; ++i, mot &= mot - 1) r += binome(std::countr_zero(mot), i + 1);
-    return r;
-  }
-
   // The value at place i of table t, and its writing.
   std::uint64_t lire(const std::vector<unsigned char>& t, std::size_t i) const {
     std::uint64_t v = 0;
@@ -152,9 +129,7 @@ class BasesVues {
   }
 
   bool courtes_;
-  int enBase_;
-  std::size_t octets_ = 0;
-  std::vector<std::uint64_t> binomes_;  // C(v, r), v <= variables, r <= enBase_
+  std::size_t octets_;
   std::vector<unsigned char> places_;
   std::size_t nombre_ = 0;
   std::unordered_set<Bits, HachageBits> ensembles_;
@@ -239,7 +214,7 @@ enum class Parcours { finie, arretee, douteuse };
 // the smallest type that holds every row and column.
 template <class Indice, class Tableau, class Visite>
 Parcours parcourirAvec(Tableau& tableau, Visite&& visite) {
-  BasesVues bases(tableau.variables(), tableau.lignes());
+  BasesVues bases(tableau.variables());
   bases.inserer(tableau.base());
   std::unordered_set<Bits, HachageBits> sommets;
   // A simple vertex has one base; only the others may be met again.
