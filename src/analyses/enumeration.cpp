@@ -76,27 +76,63 @@ struct HachageBits {
   }
 };
 
-// The bases met by a search, exactly: each, when the polytope has at most
-// 64 variables, as its bits in as few bytes as they take (5 for the 40
-// variables of a 20 × 20 game), in a table of open addressing kept at most
-// three quarters full (5 to 13 bytes a base there); a string otherwise.
+// The bases met by a search, exactly. When the polytope has at most 64
+// variables, a base is its bits, a word of as many bits, scrambled (a
+// bijection) and split: its 8 highest bits choose one of 256 tables, and
+// the others are kept there, in as few bytes as they take (4 for the 40
+// variables of a 20 × 20 game), each table of open addressing kept at most
+// 85 % full and grown by half (5 to 7 bytes a base there, hardly more
+// while a table grows). A string in a hash set otherwise.
 class BasesVues {
  public:
   explicit BasesVues(int variables)
       : courtes_(variables <= 64),
-        octets_(static_cast<std::size_t>(variables + 7) / 8),
-        places_(courtes_ ? 1024 * octets_ : 0, 0) {}
+        bits_(variables),
+        tete_(variables > 8 ? 8 : 0),
+        octets_(static_cast<std::size_t>(variables - tete_ + 7) / 8),
+        tables_(courtes_ ? std::size_t{1} << tete_ : 0) {
+    for (Table& t : tables_) t.places.assign(64 * octets_, 0);
+  }
 
   // Adds b; whether it was new.
   bool inserer(const Bits& b) {
     if (!courtes_) return ensembles_.insert(b).second;
-    if (4 * (nombre_ + 1) > 3 * (places_.size() / octets_)) agrandir();
-    if (!placer(places_, b.mot())) return false;  // never 0: a base has members
-    ++nombre_;
+    const std::uint64_t h = brouiller(b.mot());
+    Table& t = tables_[h >> (bits_ - tete_)];
+    const std::uint64_t reste = h & masque(bits_ - tete_);
+    if (reste == 0) {  // 0 marks a free place: this one is kept aside
+      const bool nouveau = !t.zero;
+      t.zero = true;
+      return nouveau;
+    }
+    if (20 * (t.nombre + 1) > 17 * (t.places.size() / octets_)) agrandir(t);
+    if (!placer(t.places, reste)) return false;
+    ++t.nombre;
     return true;
   }
 
  private:
+  struct Table {
+    std::vector<unsigned char> places;
+    std::size_t nombre = 0;
+    bool zero = false;  // whether the value 0 was met
+  };
+
+  static std::uint64_t masque(int bits) {
+    return bits >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1;
+  }
+
+  // A bijection of the words of bits_ bits (xor-shifts and a product by an
+  // odd number, modulo 2^bits_), that spreads the bases over the tables.
+  std::uint64_t brouiller(std::uint64_t h) const {
+    const int d = bits_ / 2 + 1;
+    h ^= h >> d;
+    h = (h * 0x9e3779b97f4a7c15ULL) & masque(bits_);
+    h ^= h >> d;
+    h = (h * 0xc2b2ae3d27d4eb4fULL) & masque(bits_);
+    return h ^ (h >> d);
+  }
+
   // The value at place i of table t, and its writing.
   std::uint64_t lire(const std::vector<unsigned char>& t, std::size_t i) const {
     std::uint64_t v = 0;
@@ -108,11 +144,10 @@ class BasesVues {
       t[i * octets_ + o] = static_cast<unsigned char>(v);
   }
 
-  // Puts v (not 0) in table t (a power of two places long, not full);
-  // whether it was not there.
+  // Puts v (not 0) in table t (not full); whether it was not there.
   bool placer(std::vector<unsigned char>& t, std::uint64_t v) const {
-    const std::size_t masque = t.size() / octets_ - 1;
-    for (std::size_t i = melange(v) & masque;; i = (i + 1) & masque) {
+    const std::size_t places = t.size() / octets_;
+    for (std::size_t i = melange(v) % places;; i = i + 1 == places ? 0 : i + 1) {
       const std::uint64_t la = lire(t, i);
       if (la == v) return false;
       if (la == 0) {
@@ -121,17 +156,18 @@ class BasesVues {
       }
     }
   }
-  void agrandir() {
-    std::vector<unsigned char> t(2 * places_.size(), 0);
-    for (std::size_t i = 0; i < places_.size() / octets_; ++i)
-      if (const std::uint64_t v = lire(places_, i); v != 0) placer(t, v);
-    places_.swap(t);
+  void agrandir(Table& t) {
+    const std::size_t places = t.places.size() / octets_;
+    std::vector<unsigned char> plus((places + places / 2) * octets_, 0);
+    for (std::size_t i = 0; i < places; ++i)
+      if (const std::uint64_t v = lire(t.places, i); v != 0) placer(plus, v);
+    t.places.swap(plus);
   }
 
   bool courtes_;
+  int bits_, tete_;
   std::size_t octets_;
-  std::vector<unsigned char> places_;
-  std::size_t nombre_ = 0;
+  std::vector<Table> tables_;
   std::unordered_set<Bits, HachageBits> ensembles_;
 };
 
