@@ -1,8 +1,10 @@
 #include "enumeration.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <map>
@@ -91,7 +93,7 @@ class BasesVues {
         tete_(variables > 8 ? 8 : 0),
         octets_(static_cast<std::size_t>(variables - tete_ + 7) / 8),
         tables_(courtes_ ? std::size_t{1} << tete_ : 0) {
-    for (Table& t : tables_) t.places.assign(64 * octets_, 0);
+    for (Table& t : tables_) t = vide(64, octets_);
   }
 
   // Adds b; whether it was new.
@@ -105,16 +107,18 @@ class BasesVues {
       t.zero = true;
       return nouveau;
     }
-    if (20 * (t.nombre + 1) > 17 * (t.places.size() / octets_)) agrandir(t);
-    if (!placer(t.places, reste)) return false;
+    if (20 * (t.nombre + 1) > 17 * t.taille) agrandir(t);
+    if (!placer(t, reste)) return false;
     ++t.nombre;
     return true;
   }
 
  private:
+  // A table: `taille` places of octets_ bytes, and 8 bytes more so that a
+  // place is read as one word.
   struct Table {
     std::vector<unsigned char> places;
-    std::size_t nombre = 0;
+    std::size_t taille = 0, nombre = 0;
     bool zero = false;  // whether the value 0 was met
   };
 
@@ -134,20 +138,32 @@ class BasesVues {
   }
 
   // The value at place i of table t, and its writing.
-  std::uint64_t lire(const std::vector<unsigned char>& t, std::size_t i) const {
+  std::uint64_t lire(const Table& t, std::size_t i) const {
+    const unsigned char* o = &t.places[i * octets_];
     std::uint64_t v = 0;
-    for (std::size_t o = octets_; o-- > 0;) v = v << 8 | t[i * octets_ + o];
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&v, o, sizeof v);
+      return v & masque(8 * static_cast<int>(octets_));
+    }
+    for (std::size_t k = octets_; k-- > 0;) v = v << 8 | o[k];
     return v;
   }
-  void ecrire(std::vector<unsigned char>& t, std::size_t i, std::uint64_t v) const {
-    for (std::size_t o = 0; o < octets_; ++o, v >>= 8)
-      t[i * octets_ + o] = static_cast<unsigned char>(v);
+  void ecrire(Table& t, std::size_t i, std::uint64_t v) const {
+    for (std::size_t k = 0; k < octets_; ++k, v >>= 8)
+      t.places[i * octets_ + k] = static_cast<unsigned char>(v);
+  }
+  static Table vide(std::size_t taille, std::size_t octets) {
+    Table t;
+    t.places.assign(taille * octets + 8, 0);
+    t.taille = taille;
+    return t;
   }
 
   // Puts v (not 0) in table t (not full); whether it was not there.
-  bool placer(std::vector<unsigned char>& t, std::uint64_t v) const {
-    const std::size_t places = t.size() / octets_;
-    for (std::size_t i = melange(v) % places;; i = i + 1 == places ? 0 : i + 1) {
+  bool placer(Table& t, std::uint64_t v) const {
+    __extension__ typedef unsigned __int128 u128;
+    std::size_t i = static_cast<std::size_t>((u128{melange(v)} * t.taille) >> 64);
+    for (;; i = i + 1 == t.taille ? 0 : i + 1) {
       const std::uint64_t la = lire(t, i);
       if (la == v) return false;
       if (la == 0) {
@@ -157,11 +173,12 @@ class BasesVues {
     }
   }
   void agrandir(Table& t) {
-    const std::size_t places = t.places.size() / octets_;
-    std::vector<unsigned char> plus((places + places / 2) * octets_, 0);
-    for (std::size_t i = 0; i < places; ++i)
-      if (const std::uint64_t v = lire(t.places, i); v != 0) placer(plus, v);
-    t.places.swap(plus);
+    Table plus = vide(t.taille + t.taille / 2, octets_);
+    for (std::size_t i = 0; i < t.taille; ++i)
+      if (const std::uint64_t v = lire(t, i); v != 0) placer(plus, v);
+    plus.nombre = t.nombre;
+    plus.zero = t.zero;
+    t = std::move(plus);
   }
 
   bool courtes_;
