@@ -159,10 +159,20 @@ class BasesVues {
     return t;
   }
 
+  // The place of hash h in a table of `taille` places: the high word of
+  // their product (no division), where there is a product of 128 bits.
+  static std::size_t debut(std::uint64_t h, std::size_t taille) {
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__)
+    __extension__ typedef unsigned __int128 u128;
+    return static_cast<std::size_t>((u128{h} * taille) >> 64);
+#else
+    return static_cast<std::size_t>(h % taille);
+#endif
+  }
+
   // Puts v (not 0) in table t (not full); whether it was not there.
   bool placer(Table& t, std::uint64_t v) const {
-    __extension__ typedef unsigned __int128 u128;
-    std::size_t i = static_cast<std::size_t>((u128{melange(v)} * t.taille) >> 64);
+    std::size_t i = debut(melange(v), t.taille);
     for (;; i = i + 1 == t.taille ? 0 : i + 1) {
       const std::uint64_t la = lire(t, i);
       if (la == v) return false;
