@@ -1,11 +1,15 @@
 #include "lemke.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "exact.h"
 #include "pivot.h"
 #include "regles.h"
+#include "resolutionpadique.h"
 #include "tableauentier.h"
+#include "tableaufiltre.h"
 
 namespace lemke {
 
@@ -15,6 +19,10 @@ template <class Nombre>
 void baseIdentite(SystemeDe<Nombre>& s) {
   for (int i = 0; i < s.n(); ++i) s.base[i] = i;
 }
+
+// Whether a method's exact numbers may follow the filtered road (Lemke's
+// method, whose tableau is one block).
+enum class Filtrage { Non, Permis };
 
 // What a method works on: the system itself in doubles; on the exact road,
 // the integer tableau, and the system its readers see, written from it
@@ -26,7 +34,8 @@ template <>
 class Travail<double> {
  public:
   Travail(Systeme&& s, int /*colonnesLiees*/, const Conduite& /*conduite*/,
-          const Lecteur& /*lecteur*/, const TableauEntier* /*entier*/ = nullptr)
+          const Lecteur& /*lecteur*/, const TableauEntier* /*entier*/ = nullptr,
+          Filtrage /*filtrage*/ = Filtrage::Non)
       : s_(std::move(s)) {}
   const Systeme& vue() const { return s_; }
   Base& base() { return s_.base; }
@@ -46,19 +55,36 @@ class Travail<double> {
   Systeme s_;
 };
 
+// On the exact road, the integer tableau; where the readers read at most the
+// digits of the numbers and the rule is the plain one, the filtered tableau
+// first: its certain choices are the exact rule's, its pivots are kept, and
+// at the first choice in doubt the integer tableau makes them all from the
+// start and goes on alone; at the end the final base is solved exactly.
 template <>
 class Travail<Rationnel> {
  public:
   // The tableau of s (its base set), or a copy of `entier`, the tableau of
   // s already built.
   Travail(SystemeDe<Rationnel>&& s, int colonnesLiees, const Conduite& conduite,
-          const LecteurDe<Rationnel>& lecteur, const TableauEntier* entier = nullptr)
+          const LecteurDe<Rationnel>& lecteur, const TableauEntier* entier = nullptr,
+          Filtrage filtrage = Filtrage::Non)
       : besoin_(lecteur.besoin()),
         seuil_(lecteur.chiffresSurveilles()),
         fils_(conduite.fils),
         vue_(std::move(s)),
         t_(entier ? *entier : TableauEntier(vue_, colonnesLiees)) {
     const std::size_t n = static_cast<std::size_t>(vue_.n());
+    // The filtered road only where no pivot's digits could reach the
+    // readers' bound (which then never looks at a number).
+    if (filtrage == Filtrage::Permis && !entier && besoin_ <= Besoin::Chiffres &&
+        conduite.regle == RegleDePivot::PlusBasse &&
+        (besoin_ == Besoin::Rien || t_.chiffresDesPivotsAuPlus() <= seuil_)) {
+      filtre_.emplace(vue_);
+      if (filtre_->valable())
+        depart_ = SystemeDe<Rationnel>{vue_.T, vue_.q, vue_.base};
+      else
+        filtre_.reset();
+    }
     // Without the tableau, the rows are made when first written (and the
     // first ones let go: the integers hold them).
     if (besoin_ != Besoin::Tout)
@@ -70,6 +96,11 @@ class Travail<Rationnel> {
   Base& base() { return vue_.base; }
   int n() const { return vue_.n(); }
   void pivoter(int r, int c, int lo, int hi) {
+    if (filtre_) {
+      filtre_->pivoter(r, c);
+      pivots_.push_back({r, c, lo, hi});
+      return;
+    }
     t_.pivoter(r, c, lo, hi, fils_, besoin_ > Besoin::Chiffres);
     if (besoin_ == Besoin::Rien) return;
     if (besoin_ == Besoin::Chiffres) {
@@ -91,28 +122,75 @@ class Travail<Rationnel> {
     for (int i = 0; i < vue_.n(); ++i)
       if (t_.changee(i)) t_.ecrireLigne(vue_, i);
   }
-  int premiereLigne(RegleDePivot regle) const { return premiereLigneSelon(regle, t_); }
-  int depart(RegleDePivot regle, int col, int lo, int hi) const {
+  int premiereLigne(RegleDePivot regle) {
+    if (!pivots_.empty()) abandonner();
+    return premiereLigneSelon(regle, t_);
+  }
+  int depart(RegleDePivot regle, int col, int lo, int hi) {
+    if (filtre_) abandonner();
     return departSelon(regle, t_, col, lo, hi);
   }
-  int rapport(RegleDePivot regle, int col, int preferee = -1) const {
+  int rapport(RegleDePivot regle, int col, int preferee = -1) {
+    if (filtre_) {
+      if (filtre_->encadrer(col, colonne_) && filtre_->encadrer(-1, q_)) {
+        const ChoixCertifie choix = rapportCertifie(regle, colonne_, q_);
+        if (choix.certain) return choix.ligne;
+      }
+      abandonner();
+    }
     return rapportSelon(regle, t_, col, preferee);
   }
-  // Before the end: q written whole when the readers did not follow it.
+  // Before the end: q written whole when the readers did not follow it (on
+  // the filtered road, the final base solved exactly).
   void finir() {
-    if (besoin_ <= Besoin::Chiffres) t_.ecrireQ(vue_, true);
+    if (filtre_ && !resoudreBase()) abandonner();
+    if (!filtre_ && besoin_ <= Besoin::Chiffres) t_.ecrireQ(vue_, true);
   }
+  // The result; on the filtered road without its integer tableau, which
+  // no reader of Lemke's method takes.
   ResultatDe<Rationnel> resultat(const Issue& issue) {
     if (besoin_ != Besoin::Tout) vue_.T.clear();
+    if (filtre_) return {issue, std::move(vue_), nullptr};
     return {issue, std::move(vue_), std::make_shared<const TableauEntier>(std::move(t_))};
   }
 
  private:
+  // A pivot of the filtered road, to make again on the integer tableau.
+  struct PivotFait {
+    int r, c, lo, hi;
+  };
+  // Leaves the filtered road: the integer tableau makes its pivots.
+  void abandonner() {
+    for (const PivotFait& p : pivots_) t_.pivoter(p.r, p.c, p.lo, p.hi, fils_, false);
+    pivots_.clear();
+    filtre_.reset();
+    depart_ = {};
+  }
+  // q of the filtered tableau's base, from the first system's columns;
+  // false when the base is singular (the bounds were wrong).
+  bool resoudreBase() {
+    const Base& base = filtre_->base();
+    const std::size_t n = base.size();
+    MatriceExact B(n, VecteurExact(n));
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t k = 0; k < n; ++k) B[i][k] = depart_.T[i][base[k]];
+    VecteurExact x;
+    if (resoudrePadique(B, depart_.q, x) != Resolution::Reguliere) return false;
+    vue_.q = std::move(x);
+    return true;
+  }
+
   Besoin besoin_;
   long long seuil_;  // under Besoin::Chiffres, the readers' bound of digits
   int fils_;
   SystemeDe<Rationnel> vue_;
   TableauEntier t_;
+  // The filtered road while it holds: its tableau, its pivots and the
+  // first system.
+  std::optional<TableauFiltre> filtre_;
+  std::vector<PivotFait> pivots_;
+  SystemeDe<Rationnel> depart_;
+  std::vector<Intervalle> colonne_, q_;  // the bounds of the last ratio test
 };
 
 // One pivot of the method, told before and after.
@@ -147,7 +225,7 @@ ResultatDe<Nombre> methodeLemke(SystemeDe<Nombre> s, const Conduite& conduite,
   }
   const int z0 = 2 * n;
   baseIdentite(s);
-  Travail<Nombre> t(std::move(s), 2 * n + 1, conduite, lecteur);
+  Travail<Nombre> t(std::move(s), 2 * n + 1, conduite, lecteur, nullptr, Filtrage::Permis);
   // z0 enters in the row of the most negative q_i, which makes q >= 0.
   int r = t.premiereLigne(conduite.regle);
   lecteur.departLemke(t.vue(), r);

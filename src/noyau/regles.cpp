@@ -2,6 +2,8 @@
 
 #include <compare>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "lexicographique.h"
 
@@ -174,6 +176,28 @@ int rapportSelon(RegleDePivot regle, const TableauEntier& t, int col, int prefer
         return b < 0 ? std::partial_ordering::less : t.comparerRapports(a, b, -1, col) <=> 0;
       }),
       [&](int k) { return t.signe(k, col) > 0; }, t.n(), preferee);
+}
+
+ChoixCertifie rapportCertifie(RegleDePivot regle, const std::vector<Intervalle>& colonne,
+                              const std::vector<Intervalle>& q) {
+  if (regle != RegleDePivot::PlusBasse) return {};
+  // The positive rows' ratios, and the one of the lowest upper bound.
+  std::vector<std::pair<int, Intervalle>> positives;
+  std::size_t meilleure = 0;
+  for (std::size_t k = 0; k < colonne.size(); ++k) {
+    const SigneCertain s = signeCertain(colonne[k]);
+    if (s == SigneCertain::Douteux) return {};
+    if (s != SigneCertain::Positif) continue;
+    positives.emplace_back(static_cast<int>(k), quotientCertain(q[k], colonne[k]));
+    const Intervalle& a = positives.back().second;
+    const Intervalle& b = positives[meilleure].second;
+    if (a.milieu + a.rayon < b.milieu + b.rayon) meilleure = positives.size() - 1;
+  }
+  if (positives.empty()) return {true, -1};
+  for (std::size_t k = 0; k < positives.size(); ++k)
+    if (k != meilleure && !avantCertain(positives[meilleure].second, positives[k].second))
+      return {};
+  return {true, positives[meilleure].first};
 }
 
 }  // namespace lemke

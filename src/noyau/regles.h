@@ -7,8 +7,11 @@
 // choices *Selon pick by the rule of a run.
 #pragma once
 
+#include <vector>
+
 #include "systeme.h"
 #include "tableauentier.h"
+#include "tableaufiltre.h"
 #include "tolerances.h"
 
 namespace lemke {
@@ -48,6 +51,21 @@ int rapportSelon(RegleDePivot regle, const Systeme& s, int col, int preferee = -
 int premiereLigneSelon(RegleDePivot regle, const TableauEntier& t);
 int departSelon(RegleDePivot regle, const TableauEntier& t, int col, int lo, int hi);
 int rapportSelon(RegleDePivot regle, const TableauEntier& t, int col, int preferee = -1);
+
+// A choice that the filtered tableau's bounds settle (certain, then the
+// row the exact numbers would give), or leave in doubt.
+struct ChoixCertifie {
+  bool certain = false;
+  int ligne = -1;
+};
+// The ratio test of rapportSelon from intervals that hold the entering
+// column and q (TableauFiltre::encadrer): certain when every entry of the
+// column is certainly positive or certainly not, and one positive row's
+// ratio certainly below every other's (its exact ratio is then the one
+// smallest, which no tie or preferred row changes); in doubt otherwise, and
+// always under the lexicographic rule.
+ChoixCertifie rapportCertifie(RegleDePivot regle, const std::vector<Intervalle>& colonne,
+                              const std::vector<Intervalle>& q);
 
 // The most pivots a method's complementary loop makes on n rows before it
 // gives up, cycling being possible on degenerate problems: 2n + 11. Under the

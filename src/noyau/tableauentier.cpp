@@ -1,7 +1,9 @@
 #include "tableauentier.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
@@ -345,6 +347,30 @@ long long TableauEntier::chiffresAuPlus(int i) const {
   for (int j = 0; j < 2 * n_ + 1; ++j) entree(i, j);
   for (int k = 0; k < n_; ++k) entree(k, -1);
   return chiffresDeBits(plus);
+}
+
+long long TableauEntier::chiffresDesPivotsAuPlus() const {
+  // log2 of a column's norm is at most its largest entry's bits plus half
+  // the log2 of its non-zero entries.
+  std::vector<double> normes;
+  std::size_t echelle = 0;
+  for (std::size_t j = 0; j < largeur_; ++j) {
+    std::size_t plus = 0, nonNuls = 0;
+    for (int i = 0; i < n_; ++i) {
+      const Entier& x = a_[static_cast<std::size_t>(i) * largeur_ + j];
+      if (x.sign() == 0) continue;
+      plus = std::max(plus, bits(x));
+      ++nonNuls;
+    }
+    normes.push_back(nonNuls == 0 ? 0.0
+                                  : static_cast<double>(plus) +
+                                        0.5 * std::log2(static_cast<double>(nonNuls)));
+    echelle = std::max(echelle, bits(c_[j]));
+  }
+  std::sort(normes.begin(), normes.end(), std::greater<>());
+  double hadamard = 2;  // the rounding of the sum, and one bit of the bound's floor
+  for (int k = 0; k < n_ && k < static_cast<int>(normes.size()); ++k) hadamard += normes[k];
+  return chiffresDeBits(echelle + static_cast<std::size_t>(std::ceil(hadamard)));
 }
 
 SystemeDe<Rationnel> TableauEntier::systeme() const {
