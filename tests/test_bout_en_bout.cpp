@@ -99,6 +99,12 @@ const Cas kCas[] = {
     // M = 1e-4001 under --exact: its exact value, not a double's zero, so
     // that z = 10^4001 solves it.
     {.nom = "flcp_exact_minuscule", .statut = 0, .options = {"--exact"}},
+    // A quiet exact run, its pivots followed in doubles and certified, its
+    // answer solved exactly; and one whose ratio test ties exactly (rows 0
+    // and 1 after z0's entry), settled on the integer tableau: the bytes of
+    // the integer road either way.
+    {.nom = "flcp_exact_silencieux", .statut = 0, .options = {"--exact", "-q"}},
+    {.nom = "flcp_exact_egalite", .statut = 0, .options = {"--exact", "-q"}},
     // Gambit's files: the payoff version with names, the outcome version,
     // and the two refusals, of three players and of an extensive game.
     {.nom = "nfg_gains", .statut = 0, .fichier = "jeu.nfg"},

@@ -80,8 +80,8 @@ class Travail<Rationnel> {
         conduite.regle == RegleDePivot::PlusBasse &&
         (besoin_ == Besoin::Rien || t_.chiffresDesPivotsAuPlus() <= seuil_)) {
       filtre_.emplace(vue_);
-      if (filtre_->valable())
-        depart_ = SystemeDe<Rationnel>{vue_.T, vue_.q, vue_.base};
+      if (filtre_->valable())  // vue_'s rows are let go below
+        depart_ = SystemeDe<Rationnel>{std::move(vue_.T), vue_.q, vue_.base};
       else
         filtre_.reset();
     }

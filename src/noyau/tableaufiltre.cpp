@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace lemke {
 
@@ -26,6 +27,33 @@ constexpr double kAlphaMax = 0.25;
 
 // A computed bound made safe: inflated, and the underflow term added.
 double sur(double x) { return x * kGonfle + kPlancher; }
+
+// The sums of a[k] b[k], of |a[k] b[k]| and of |a[k]| c[k] (c may be null)
+// over k < n, each as four interleaved partial sums that the compiler can
+// keep in vector lanes: the bound gamma_n of a sum's rounding holds in any
+// order of its additions.
+struct Sommes {
+  double s = 0, absolue = 0, erreur = 0;
+};
+Sommes sommer(const double* a, const double* b, const double* c, std::size_t n) {
+  double s[4] = {0, 0, 0, 0}, sa[4] = {0, 0, 0, 0}, se[4] = {0, 0, 0, 0};
+  std::size_t k = 0;
+  for (; k + 4 <= n; k += 4)
+    for (std::size_t l = 0; l < 4; ++l) {
+      const double p = a[k + l] * b[k + l];
+      s[l] += p;
+      sa[l] += std::fabs(p);
+      if (c) se[l] += std::fabs(a[k + l]) * c[k + l];
+    }
+  for (; k < n; ++k) {
+    const double p = a[k] * b[k];
+    s[0] += p;
+    sa[0] += std::fabs(p);
+    if (c) se[0] += std::fabs(a[k]) * c[k];
+  }
+  return {(s[0] + s[1]) + (s[2] + s[3]), (sa[0] + sa[1]) + (sa[2] + sa[3]),
+          (se[0] + se[1]) + (se[2] + se[3])};
+}
 
 }  // namespace
 
@@ -65,13 +93,19 @@ TableauFiltre::TableauFiltre(const SystemeDe<Rationnel>& s) : n_(s.n()), base_(s
     }
   }
   a_ = t_;
+  if (valable_) normeB_ = normeDesBases();
 }
 
-double TableauFiltre::normeDeB() const {
+double TableauFiltre::normeDesBases() const {
+  // Row i of any base holds n of the row's entries: at most the n largest.
   double plus = 0;
+  std::vector<double> ligne;
   for (int i = 0; i < n_; ++i) {
+    ligne.clear();
+    for (int j = 0; j <= 2 * n_; ++j) ligne.push_back(std::fabs(a(i, j)));
+    std::nth_element(ligne.begin(), ligne.begin() + n_, ligne.end(), std::greater<>());
     double s = 0;
-    for (int l = 0; l < n_; ++l) s += std::fabs(a(i, base_[l]));
+    for (int l = 0; l < n_; ++l) s += ligne[l];
     plus = std::max(plus, s);
   }
   return sur(plus * (1 + kConversion));
@@ -94,14 +128,9 @@ void TableauFiltre::verifier() {
     }
     for (int k = 0; k < n_; ++k) b[k] = a(k, v);
     for (int i = 0; i < n_; ++i) {
-      const double* r = &t_[indice(i, 0)];
-      double s = 0, sa = 0;
-      for (std::size_t k = 0; k < n; ++k) {
-        const double p = r[k] * b[k];
-        s += p;
-        sa += std::fabs(p);
-      }
-      lignes[i] += std::fabs((i == l ? 1.0 : 0.0) - s) * (1 + kU) + (gamma + kConversion) * sa;
+      const Sommes p = sommer(&t_[indice(i, 0)], b.data(), nullptr, n);
+      lignes[i] += std::fabs((i == l ? 1.0 : 0.0) - p.s) * (1 + kU) +
+                   (gamma + kConversion) * p.absolue;
     }
   }
   double plus = 0;
@@ -140,15 +169,8 @@ bool TableauFiltre::encadrer(int j, std::vector<Intervalle>& colonne) {
   std::vector<double> borne(n);
   double plus = 0;
   for (int i = 0; i < n_; ++i) {
-    const double* r = &t_[indice(i, 0)];
-    double s = 0, sa = 0, se = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-      const double p = r[k] * rho[k];
-      s += p;
-      sa += std::fabs(p);
-      se += std::fabs(r[k]) * err[k];
-    }
-    borne[i] = sur(std::fabs(s) + gamma * sa + sur(se));
+    const Sommes p = sommer(&t_[indice(i, 0)], rho.data(), err.data(), n);
+    borne[i] = sur(std::fabs(p.s) + gamma * p.absolue + sur(p.erreur));
     plus = std::max(plus, borne[i]);
   }
   const double reste = sur(alpha_ * plus / ((1 - alpha_) * kMinore));
@@ -176,16 +198,11 @@ void TableauFiltre::pivoter(int r, int c) {
   //   alpha' <= ||E~ d|| + ||E~|| alpha + ||F|| ||B'||,  d >= |R a - x~|.
   const double ap = std::fabs(p);
   double dr = 0;
-  std::vector<double> d(n);
+  std::vector<double> d(n), ac(n);
+  for (int k = 0; k < n_; ++k) ac[k] = a(k, c);
   for (int i = 0; i < n_; ++i) {
-    const double* ri = &t_[indice(i, 0)];
-    double s = 0, sa = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-      const double q = ri[k] * a(static_cast<int>(k), c);
-      s += q;
-      sa += std::fabs(q);
-    }
-    d[i] = sur(std::fabs(s - x[i]) * (1 + kU) + (gamma + kConversion) * sa);
+    const Sommes q = sommer(&t_[indice(i, 0)], ac.data(), nullptr, n);
+    d[i] = sur(std::fabs(q.s - x[i]) * (1 + kU) + (gamma + kConversion) * q.absolue);
   }
   dr = d[r];
   double ed = sur(dr / ap), normeE = sur(1 / ap);
@@ -215,7 +232,7 @@ void TableauFiltre::pivoter(int r, int c) {
     normeF = std::max(normeF, 3 * kU * fi);
   }
   base_[r] = c;
-  alpha_ = sur(ed + sur(normeE * alpha_) + sur(sur(normeF) * normeDeB()));
+  alpha_ = sur(ed + sur(normeE * alpha_) + sur(sur(normeF) * normeB_));
   if (!std::isfinite(alpha_)) valable_ = false;
 }
 

@@ -69,8 +69,9 @@ class TableauFiltre {
   }
   // alpha computed again from R and B (n^2 per basic column that is no w).
   void verifier();
-  // ||B||, the largest row sum of |B| (the first columns of the base).
-  double normeDeB() const;
+  // A bound on ||B|| for every base B: the largest sum of the n largest
+  // |entries| of a row of the first columns.
+  double normeDesBases() const;
 
   int n_ = 0;
   std::size_t largeur_ = 1;  // 2n + 2: T's columns, then q
@@ -78,6 +79,7 @@ class TableauFiltre {
   std::vector<double> a_;    // the first tableau, likewise
   Base base_;
   double alpha_ = 0;
+  double normeB_ = 0;
   bool valable_ = true;
 };
 
