@@ -71,26 +71,28 @@ class Travail<Rationnel> {
       : besoin_(lecteur.besoin()),
         seuil_(lecteur.chiffresSurveilles()),
         fils_(conduite.fils),
-        vue_(std::move(s)),
-        t_(entier ? *entier : TableauEntier(vue_, colonnesLiees)) {
+        colonnesLiees_(colonnesLiees),
+        vue_(std::move(s)) {
     const std::size_t n = static_cast<std::size_t>(vue_.n());
     // The filtered road only where no pivot's digits could reach the
-    // readers' bound (which then never looks at a number).
+    // readers' bound (which then never looks at a number); its integer
+    // tableau is made only if it falls back.
     if (filtrage == Filtrage::Permis && !entier && besoin_ <= Besoin::Chiffres &&
         conduite.regle == RegleDePivot::PlusBasse &&
-        (besoin_ == Besoin::Rien || t_.chiffresDesPivotsAuPlus() <= seuil_)) {
+        (besoin_ == Besoin::Rien || TableauEntier::chiffresDesPivotsAuPlus(vue_) <= seuil_)) {
       filtre_.emplace(vue_);
       if (filtre_->valable())  // vue_'s rows are let go below
         depart_ = SystemeDe<Rationnel>{std::move(vue_.T), vue_.q, vue_.base};
       else
         filtre_.reset();
     }
+    if (!filtre_) t_.emplace(entier ? *entier : TableauEntier(vue_, colonnesLiees));
     // Without the tableau, the rows are made when first written (and the
     // first ones let go: the integers hold them).
     if (besoin_ != Besoin::Tout)
       vue_.T.assign(n, VecteurExact());
     else if (vue_.T.size() != n)
-      vue_.T = t_.systeme().T;
+      vue_.T = t_->systeme().T;
   }
   const SystemeDe<Rationnel>& vue() const { return vue_; }
   Base& base() { return vue_.base; }
@@ -101,34 +103,35 @@ class Travail<Rationnel> {
       pivots_.push_back({r, c, lo, hi});
       return;
     }
-    t_.pivoter(r, c, lo, hi, fils_, besoin_ > Besoin::Chiffres);
+    t_->pivoter(r, c, lo, hi, fils_, besoin_ > Besoin::Chiffres);
     if (besoin_ == Besoin::Rien) return;
     if (besoin_ == Besoin::Chiffres) {
       // The row and q in lowest terms only when their integers' digits
       // could pass the bound: most pivots skip those gcds.
-      if (t_.chiffresAuPlus(r) <= seuil_) {
+      if (t_->chiffresAuPlus(r) <= seuil_) {
         vue_.T[r].clear();
         return;
       }
-      t_.ecrireQ(vue_, true);
-      t_.ecrireLigne(vue_, r);
+      t_->ecrireQ(vue_, true);
+      t_->ecrireLigne(vue_, r);
       return;
     }
-    t_.ecrireQ(vue_, false);
+    t_->ecrireQ(vue_, false);
     if (besoin_ == Besoin::LigneEtValeurs) {
-      t_.ecrireLigne(vue_, r);
+      t_->ecrireLigne(vue_, r);
       return;
     }
     for (int i = 0; i < vue_.n(); ++i)
-      if (t_.changee(i)) t_.ecrireLigne(vue_, i);
+      if (t_->changee(i)) t_->ecrireLigne(vue_, i);
   }
   int premiereLigne(RegleDePivot regle) {
-    if (!pivots_.empty()) abandonner();
-    return premiereLigneSelon(regle, t_);
+    if (filtre_ && pivots_.empty()) return premiereLigneSelon(regle, vue_);
+    if (filtre_) abandonner();
+    return premiereLigneSelon(regle, *t_);
   }
   int depart(RegleDePivot regle, int col, int lo, int hi) {
     if (filtre_) abandonner();
-    return departSelon(regle, t_, col, lo, hi);
+    return departSelon(regle, *t_, col, lo, hi);
   }
   int rapport(RegleDePivot regle, int col, int preferee = -1) {
     if (filtre_) {
@@ -138,20 +141,20 @@ class Travail<Rationnel> {
       }
       abandonner();
     }
-    return rapportSelon(regle, t_, col, preferee);
+    return rapportSelon(regle, *t_, col, preferee);
   }
   // Before the end: q written whole when the readers did not follow it (on
   // the filtered road, the final base solved exactly).
   void finir() {
     if (filtre_ && !resoudreBase()) abandonner();
-    if (!filtre_ && besoin_ <= Besoin::Chiffres) t_.ecrireQ(vue_, true);
+    if (!filtre_ && besoin_ <= Besoin::Chiffres) t_->ecrireQ(vue_, true);
   }
   // The result; on the filtered road without its integer tableau, which
   // no reader of Lemke's method takes.
   ResultatDe<Rationnel> resultat(const Issue& issue) {
     if (besoin_ != Besoin::Tout) vue_.T.clear();
     if (filtre_) return {issue, std::move(vue_), nullptr};
-    return {issue, std::move(vue_), std::make_shared<const TableauEntier>(std::move(t_))};
+    return {issue, std::move(vue_), std::make_shared<const TableauEntier>(std::move(*t_))};
   }
 
  private:
@@ -161,7 +164,8 @@ class Travail<Rationnel> {
   };
   // Leaves the filtered road: the integer tableau makes its pivots.
   void abandonner() {
-    for (const PivotFait& p : pivots_) t_.pivoter(p.r, p.c, p.lo, p.hi, fils_, false);
+    t_.emplace(depart_, colonnesLiees_);
+    for (const PivotFait& p : pivots_) t_->pivoter(p.r, p.c, p.lo, p.hi, fils_, false);
     pivots_.clear();
     filtre_.reset();
     depart_ = {};
@@ -169,13 +173,9 @@ class Travail<Rationnel> {
   // q of the filtered tableau's base, from the first system's columns;
   // false when the base is singular (the bounds were wrong).
   bool resoudreBase() {
-    const Base& base = filtre_->base();
-    const std::size_t n = base.size();
-    MatriceExact B(n, VecteurExact(n));
-    for (std::size_t i = 0; i < n; ++i)
-      for (std::size_t k = 0; k < n; ++k) B[i][k] = depart_.T[i][base[k]];
     VecteurExact x;
-    if (resoudrePadique(B, depart_.q, x) != Resolution::Reguliere) return false;
+    if (resoudrePadique(depart_.T, filtre_->base(), depart_.q, x) != Resolution::Reguliere)
+      return false;
     vue_.q = std::move(x);
     return true;
   }
@@ -183,8 +183,9 @@ class Travail<Rationnel> {
   Besoin besoin_;
   long long seuil_;  // under Besoin::Chiffres, the readers' bound of digits
   int fils_;
+  int colonnesLiees_;  // those of the integer tableau's blocks
   SystemeDe<Rationnel> vue_;
-  TableauEntier t_;
+  std::optional<TableauEntier> t_;  // none on the filtered road
   // The filtered road while it holds: its tableau, its pivots and the
   // first system.
   std::optional<TableauFiltre> filtre_;

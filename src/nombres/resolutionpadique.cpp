@@ -22,6 +22,8 @@ __extension__ typedef __int128 i128;
 constexpr int kBitsDuPremier = 28;
 constexpr int kProduitsSansReduire = 128;
 constexpr int kPremiersEssayes = 4;
+// The lifting steps between two tries of the reconstruction.
+constexpr int kPasEntreEssais = 24;
 // The largest machine integer of the scaled system, and its largest order:
 // a residual's product sum stays within 128 bits.
 constexpr i64 kPlusGrandEntier = i64(1) << 62;
@@ -243,6 +245,8 @@ bool relever(const std::vector<i64>& B, const std::vector<i64>& c, std::size_t n
     h += std::max(0.0, 0.5 * std::log2(carre));
   }
   const double plafond = 2 * h + 4;
+  bool petits = true;
+  for (const i64 b : B) petits = petits && b < (i64(1) << 35) && b > -(i64(1) << 35);
   DecompositionModulaire lu;
   for (const u64 premier : premiers(kPremiersEssayes)) {
     const Modulo m(premier);
@@ -251,73 +255,92 @@ bool relever(const std::vector<i64>& B, const std::vector<i64>& c, std::size_t n
     std::vector<u64> v(n), xi;
     std::vector<Entier> X(n, Entier(0)), num;
     Entier P(1), D;
-    double essai = std::min(plafond, 256.0);
+    // A reconstruction is tried from a quarter of Hadamard's bound on,
+    // every kPasEntreEssais steps (the solution is often much smaller),
+    // and at the bound itself, where it cannot fail.
+    const double debut = std::min(plafond, std::max(64.0, plafond / 4));
+    double essai = debut;
     for (;;) {
       for (std::size_t i = 0; i < n; ++i) v[i] = m.residu(r[i]);
       lu.resoudre(v, xi, m);
       for (std::size_t j = 0; j < n; ++j)
         if (xi[j] != 0) ajouterProduit(X[j], P, static_cast<i64>(xi[j]));
       P *= premier;
-      // r <- (r - B xi) / p, an exact division.
+      // r <- (r - B xi) / p, an exact division; each product within 64
+      // bits when B's entries are below 2^35.
       for (std::size_t i = 0; i < n; ++i) {
         i128 s = r[i];
         const i64* ligne = &B[i * n];
-        for (std::size_t j = 0; j < n; ++j) s -= static_cast<i128>(ligne[j]) * xi[j];
+        if (petits)
+          for (std::size_t j = 0; j < n; ++j) s -= ligne[j] * static_cast<i64>(xi[j]);
+        else
+          for (std::size_t j = 0; j < n; ++j) s -= static_cast<i128>(ligne[j]) * xi[j];
         r[i] = s / static_cast<i128>(premier);
       }
-      if (static_cast<double>(bits(P)) < essai) continue;
+      const double bitsDeP = static_cast<double>(bits(P));
+      if (bitsDeP < std::min(essai, plafond)) continue;
       if (reconstruire(X, P, num, D) && verifier(B, c, n, num, D)) {
         x.resize(n);
         for (std::size_t j = 0; j < n; ++j) x[j] = Rationnel(num[j], D);
         return true;
       }
-      if (essai >= plafond) return false;
-      essai = std::min(plafond, essai * 1.5);
+      if (bitsDeP >= plafond) return false;
+      essai = bitsDeP + kPasEntreEssais * kBitsDuPremier;
     }
   }
   return false;
 }
 
-// The least common multiple of the denominators of a row.
-Entier denominateurCommun(const VecteurExact& ligne, const Rationnel& second) {
-  Entier l(1);
-  auto ajouter = [&](const Rationnel& v) {
-    const Entier d(boost::multiprecision::denominator(v));
-    if (d != 1) l = l / boost::multiprecision::gcd(l, d) * d;
-  };
-  for (const Rationnel& v : ligne) ajouter(v);
-  ajouter(second);
-  return l;
-}
-
 }  // namespace
 
 Resolution resoudrePadique(const MatriceExact& A, const VecteurExact& b, VecteurExact& x) {
+  Vi colonnes(A.size());
+  for (std::size_t k = 0; k < colonnes.size(); ++k) colonnes[k] = static_cast<int>(k);
+  return resoudrePadique(A, colonnes, b, x);
+}
+
+Resolution resoudrePadique(const MatriceExact& A, const Vi& colonnes, const VecteurExact& b,
+                           VecteurExact& x) {
+  using boost::multiprecision::denominator;
+  using boost::multiprecision::numerator;
   const std::size_t n = A.size();
   x.clear();
   if (n == 0) return Resolution::Reguliere;
-  // [A | b], each row times the common multiple of its denominators.
-  std::vector<std::vector<Entier>> T(n, std::vector<Entier>(n + 1));
-  bool enMots = n <= kPlusGrandOrdre;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Entier l = denominateurCommun(A[i], b[i]);
+  const auto entree = [&](std::size_t i, std::size_t j) -> const Rationnel& {
+    return j < n ? A[i][static_cast<std::size_t>(colonnes[j])] : b[i];
+  };
+  // [A | b], each row times the common multiple l of its denominators:
+  // in machine words when every integer fits.
+  std::vector<Entier> l(n, Entier(1));
+  for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j <= n; ++j) {
-      const Rationnel& v = j < n ? A[i][j] : b[i];
-      T[i][j] = Entier(boost::multiprecision::numerator(v)) *
-                (l / Entier(boost::multiprecision::denominator(v)));
-      enMots = enMots && boost::multiprecision::abs(T[i][j]) < kPlusGrandEntier;
+      const Entier d(denominator(entree(i, j)));
+      if (d != 1) l[i] = l[i] / boost::multiprecision::gcd(l[i], d) * d;
     }
-  }
+  // Row i, column j as an integer.
+  const auto entier = [&](std::size_t i, std::size_t j) {
+    const Rationnel& v = entree(i, j);
+    return l[i] == 1 ? Entier(numerator(v))
+                     : Entier(numerator(v)) * (l[i] / Entier(denominator(v)));
+  };
+  bool enMots = n <= kPlusGrandOrdre;
+  std::vector<i64> B, c;
   if (enMots) {
-    std::vector<i64> B(n * n), c(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      for (std::size_t j = 0; j < n; ++j) B[i * n + j] = T[i][j].convert_to<i64>();
-      c[i] = T[i][n].convert_to<i64>();
-    }
-    if (relever(B, c, n, x)) return Resolution::Reguliere;
+    B.resize(n * n);
+    c.resize(n);
+    for (std::size_t i = 0; i < n && enMots; ++i)
+      for (std::size_t j = 0; j <= n && enMots; ++j) {
+        const Entier v = entier(i, j);
+        enMots = boost::multiprecision::abs(v) < kPlusGrandEntier;
+        if (enMots) (j < n ? B[i * n + j] : c[i]) = v.convert_to<i64>();
+      }
   }
+  if (enMots && relever(B, c, n, x)) return Resolution::Reguliere;
   // Large integers, or singular modulo every prime tried: the
   // fraction-free elimination decides.
+  std::vector<std::vector<Entier>> T(n, std::vector<Entier>(n + 1));
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j <= n; ++j) T[i][j] = entier(i, j);
   Entier det;
   if (!eliminerSansFractions(T, det)) return Resolution::Singuliere;
   x.resize(n);

@@ -19,5 +19,9 @@ enum class Resolution { Reguliere, Singuliere };
 // in lowest terms; when A is singular x is left empty. Rows are scaled to
 // integers first (each by the least common multiple of its denominators).
 Resolution resoudrePadique(const MatriceExact& A, const VecteurExact& b, VecteurExact& x);
+// The same for the columns `colonnes` of A (A.size() rows, as many columns
+// named, in that order) without copying them.
+Resolution resoudrePadique(const MatriceExact& A, const Vi& colonnes, const VecteurExact& b,
+                           VecteurExact& x);
 
 }  // namespace lemke

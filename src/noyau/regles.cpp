@@ -157,6 +157,19 @@ int premiereLigneSelon(RegleDePivot regle, const TableauEntier& t) {
                  0, t.n(), std::partial_ordering::less);
 }
 
+int premiereLigneSelon(RegleDePivot regle, const SystemeDe<Rationnel>& s) {
+  if (regle == RegleDePivot::Lexicographique)
+    return premiereLigneLexico(TableauEntier(s, 2 * s.n() + 1));
+  const auto comparer = [](const Rationnel& a, const Rationnel& b) -> std::partial_ordering {
+    return a < b   ? std::partial_ordering::less
+           : b < a ? std::partial_ordering::greater
+                   : std::partial_ordering::equivalent;
+  };
+  const auto cle = [&](int i) -> const Rationnel& { return s.q[i]; };
+  return extreme(Cles<Rationnel, decltype(cle), decltype(comparer)>{Rationnel(0), cle, comparer}, 0,
+                 s.n(), std::partial_ordering::less);
+}
+
 int departSelon(RegleDePivot regle, const TableauEntier& t, int col, int lo, int hi) {
   if (regle == RegleDePivot::Lexicographique) return departLexico(t, col, lo, hi);
   // Every row beats the start.

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "exact.h"
 #include "systeme.h"
 #include "tableauentier.h"
 #include "tableaufiltre.h"
@@ -49,6 +50,10 @@ int rapportSelon(RegleDePivot regle, const Systeme& s, int col, int preferee = -
 // numbers have no sentinel: every row beats the start, but q_i < 0 for
 // Lemke's first row).
 int premiereLigneSelon(RegleDePivot regle, const TableauEntier& t);
+// Lemke's first row on an exact system by the plain rule (the lexicographic
+// one is the integer tableau's): the row of the most negative q_i, lowest
+// row on ties; -1 if none.
+int premiereLigneSelon(RegleDePivot regle, const SystemeDe<Rationnel>& s);
 int departSelon(RegleDePivot regle, const TableauEntier& t, int col, int lo, int hi);
 int rapportSelon(RegleDePivot regle, const TableauEntier& t, int col, int preferee = -1);
 

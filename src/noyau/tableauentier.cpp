@@ -349,27 +349,39 @@ long long TableauEntier::chiffresAuPlus(int i) const {
   return chiffresDeBits(plus);
 }
 
-long long TableauEntier::chiffresDesPivotsAuPlus() const {
-  // log2 of a column's norm is at most its largest entry's bits plus half
-  // the log2 of its non-zero entries.
+long long TableauEntier::chiffresDesPivotsAuPlus(const SystemeDe<Rationnel>& s) {
+  // Column j's integers are num(v) c_j / den(v), c_j the least common
+  // multiple of its denominators: below 2^(bits(num) + bits(c_j) -
+  // bits(den) + 1). log2 of a column's norm is at most its largest entry's
+  // bits plus half the log2 of its non-zero entries.
+  const int n = s.n();
   std::vector<double> normes;
   std::size_t echelle = 0;
-  for (std::size_t j = 0; j < largeur_; ++j) {
+  for (int j = -1; j <= 2 * n; ++j) {
+    auto entree = [&](int i) -> const Rationnel& { return j < 0 ? s.q[i] : s.T[i][j]; };
+    Entier c(1);
+    for (int i = 0; i < n; ++i) {
+      const Entier den(denominator(entree(i)));
+      if (den != 1) c = c / boost::multiprecision::gcd(c, den) * den;
+    }
+    const std::size_t bitsDeC = bits(c);
     std::size_t plus = 0, nonNuls = 0;
-    for (int i = 0; i < n_; ++i) {
-      const Entier& x = a_[static_cast<std::size_t>(i) * largeur_ + j];
-      if (x.sign() == 0) continue;
-      plus = std::max(plus, bits(x));
+    for (int i = 0; i < n; ++i) {
+      const Rationnel& v = entree(i);
+      if (v.sign() == 0) continue;
+      const std::size_t haut = bits(Entier(numerator(v))) + bitsDeC + 1,
+                        bas = bits(Entier(denominator(v)));
+      plus = std::max(plus, haut > bas ? haut - bas : 1);
       ++nonNuls;
     }
     normes.push_back(nonNuls == 0 ? 0.0
                                   : static_cast<double>(plus) +
                                         0.5 * std::log2(static_cast<double>(nonNuls)));
-    echelle = std::max(echelle, bits(c_[j]));
+    echelle = std::max(echelle, bitsDeC);
   }
   std::sort(normes.begin(), normes.end(), std::greater<>());
   double hadamard = 2;  // the rounding of the sum, and one bit of the bound's floor
-  for (int k = 0; k < n_ && k < static_cast<int>(normes.size()); ++k) hadamard += normes[k];
+  for (int k = 0; k < n && k < static_cast<int>(normes.size()); ++k) hadamard += normes[k];
   return chiffresDeBits(echelle + static_cast<std::size_t>(std::ceil(hadamard)));
 }
 

@@ -74,11 +74,11 @@ class TableauEntier {
   // denominators of row i's values and of q's in lowest terms, from the
   // integers' bits alone: no greatest common divisor is taken.
   long long chiffresAuPlus(int i) const;
-  // A bound on chiffresAuPlus of every row after any pivots, from the
-  // tableau as built: its integers are then minors of the first ones (up
-  // to their signs), within Hadamard's bound, the product of the n
+  // A bound on chiffresAuPlus of every row after any pivots of the tableau
+  // of s, without making it: its integers are then minors of the first
+  // ones (up to their signs), within Hadamard's bound, the product of the n
   // largest norms of its columns.
-  long long chiffresDesPivotsAuPlus() const;
+  static long long chiffresDesPivotsAuPlus(const SystemeDe<Rationnel>& s);
   // The whole system (T, q and the basic columns as base).
   SystemeDe<Rationnel> systeme() const;
 

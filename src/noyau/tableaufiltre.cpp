@@ -22,37 +22,61 @@ const double kMinore = 1 - std::ldexp(1.0, -50);
 constexpr int kPlusGrandOrdre = 1 << 20;
 // alpha is computed again beyond kVerification, and beyond kAlphaMax even
 // then the bounds are given up.
-constexpr double kVerification = 1.0 / 64;
-constexpr double kAlphaMax = 0.25;
+constexpr double kVerification = 0.5;
+constexpr double kAlphaMax = 0.75;
 
 // A computed bound made safe: inflated, and the underflow term added.
 double sur(double x) { return x * kGonfle + kPlancher; }
 
 // The sums of a[k] b[k], of |a[k] b[k]| and of |a[k]| c[k] (c may be null)
-// over k < n, each as four interleaved partial sums that the compiler can
-// keep in vector lanes: the bound gamma_n of a sum's rounding holds in any
-// order of its additions.
+// over k < n, each as four interleaved partial sums in two vectors of two
+// lanes (GCC's and Clang's vector extensions): the bound gamma_n of a sum's
+// rounding holds in any order of its additions.
 struct Sommes {
   double s = 0, absolue = 0, erreur = 0;
 };
+typedef double Deux __attribute__((vector_size(16)));
+typedef long long DeuxEntiers __attribute__((vector_size(16)));
+inline Deux absolu(Deux x) {
+  const DeuxEntiers masque = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL};
+  return reinterpret_cast<Deux>(reinterpret_cast<DeuxEntiers>(x) & masque);
+}
+inline Deux charger(const double* p) {
+  Deux v;
+  __builtin_memcpy(&v, p, sizeof v);
+  return v;
+}
+template <bool kErreur>
 Sommes sommer(const double* a, const double* b, const double* c, std::size_t n) {
-  double s[4] = {0, 0, 0, 0}, sa[4] = {0, 0, 0, 0}, se[4] = {0, 0, 0, 0};
+  Deux s0 = {0, 0}, s1 = {0, 0}, a0 = {0, 0}, a1 = {0, 0}, e0 = {0, 0}, e1 = {0, 0};
   std::size_t k = 0;
-  for (; k + 4 <= n; k += 4)
-    for (std::size_t l = 0; l < 4; ++l) {
-      const double p = a[k + l] * b[k + l];
-      s[l] += p;
-      sa[l] += std::fabs(p);
-      if (c) se[l] += std::fabs(a[k + l]) * c[k + l];
+  for (; k + 4 <= n; k += 4) {
+    const Deux x0 = charger(a + k), x1 = charger(a + k + 2);
+    const Deux p0 = x0 * charger(b + k), p1 = x1 * charger(b + k + 2);
+    s0 += p0;
+    s1 += p1;
+    a0 += absolu(p0);
+    a1 += absolu(p1);
+    if constexpr (kErreur) {
+      e0 += absolu(x0) * charger(c + k);
+      e1 += absolu(x1) * charger(c + k + 2);
     }
+  }
+  Sommes r{(s0[0] + s0[1]) + (s1[0] + s1[1]), (a0[0] + a0[1]) + (a1[0] + a1[1]),
+           (e0[0] + e0[1]) + (e1[0] + e1[1])};
   for (; k < n; ++k) {
     const double p = a[k] * b[k];
-    s[0] += p;
-    sa[0] += std::fabs(p);
-    if (c) se[0] += std::fabs(a[k]) * c[k];
+    r.s += p;
+    r.absolue += std::fabs(p);
+    if constexpr (kErreur) r.erreur += std::fabs(a[k]) * c[k];
   }
-  return {(s[0] + s[1]) + (s[2] + s[3]), (sa[0] + sa[1]) + (sa[2] + sa[3]),
-          (se[0] + se[1]) + (se[2] + se[3])};
+  return r;
+}
+Sommes sommer(const double* a, const double* b, std::size_t n) {
+  return sommer<false>(a, b, nullptr, n);
+}
+Sommes sommer(const double* a, const double* b, const double* c, std::size_t n) {
+  return sommer<true>(a, b, c, n);
 }
 
 }  // namespace
@@ -87,12 +111,23 @@ TableauFiltre::TableauFiltre(const SystemeDe<Rationnel>& s) : n_(s.n()), base_(s
   for (int i = 0; i < n_; ++i) {
     valable_ = valable_ && base_[i] == i;
     for (int j = -1; j <= 2 * n_; ++j) {
-      const double v = enDouble(j < 0 ? s.q[i] : s.T[i][j]);
+      const Rationnel& exacte = j < 0 ? s.q[i] : s.T[i][j];
+      if (exacte.sign() == 0) continue;
+#if LEMKE_GMP
+      const double v = mpq_get_d(exacte.backend().data());  // truncated: within one unit
+#else
+      const double v = enDouble(exacte);
+#endif
       t(i, j) = v;
       valable_ = valable_ && std::isfinite(v);
     }
   }
-  a_ = t_;
+  a_.resize(t_.size());
+  for (int i = 0; i < n_; ++i)
+    for (int j = -1; j <= 2 * n_; ++j)
+      a_[static_cast<std::size_t>(j < 0 ? 2 * n_ + 1 : j) * static_cast<std::size_t>(n_) + i] =
+          t(i, j);
+  ecarts_.assign(static_cast<std::size_t>(n_), 0.0);
   if (valable_) normeB_ = normeDesBases();
 }
 
@@ -118,7 +153,7 @@ void TableauFiltre::verifier() {
   // conversion add (gamma + 2^-51) sum |R| |b_l|.
   const std::size_t n = static_cast<std::size_t>(n_);
   const double gamma = (n_ + 4) * kU * kGonfle;
-  std::vector<double> lignes(n, 0.0), b(n);
+  std::vector<double> lignes(n, 0.0);
   for (int l = 0; l < n_; ++l) {
     const int v = base_[l];
     if (v < n_) {
@@ -126,16 +161,15 @@ void TableauFiltre::verifier() {
         lignes[i] += std::fabs((i == l ? 1.0 : 0.0) - t(i, v)) * (1 + kU);
       continue;
     }
-    for (int k = 0; k < n_; ++k) b[k] = a(k, v);
     for (int i = 0; i < n_; ++i) {
-      const Sommes p = sommer(&t_[indice(i, 0)], b.data(), nullptr, n);
+      const Sommes p = sommer(&t_[indice(i, 0)], colonneA(v), n);
       lignes[i] += std::fabs((i == l ? 1.0 : 0.0) - p.s) * (1 + kU) +
                    (gamma + kConversion) * p.absolue;
     }
   }
-  double plus = 0;
-  for (const double x : lignes) plus = std::max(plus, x);
-  alpha_ = sur(plus);
+  for (double& g : lignes) g = sur(g);
+  ecarts_ = std::move(lignes);
+  alpha_ = *std::max_element(ecarts_.begin(), ecarts_.end());
   if (!std::isfinite(alpha_) || alpha_ >= kAlphaMax) valable_ = false;
 }
 
@@ -153,18 +187,21 @@ bool TableauFiltre::encadrer(int j, std::vector<Intervalle>& colonne) {
   const double gamma = (n_ + 4) * kU * kGonfle;
   // rho = a - B x~, within err of the exact one (the sum's rounding and the
   // first entries' conversion).
-  std::vector<double> rho(n), err(n);
-  for (int i = 0; i < n_; ++i) {
-    double s = a(i, j), sa = std::fabs(s);
-    for (int l = 0; l < n_; ++l) {
-      const double p = a(i, base_[l]) * t(l, j);
-      s -= p;
-      sa += std::fabs(p);
+  std::vector<double> rho(colonneA(j), colonneA(j) + n), err(n);
+  for (std::size_t i = 0; i < n; ++i) err[i] = std::fabs(rho[i]);
+  for (int l = 0; l < n_; ++l) {
+    const double x = t(l, j);
+    if (x == 0) continue;
+    const double* b = colonneA(base_[l]);
+    for (std::size_t i = 0; i < n; ++i) {
+      const double p = b[i] * x;
+      rho[i] -= p;
+      err[i] += std::fabs(p);
     }
-    rho[i] = s;
-    err[i] = sur((gamma + kConversion) * sa);
   }
-  // |x - x~| <= |R rho| + alpha ||R rho|| / (1 - alpha), R rho bounded by
+  for (std::size_t i = 0; i < n; ++i) err[i] = sur((gamma + kConversion) * err[i]);
+  // x - x~ = R rho + G (x - x~), G = I - R B: |x - x~|_i <= |R rho|_i +
+  // g_i ||R rho|| / (1 - alpha), g_i the row sums of |G|, R rho bounded by
   // its computed value, its rounding and R applied to err.
   std::vector<double> borne(n);
   double plus = 0;
@@ -173,9 +210,9 @@ bool TableauFiltre::encadrer(int j, std::vector<Intervalle>& colonne) {
     borne[i] = sur(std::fabs(p.s) + gamma * p.absolue + sur(p.erreur));
     plus = std::max(plus, borne[i]);
   }
-  const double reste = sur(alpha_ * plus / ((1 - alpha_) * kMinore));
+  const double reste = sur(plus / ((1 - alpha_) * kMinore));
   for (int i = 0; i < n_; ++i) {
-    colonne[i] = {t(i, j), sur(borne[i] + reste)};
+    colonne[i] = {t(i, j), sur(borne[i] + sur(ecarts_[i] * reste))};
     if (!std::isfinite(colonne[i].milieu) || !std::isfinite(colonne[i].rayon)) return false;
   }
   return true;
@@ -191,48 +228,44 @@ void TableauFiltre::pivoter(int r, int c) {
     valable_ = false;
     return;
   }
-  const double gamma = (n_ + 4) * kU * kGonfle;
   // The doubles pivot with E~, the elementary matrix of x~ (E~ x~ = e_r);
-  // then I - R' B' = -E~ (R a - x~) e_r' + E~ (I - R B) (I - e_r e_r') - F B'
-  // (F: the rounding of R' = E~ R), so that
-  //   alpha' <= ||E~ d|| + ||E~|| alpha + ||F|| ||B'||,  d >= |R a - x~|.
+  // then I - R' B' = -E~ (R a - x~) e_r' + E~ G (I - e_r e_r') - F B' (G =
+  // I - R B, F the rounding of R' = E~ R), so that, row by row, with
+  // m_i = |x~_i / x~_r|, d >= |R a - x~| and g the row sums of |G|:
+  //   g'_i <= d_i + m_i d_r + g_i + m_i g_r + F_i ||B'||,
+  //   g'_r <= (d_r + g_r) / |x~_r| + F_r ||B'||.
   const double ap = std::fabs(p);
-  double dr = 0;
-  std::vector<double> d(n), ac(n);
-  for (int k = 0; k < n_; ++k) ac[k] = a(k, c);
+  const double gamma = (n_ + 4) * kU * kGonfle;
+  std::vector<double> d(n);
   for (int i = 0; i < n_; ++i) {
-    const Sommes q = sommer(&t_[indice(i, 0)], ac.data(), nullptr, n);
+    const Sommes q = sommer(&t_[indice(i, 0)], colonneA(c), n);
     d[i] = sur(std::fabs(q.s - x[i]) * (1 + kU) + (gamma + kConversion) * q.absolue);
   }
-  dr = d[r];
-  double ed = sur(dr / ap), normeE = sur(1 / ap);
-  for (int i = 0; i < n_; ++i) {
-    if (i == r) continue;
-    const double m = std::fabs(x[i]) / ap;
-    ed = std::max(ed, sur(d[i] + m * dr));
-    normeE = std::max(normeE, sur(1 + m));
-  }
+  const double dr = d[r], gr = ecarts_[r];
   // The pivot, and F's row sums over R's columns.
-  double normeF = 0;
   double* pr = &t_[indice(r, 0)];
-  double fr = 0;
   for (std::size_t j = 0; j < w; ++j) pr[j] /= p;
   pr[c] = 1;
+  double fr = 0;
   for (std::size_t k = 0; k < n; ++k) fr += std::fabs(pr[k]);
-  normeF = 2 * kU * fr;
   for (int i = 0; i < n_; ++i) {
-    if (i == r || x[i] == 0) continue;
+    if (i == r) continue;
     double* pi = &t_[indice(i, 0)];
     const double f = x[i];
-    for (std::size_t j = 0; j < w; ++j) pi[j] -= f * pr[j];
-    pi[c] = 0;
     double fi = 0;
-    const double af = std::fabs(f);
-    for (std::size_t k = 0; k < n; ++k) fi += af * std::fabs(pr[k]) + std::fabs(pi[k]);
-    normeF = std::max(normeF, 3 * kU * fi);
+    if (f != 0) {
+      for (std::size_t j = 0; j < w; ++j) pi[j] -= f * pr[j];
+      pi[c] = 0;
+      const double af = std::fabs(f);
+      for (std::size_t k = 0; k < n; ++k) fi += af * std::fabs(pr[k]) + std::fabs(pi[k]);
+    }
+    const double m = std::fabs(f) / ap;
+    ecarts_[i] =
+        sur(d[i] + sur(m * dr) + ecarts_[i] + sur(m * gr) + sur(sur(3 * kU * fi) * normeB_));
   }
+  ecarts_[r] = sur(sur((dr + gr) / ap) + sur(sur(2 * kU * fr) * normeB_));
   base_[r] = c;
-  alpha_ = sur(ed + sur(normeE * alpha_) + sur(sur(normeF) * normeB_));
+  alpha_ = *std::max_element(ecarts_.begin(), ecarts_.end());
   if (!std::isfinite(alpha_)) valable_ = false;
 }
 

@@ -56,13 +56,17 @@ class TableauFiltre {
   void pivoter(int r, int c);
   // The column basic in each row.
   const Base& base() const { return base_; }
-  // The current bound alpha on ||I - R B|| (max row sum).
+  // The current bound alpha on ||I - R B|| (its largest row sum).
   double alpha() const { return alpha_; }
 
  private:
   double& t(int i, int j) { return t_[indice(i, j)]; }
   double t(int i, int j) const { return t_[indice(i, j)]; }
-  double a(int i, int j) const { return a_[indice(i, j)]; }
+  double a(int i, int j) const { return colonneA(j)[i]; }
+  // Column j of the first tableau (j = -1 for q), contiguous.
+  const double* colonneA(int j) const {
+    return &a_[static_cast<std::size_t>(j < 0 ? 2 * n_ + 1 : j) * static_cast<std::size_t>(n_)];
+  }
   std::size_t indice(int i, int j) const {
     return static_cast<std::size_t>(i) * largeur_ +
            (j < 0 ? largeur_ - 1 : static_cast<std::size_t>(j));
@@ -76,9 +80,10 @@ class TableauFiltre {
   int n_ = 0;
   std::size_t largeur_ = 1;  // 2n + 2: T's columns, then q
   std::vector<double> t_;    // the tableau, n rows of largeur_
-  std::vector<double> a_;    // the first tableau, likewise
+  std::vector<double> a_;    // the first tableau, column after column
   Base base_;
-  double alpha_ = 0;
+  double alpha_ = 0;            // the largest of ecarts_
+  std::vector<double> ecarts_;  // bounds on the row sums of |I - R B|
   double normeB_ = 0;
   bool valable_ = true;
 };
