@@ -48,7 +48,8 @@ std::optional<VecteurExact> enFractions(MatriceExact A, VecteurExact b) {
 
 // Systems of one kind: order, entries k / denominateur with |k| at most
 // amplitude, times 2^decalage (beyond machine words: the elimination's
-// road), and singular ones (a row the sum of two others).
+// road), singular ones (a row the sum of two others), and unit columns
+// (every third column e_i, which takes row i out of the solve).
 struct Systemes {
   std::string nom;
   int n;
@@ -56,6 +57,7 @@ struct Systemes {
   int denominateur;
   int decalage = 0;
   bool singuliers = false;
+  bool unites = false;
 };
 std::ostream& operator<<(std::ostream& os, const Systemes& s) { return os << s.nom; }
 
@@ -75,6 +77,9 @@ TEST_P(ResolutionPadique, DonneLaSolutionDesFractions) {
     }
     if (f.singuliers && f.n >= 3)
       for (int j = 0; j < f.n; ++j) A[f.n - 1][j] = A[0][j] + A[1][j];
+    if (f.unites)
+      for (int j = 0; j < f.n; j += 3)
+        for (int i = 0; i < f.n; ++i) A[i][j] = i == (j * 7 + essai) % f.n ? 1 : 0;
     const std::optional<VecteurExact> attendue = enFractions(A, b);
     VecteurExact x;
     const Resolution r = resoudrePadique(A, b, x);
@@ -85,17 +90,19 @@ TEST_P(ResolutionPadique, DonneLaSolutionDesFractions) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Familles, ResolutionPadique,
-                         ::testing::Values(Systemes{"ordre1", 1, 9, 1},
-                                           Systemes{"entiers", 6, 9, 1},
-                                           Systemes{"petitsEntiers", 8, 1, 1},  // often singular
-                                           Systemes{"millioniemes", 12, 999999, 1000000},
-                                           Systemes{"fractions", 7, 50, 7},
-                                           Systemes{"ordre40", 40, 99, 1},
-                                           Systemes{"singuliers", 9, 9, 3, 0, true},
-                                           Systemes{"grandsEntiers", 5, 9, 1, 70},
-                                           Systemes{"grandsSinguliers", 5, 9, 1, 70, true}),
-                         [](const auto& info) { return info.param.nom; });
+INSTANTIATE_TEST_SUITE_P(
+    Familles, ResolutionPadique,
+    ::testing::Values(Systemes{"ordre1", 1, 9, 1}, Systemes{"entiers", 6, 9, 1},
+                      Systemes{"petitsEntiers", 8, 1, 1},  // often singular
+                      Systemes{"millioniemes", 12, 999999, 1000000},
+                      Systemes{"fractions", 7, 50, 7}, Systemes{"ordre40", 40, 99, 1},
+                      Systemes{"singuliers", 9, 9, 3, 0, true},
+                      Systemes{"grandsEntiers", 5, 9, 1, 70},
+                      Systemes{"grandsSinguliers", 5, 9, 1, 70, true},
+                      Systemes{"colonnesUnites", 10, 9, 5, 0, false, true},
+                      Systemes{"colonnesUnitesSingulieres", 10, 9, 5, 0, true, true},
+                      Systemes{"toutesUnites", 1, 9, 1, 0, false, true}),
+    [](const auto& info) { return info.param.nom; });
 
 // ------------------------------------------------ problems
 

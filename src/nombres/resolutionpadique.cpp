@@ -33,7 +33,12 @@ constexpr std::size_t kPlusGrandOrdre = std::size_t(1) << 20;
 // (mu = floor(2^64 / p), one correction).
 class Modulo {
  public:
-  explicit Modulo(u64 p) : p_(p), mu_(static_cast<u64>((u128(1) << 64) / p)) {}
+  explicit Modulo(u64 p)
+      : p_(p), mu_(static_cast<u64>((u128(1) << 64) / p)), deux64_(reduire(reduire(~u64(0)) + 1)) {
+    // p^-1 modulo 2^128 by Newton's iteration (each doubles the bits).
+    inverse128_ = p;
+    for (int k = 0; k < 7; ++k) inverse128_ *= 2 - p * inverse128_;
+  }
   u64 p() const { return p_; }
   // x mod p, for any x.
   u64 reduire(u64 x) const {
@@ -41,10 +46,16 @@ class Modulo {
     const u64 r = x - q * p_;
     return r >= p_ ? r - p_ : r;
   }
-  // The residue of a signed integer.
+  // The residue of a signed integer: |x| = h 2^64 + l gives h (2^64 mod p) + l.
   u64 residu(i128 x) const {
-    const i128 r = x % static_cast<i128>(p_);
-    return static_cast<u64>(r < 0 ? r + static_cast<i128>(p_) : r);
+    const u128 a = x < 0 ? -static_cast<u128>(x) : static_cast<u128>(x);
+    const u64 h = reduire(static_cast<u64>(a >> 64)), l = reduire(static_cast<u64>(a));
+    const u64 r = reduire(h * deux64_ + l);
+    return x < 0 && r != 0 ? p_ - r : r;
+  }
+  // x / p for an x that p divides, by p's inverse modulo 2^128.
+  i128 diviserExactement(i128 x) const {
+    return static_cast<i128>(static_cast<u128>(x) * inverse128_);
   }
   u64 produit(u64 a, u64 b) const { return reduire(a * b); }
   // The inverse of a non-zero residue (Fermat: a^(p-2)).
@@ -60,6 +71,8 @@ class Modulo {
 
  private:
   u64 p_, mu_;
+  u64 deux64_;       // 2^64 mod p
+  u128 inverse128_;  // p^-1 modulo 2^128
 };
 
 // The `k` largest primes below 2^kBitsDuPremier, by trial division.
@@ -232,7 +245,8 @@ bool verifier(const std::vector<i64>& B, const std::vector<i64>& c, std::size_t 
 // Dixon's lifting of B x = c modulo powers of the primes in turn, until a
 // reconstruction that the system confirms; false when every prime tried
 // left B singular, or no reconstruction held within Hadamard's bound.
-bool relever(const std::vector<i64>& B, const std::vector<i64>& c, std::size_t n, VecteurExact& x) {
+bool relever(const std::vector<i64>& B, const std::vector<i64>& c, std::size_t n,
+             std::vector<Entier>& num, Entier& D) {
   // Hadamard's bound on the numerators and the denominator, in bits: the
   // logarithms of the columns' norms (of [B | c]), each at least 1.
   double h = 1 + 1e-6 * static_cast<double>(n);
@@ -253,12 +267,12 @@ bool relever(const std::vector<i64>& B, const std::vector<i64>& c, std::size_t n
     if (!lu.decomposer(B, n, m)) continue;
     std::vector<i128> r(c.begin(), c.end());
     std::vector<u64> v(n), xi;
-    std::vector<Entier> X(n, Entier(0)), num;
-    Entier P(1), D;
-    // A reconstruction is tried from a quarter of Hadamard's bound on,
+    std::vector<Entier> X(n, Entier(0));
+    Entier P(1);
+    // A reconstruction is tried from 60 % of Hadamard's bound on,
     // every kPasEntreEssais steps (the solution is often much smaller),
     // and at the bound itself, where it cannot fail.
-    const double debut = std::min(plafond, std::max(64.0, plafond / 4));
+    const double debut = std::min(plafond, std::max(64.0, plafond * 0.6));
     double essai = debut;
     for (;;) {
       for (std::size_t i = 0; i < n; ++i) v[i] = m.residu(r[i]);
@@ -275,20 +289,105 @@ bool relever(const std::vector<i64>& B, const std::vector<i64>& c, std::size_t n
           for (std::size_t j = 0; j < n; ++j) s -= ligne[j] * static_cast<i64>(xi[j]);
         else
           for (std::size_t j = 0; j < n; ++j) s -= static_cast<i128>(ligne[j]) * xi[j];
-        r[i] = s / static_cast<i128>(premier);
+        r[i] = m.diviserExactement(s);
       }
       const double bitsDeP = static_cast<double>(bits(P));
       if (bitsDeP < std::min(essai, plafond)) continue;
-      if (reconstruire(X, P, num, D) && verifier(B, c, n, num, D)) {
-        x.resize(n);
-        for (std::size_t j = 0; j < n; ++j) x[j] = Rationnel(num[j], D);
-        return true;
-      }
+      if (reconstruire(X, P, num, D) && verifier(B, c, n, num, D)) return true;
       if (bitsDeP >= plafond) return false;
       essai = bitsDeP + kPasEntreEssais * kBitsDuPremier;
     }
   }
   return false;
+}
+
+// Whether v is an integer, read in place.
+bool entierEnPlace(const Rationnel& v) {
+#if LEMKE_GMP
+  return mpz_cmp_ui(mpq_denref(v.backend().data()), 1) == 0;
+#else
+  return boost::multiprecision::denominator(v) == 1;
+#endif
+}
+
+// Whether v l (l a multiple of v's denominator, below 2^62) is below
+// 2^62 in absolute value, then in `mot`, computed in machine words from v
+// in place (false otherwise, `mot` unchanged).
+bool motEnPlace(const Rationnel& v, i64 l, i64& mot) {
+#if LEMKE_GMP
+  mpz_srcptr num = mpq_numref(v.backend().data()), den = mpq_denref(v.backend().data());
+  if (mpz_sizeinbase(num, 2) > 62 || mpz_sizeinbase(den, 2) > 62) return false;
+  i64 produit;
+  if (__builtin_mul_overflow(mpz_get_si(num), l / mpz_get_si(den), &produit)) return false;
+  if (produit >= kPlusGrandEntier || produit <= -kPlusGrandEntier) return false;
+  mot = produit;
+  return true;
+#else
+  static_cast<void>(v);
+  static_cast<void>(l);
+  static_cast<void>(mot);
+  return false;
+#endif
+}
+
+// The solution of the rows `lignes` and the columns `colonnes` of A x = b
+// (as many of each) as numerators over one positive common denominator D.
+Resolution resoudreEnEntiers(const MatriceExact& A, const Vi& lignes, const Vi& colonnes,
+                             const VecteurExact& b, std::vector<Entier>& num, Entier& D) {
+  using boost::multiprecision::denominator;
+  using boost::multiprecision::numerator;
+  const std::size_t n = lignes.size();
+  num.clear();
+  D = 1;
+  if (n == 0) return Resolution::Reguliere;
+  const auto entree = [&](std::size_t i, std::size_t j) -> const Rationnel& {
+    const std::size_t ligne = static_cast<std::size_t>(lignes[i]);
+    return j < n ? A[ligne][static_cast<std::size_t>(colonnes[j])] : b[ligne];
+  };
+  // [A | b], each row times the common multiple l of its denominators:
+  // in machine words when every integer fits.
+  std::vector<Entier> l(n, Entier(1));
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j <= n; ++j) {
+      const Rationnel& v = entree(i, j);
+      if (entierEnPlace(v)) continue;
+      const Entier d(denominator(v));
+      l[i] = l[i] / boost::multiprecision::gcd(l[i], d) * d;
+    }
+  // Row i, column j as an integer.
+  const auto entier = [&](std::size_t i, std::size_t j) {
+    const Rationnel& v = entree(i, j);
+    return l[i] == 1 ? Entier(numerator(v))
+                     : Entier(numerator(v)) * (l[i] / Entier(denominator(v)));
+  };
+  bool enMots = n <= kPlusGrandOrdre;
+  std::vector<i64> B, c;
+  if (enMots) {
+    B.resize(n * n);
+    c.resize(n);
+    for (std::size_t i = 0; i < n && enMots; ++i) {
+      const bool petit = boost::multiprecision::abs(l[i]) < kPlusGrandEntier;
+      const i64 lEnMot = petit ? l[i].convert_to<i64>() : 0;
+      for (std::size_t j = 0; j <= n && enMots; ++j) {
+        i64& mot = j < n ? B[i * n + j] : c[i];
+        if (petit && motEnPlace(entree(i, j), lEnMot, mot)) continue;
+        const Entier v = entier(i, j);
+        enMots = boost::multiprecision::abs(v) < kPlusGrandEntier;
+        if (enMots) mot = v.convert_to<i64>();
+      }
+    }
+  }
+  if (enMots && relever(B, c, n, num, D)) return Resolution::Reguliere;
+  // Large integers, or singular modulo every prime tried: the
+  // fraction-free elimination decides.
+  std::vector<std::vector<Entier>> T(n, std::vector<Entier>(n + 1));
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j <= n; ++j) T[i][j] = entier(i, j);
+  if (!eliminerSansFractions(T, D)) return Resolution::Singuliere;
+  num.resize(n);
+  for (std::size_t i = 0; i < n; ++i) num[i] = D.sign() < 0 ? Entier(-T[i][n]) : T[i][n];
+  if (D.sign() < 0) D = -D;
+  return Resolution::Reguliere;
 }
 
 }  // namespace
@@ -305,46 +404,57 @@ Resolution resoudrePadique(const MatriceExact& A, const Vi& colonnes, const Vect
   using boost::multiprecision::numerator;
   const std::size_t n = A.size();
   x.clear();
-  if (n == 0) return Resolution::Reguliere;
-  const auto entree = [&](std::size_t i, std::size_t j) -> const Rationnel& {
-    return j < n ? A[i][static_cast<std::size_t>(colonnes[j])] : b[i];
-  };
-  // [A | b], each row times the common multiple l of its denominators:
-  // in machine words when every integer fits.
-  std::vector<Entier> l(n, Entier(1));
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = 0; j <= n; ++j) {
-      const Entier d(denominator(entree(i, j)));
-      if (d != 1) l[i] = l[i] / boost::multiprecision::gcd(l[i], d) * d;
-    }
-  // Row i, column j as an integer.
-  const auto entier = [&](std::size_t i, std::size_t j) {
-    const Rationnel& v = entree(i, j);
-    return l[i] == 1 ? Entier(numerator(v))
-                     : Entier(numerator(v)) * (l[i] / Entier(denominator(v)));
-  };
-  bool enMots = n <= kPlusGrandOrdre;
-  std::vector<i64> B, c;
-  if (enMots) {
-    B.resize(n * n);
-    c.resize(n);
-    for (std::size_t i = 0; i < n && enMots; ++i)
-      for (std::size_t j = 0; j <= n && enMots; ++j) {
-        const Entier v = entier(i, j);
-        enMots = boost::multiprecision::abs(v) < kPlusGrandEntier;
-        if (enMots) (j < n ? B[i * n + j] : c[i]) = v.convert_to<i64>();
+  // A unit column e_i (a basic w of the methods' tableaux) takes row i out
+  // of the system: the others are solved alone, then x_k = b_i - (row i of
+  // the other columns) x, over the common denominator.
+  std::vector<int> unite(n, -1);  // the row of each unit column, or -1
+  std::vector<bool> prise(n, false);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t j = static_cast<std::size_t>(colonnes[k]);
+    int ligne = -1, nonNuls = 0;
+    for (std::size_t i = 0; i < n && nonNuls < 2; ++i)
+      if (A[i][j].sign() != 0) {
+        ++nonNuls;
+        ligne = static_cast<int>(i);
       }
+    if (nonNuls == 1 && !prise[ligne] && A[ligne][j] == 1) {
+      unite[k] = ligne;
+      prise[ligne] = true;
+    }
   }
-  if (enMots && relever(B, c, n, x)) return Resolution::Reguliere;
-  // Large integers, or singular modulo every prime tried: the
-  // fraction-free elimination decides.
-  std::vector<std::vector<Entier>> T(n, std::vector<Entier>(n + 1));
+  Vi lignes, autres;
   for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = 0; j <= n; ++j) T[i][j] = entier(i, j);
-  Entier det;
-  if (!eliminerSansFractions(T, det)) return Resolution::Singuliere;
+    if (!prise[i]) lignes.push_back(static_cast<int>(i));
+  for (std::size_t k = 0; k < n; ++k)
+    if (unite[k] < 0) autres.push_back(colonnes[k]);
+  std::vector<Entier> num;
+  Entier D;
+  if (resoudreEnEntiers(A, lignes, autres, b, num, D) == Resolution::Singuliere)
+    return Resolution::Singuliere;
   x.resize(n);
-  for (std::size_t i = 0; i < n; ++i) x[i] = quotient(T[i][n], det);
+  std::size_t r = 0;
+  Entier s, l, coefficient;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (unite[k] < 0) {
+      x[k] = Rationnel(num[r++], D);
+      continue;
+    }
+    // Row i times l, the common multiple of its denominators there.
+    const std::size_t i = static_cast<std::size_t>(unite[k]);
+    l = Entier(denominator(b[i]));
+    for (const int j : autres) {
+      const Entier d(denominator(A[i][static_cast<std::size_t>(j)]));
+      if (d != 1) l = l / boost::multiprecision::gcd(l, d) * d;
+    }
+    s = Entier(numerator(b[i])) * (l / Entier(denominator(b[i]))) * D;
+    for (std::size_t c = 0; c < autres.size(); ++c) {
+      const Rationnel& v = A[i][static_cast<std::size_t>(autres[c])];
+      if (v.sign() == 0) continue;
+      coefficient = Entier(numerator(v)) * (l / Entier(denominator(v)));
+      s -= coefficient * num[c];
+    }
+    x[k] = Rationnel(s, Entier(l * D));
+  }
   return Resolution::Reguliere;
 }
 

@@ -349,6 +349,27 @@ long long TableauEntier::chiffresAuPlus(int i) const {
   return chiffresDeBits(plus);
 }
 
+namespace {
+
+// The bits of a rational's numerator and denominator (a non-zero one),
+// read in place.
+std::size_t bitsDuNumerateur(const Rationnel& v) {
+#if LEMKE_GMP
+  return mpz_sizeinbase(mpq_numref(v.backend().data()), 2);
+#else
+  return bits(Entier(numerator(v)));
+#endif
+}
+std::size_t bitsDuDenominateur(const Rationnel& v) {
+#if LEMKE_GMP
+  return mpz_sizeinbase(mpq_denref(v.backend().data()), 2);
+#else
+  return bits(Entier(denominator(v)));
+#endif
+}
+
+}  // namespace
+
 long long TableauEntier::chiffresDesPivotsAuPlus(const SystemeDe<Rationnel>& s) {
   // Column j's integers are num(v) c_j / den(v), c_j the least common
   // multiple of its denominators: below 2^(bits(num) + bits(c_j) -
@@ -361,16 +382,17 @@ long long TableauEntier::chiffresDesPivotsAuPlus(const SystemeDe<Rationnel>& s) 
     auto entree = [&](int i) -> const Rationnel& { return j < 0 ? s.q[i] : s.T[i][j]; };
     Entier c(1);
     for (int i = 0; i < n; ++i) {
-      const Entier den(denominator(entree(i)));
-      if (den != 1) c = c / boost::multiprecision::gcd(c, den) * den;
+      const Rationnel& v = entree(i);
+      if (bitsDuDenominateur(v) == 1) continue;  // 1
+      const Entier den(denominator(v));
+      c = c / boost::multiprecision::gcd(c, den) * den;
     }
     const std::size_t bitsDeC = bits(c);
     std::size_t plus = 0, nonNuls = 0;
     for (int i = 0; i < n; ++i) {
       const Rationnel& v = entree(i);
       if (v.sign() == 0) continue;
-      const std::size_t haut = bits(Entier(numerator(v))) + bitsDeC + 1,
-                        bas = bits(Entier(denominator(v)));
+      const std::size_t haut = bitsDuNumerateur(v) + bitsDeC + 1, bas = bitsDuDenominateur(v);
       plus = std::max(plus, haut > bas ? haut - bas : 1);
       ++nonNuls;
     }
