@@ -101,8 +101,8 @@ const Cas kCas[] = {
     {.nom = "flcp_exact_minuscule", .statut = 0, .options = {"--exact"}},
     // A quiet exact run, its pivots followed in doubles and certified, its
     // answer solved exactly; and one whose ratio test ties exactly (rows 0
-    // and 1 after z0's entry), settled on the integer tableau: the bytes of
-    // the integer road either way.
+    // and 1 after z0's entry), settled on the exact values of the base: the
+    // bytes of the integer road either way.
     {.nom = "flcp_exact_silencieux", .statut = 0, .options = {"--exact", "-q"}},
     {.nom = "flcp_exact_egalite", .statut = 0, .options = {"--exact", "-q"}},
     // Gambit's files: the payoff version with names, the outcome version,

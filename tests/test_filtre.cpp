@@ -3,7 +3,8 @@
 // against the integer tableau's exact values along the exact rule's path,
 // the certified ratio test's doubts, and whole runs of Lemke's method on
 // the filtered road against the integer road (the same pivots, ending and
-// answer, and a fallback where a tie leaves a choice in doubt).
+// answer; a tie settled on exact values, and the fallback where the doubles
+// cannot hold the numbers).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -296,18 +297,32 @@ INSTANTIATE_TEST_SUITE_P(Familles, RouteFiltree, ::testing::ValuesIn(kFamilles),
                          [](const auto& info) { return info.param.nom; });
 
 // Two rows tie exactly in the ratio test after z0 enters (q = (-1, -1, -2),
-// M = I: rows 0 and 1 give the same ratio): the filtered road cannot settle
-// it, falls back to the integer tableau, and the run is the integer road's.
-TEST(RouteFiltree, UneEgaliteRetombeSurLaRouteEntiere) {
-  const MatriceExact M = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-  const VecteurExact q = {-1, -1, -2};
-  Releve entiere(Besoin::Tout), filtree(Besoin::Rien);
-  const ResultatDe<Rationnel> a = resoudreLCP(M, q, Conduite{}, &entiere);
-  const ResultatDe<Rationnel> b = resoudreLCP(M, q, Conduite{}, &filtree);
-  EXPECT_EQ(filtree.pivots, entiere.pivots);
-  EXPECT_EQ(filtree.issue, entiere.issue);
-  EXPECT_EQ(filtree.valeurs, entiere.valeurs);
-  EXPECT_NE(b.entier, nullptr) << "the tie was not in doubt";
+// M = I: rows 0 and 1 give the same ratio), which no interval settles: the
+// column and q solved exactly in the base settle it, on the filtered road.
+// Numbers beyond the doubles leave it at once for the integer road. Either
+// way the run is the integer road's.
+TEST(RouteFiltree, UnDouteSeTrancheEnNombresExactsOuSurLaRouteEntiere) {
+  const struct {
+    const char* nom;
+    MatriceExact M;
+    VecteurExact q;
+    bool filtree;
+  } cas[] = {
+      {"egalite", {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {-1, -1, -2}, true},
+      {"horsDesDoubles",
+       {{Rationnel(Entier(1) << 1100), 0}, {0, 1}},
+       {-1, Rationnel(-1) / Rationnel(Entier(1) << 1100)},
+       false},
+  };
+  for (const auto& c : cas) {
+    Releve entiere(Besoin::Tout), filtree(Besoin::Rien);
+    const ResultatDe<Rationnel> a = resoudreLCP(c.M, c.q, Conduite{}, &entiere);
+    const ResultatDe<Rationnel> b = resoudreLCP(c.M, c.q, Conduite{}, &filtree);
+    EXPECT_EQ(filtree.pivots, entiere.pivots) << c.nom;
+    EXPECT_EQ(filtree.issue, entiere.issue) << c.nom;
+    EXPECT_EQ(filtree.valeurs, entiere.valeurs) << c.nom;
+    EXPECT_EQ(b.entier == nullptr, c.filtree) << c.nom;
+  }
 }
 
 // The lexicographic rule and a reader of the whole tableau keep the

@@ -57,9 +57,11 @@ class Travail<double> {
 
 // On the exact road, the integer tableau; where the readers read at most the
 // digits of the numbers and the rule is the plain one, the filtered tableau
-// first: its certain choices are the exact rule's, its pivots are kept, and
-// at the first choice in doubt the integer tableau makes them all from the
-// start and goes on alone; at the end the final base is solved exactly.
+// first: its certain choices are the exact rule's, a choice in doubt is
+// made on the entering column and q solved exactly in the base, its pivots
+// are kept, and once its bounds no longer hold the integer tableau makes
+// them all from the start and goes on alone; at the end the final base is
+// solved exactly.
 template <>
 class Travail<Rationnel> {
  public:
@@ -138,6 +140,14 @@ class Travail<Rationnel> {
       if (filtre_->encadrer(col, colonne_) && filtre_->encadrer(-1, q_)) {
         const ChoixCertifie choix = rapportCertifie(regle, colonne_, q_);
         if (choix.certain) return choix.ligne;
+        // In doubt (a tie, a zero): the column and q solved exactly in
+        // the base, and the rule applied to them.
+        VecteurExact a(depart_.q.size()), x, q;
+        for (std::size_t i = 0; i < a.size(); ++i) a[i] = depart_.T[i][col];
+        if (regle == RegleDePivot::PlusBasse &&
+            resoudrePadique(depart_.T, filtre_->base(), a, x) == Resolution::Reguliere &&
+            resoudrePadique(depart_.T, filtre_->base(), depart_.q, q) == Resolution::Reguliere)
+          return rapportExact(x, q, preferee);
       }
       abandonner();
     }

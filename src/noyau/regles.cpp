@@ -191,6 +191,19 @@ int rapportSelon(RegleDePivot regle, const TableauEntier& t, int col, int prefer
       [&](int k) { return t.signe(k, col) > 0; }, t.n(), preferee);
 }
 
+int rapportExact(const VecteurExact& colonne, const VecteurExact& q, int preferee) {
+  // Every row beats the start.
+  return plusPetitRapport(
+      enLignes([&](int a, int b) -> std::partial_ordering {
+        if (b < 0) return std::partial_ordering::less;
+        const Rationnel x = q[a] / colonne[a], y = q[b] / colonne[b];
+        return x < y   ? std::partial_ordering::less
+               : y < x ? std::partial_ordering::greater
+                       : std::partial_ordering::equivalent;
+      }),
+      [&](int k) { return colonne[k] > 0; }, static_cast<int>(colonne.size()), preferee);
+}
+
 ChoixCertifie rapportCertifie(RegleDePivot regle, const std::vector<Intervalle>& colonne,
                               const std::vector<Intervalle>& q) {
   if (regle != RegleDePivot::PlusBasse) return {};

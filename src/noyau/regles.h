@@ -72,6 +72,11 @@ struct ChoixCertifie {
 ChoixCertifie rapportCertifie(RegleDePivot regle, const std::vector<Intervalle>& colonne,
                               const std::vector<Intervalle>& q);
 
+// The ratio test of rapportSelon under the plain rule on the exact values
+// of the entering column and q in the base (`preferee` taking its ties);
+// -1 if no entry is positive.
+int rapportExact(const VecteurExact& colonne, const VecteurExact& q, int preferee = -1);
+
 // The most pivots a method's complementary loop makes on n rows before it
 // gives up, cycling being possible on degenerate problems: 2n + 11. Under the
 // lexicographic rule no base repeats, and the limit, 100 × (n + 1), only
