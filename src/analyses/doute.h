@@ -24,6 +24,8 @@ class SurveillancePivots : public Lecteur {
  public:
   void debutChemin(int numero, int /*depart*/, int /*etiquette*/) override { chemin_ = numero - 1; }
   void avantPivot(const Systeme& s, const Pivot& p) override;
+  // It reads magnitudes only.
+  Zeros zeros() const override { return Zeros::Valeurs; }
   // What was found on the path (of a search for every equilibrium; the one
   // path of any other run is path 0), for the warning line; nothing when
   // every pivot was sound.

@@ -113,8 +113,12 @@ auto executerResolution(Sortie& out, const Reglages& r, LecteurDe<Nombre>* autre
   LecteursAttaches<Nombre> attaches(out, r, autre);
   GroupeDeLecteursDe<Nombre>& lecteurs = attaches.lecteurs();
   sorte.annoncer(lecteurs);
+  // The tableau's zeros as values only where no reader writes their signs
+  // and the search for every equilibrium does not start again from its
+  // final tableaux.
+  const Zeros zeros = !r.tous ? lecteurs.zeros() : Zeros::Signes;
   const Conduite conduite{r.regle, r.etiquette, limiteDemandee(r.limites.pivots, r.regle),
-                          std::max(r.fils, 1)};
+                          std::max(r.fils, 1), zeros};
   auto reponse = sorte.resoudre(conduite, lecteurs);
   sorte.douter(reponse, attaches.surveillance(), conduite, r.langue);
   sorte.repondre(reponse, attaches);

@@ -45,6 +45,7 @@ class AvancementDe : public LecteurDe<Nombre> {
   void reponseSolutionsLCP(const SolutionsLCPDe<Nombre>&) override { effacer(); }
   // It counts pivots and reads nothing of the system.
   Besoin besoin() const override { return Besoin::Rien; }
+  Zeros zeros() const override { return Zeros::Valeurs; }
 
  private:
   // One event more: every `pas_` of them, the line if it is time.

@@ -49,6 +49,7 @@ class CompteRenduDe : public LecteurDe<Nombre> {
   void reponseTous(const EquilibresDe<Nombre>& e) override;
   // It reads the answer only.
   Besoin besoin() const override { return Besoin::Rien; }
+  Zeros zeros() const override { return Zeros::Valeurs; }
   // Each extreme solution of the LCP (w and z, and whether Lemke's method
   // found it), the directions of its unbounded parts, its maximal convex
   // sets when some holds more than one, the number found, whether M is a

@@ -71,6 +71,7 @@ class GardeDe : public LecteurDe<Nombre> {
                                                                     : Besoin::Rien;
   }
   long long chiffresSurveilles() const override { return limites_.chiffres; }
+  Zeros zeros() const override { return Zeros::Valeurs; }
 
   // What asked the run to stop, if anything did: the signal when one has
   // come, else the bound, else the failed output.

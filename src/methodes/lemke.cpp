@@ -6,6 +6,7 @@
 
 #include "exact.h"
 #include "pivot.h"
+#include "pivotcreux.h"
 #include "regles.h"
 #include "resolutionpadique.h"
 #include "tableauentier.h"
@@ -30,29 +31,38 @@ enum class Filtrage { Non, Permis };
 template <class Nombre>
 class Travail;
 
+// In doubles, where the conduct lets zeros keep their signs, the pivots
+// compute only what can change by more than that (PivotCreux).
 template <>
 class Travail<double> {
  public:
-  Travail(Systeme&& s, int /*colonnesLiees*/, const Conduite& /*conduite*/,
-          const Lecteur& /*lecteur*/, const TableauEntier* /*entier*/ = nullptr,
-          Filtrage /*filtrage*/ = Filtrage::Non)
-      : s_(std::move(s)) {}
+  Travail(Systeme&& s, int /*colonnesLiees*/, const Conduite& conduite, const Lecteur& /*lecteur*/,
+          const TableauEntier* /*entier*/ = nullptr, Filtrage /*filtrage*/ = Filtrage::Non)
+      : s_(std::move(s)) {
+    if (conduite.zeros == Zeros::Valeurs) creux_.emplace(s_);
+  }
   const Systeme& vue() const { return s_; }
   Base& base() { return s_.base; }
   int n() const { return s_.n(); }
-  void pivoter(int r, int c, int lo, int hi) { lemke::pivoter(s_, r, c, lo, hi); }
+  void pivoter(int r, int c, int lo, int hi) {
+    if (creux_)
+      creux_->pivoter(s_, r, c, lo, hi);
+    else
+      lemke::pivoter(s_, r, c, lo, hi);
+  }
   int premiereLigne(RegleDePivot regle) const { return premiereLigneSelon(regle, s_); }
   int depart(RegleDePivot regle, int col, int lo, int hi) const {
     return departSelon(regle, s_, col, lo, hi);
   }
   int rapport(RegleDePivot regle, int col, int preferee = -1) const {
-    return rapportSelon(regle, s_, col, preferee);
+    return rapportSelon(regle, s_, col, preferee, creux_ ? &*creux_ : nullptr);
   }
   void finir() {}
   ResultatDe<double> resultat(const Issue& issue) { return {issue, std::move(s_), nullptr}; }
 
  private:
   Systeme s_;
+  std::optional<PivotCreux> creux_;
 };
 
 // On the exact road, the integer tableau; where the readers read at most the

@@ -112,6 +112,8 @@ class LecteurDe {
 
   // What the reader reads of the system (everything unless it says less).
   virtual Besoin besoin() const { return Besoin::Tout; }
+  // How it reads the zeros of T in doubles (their signs unless it says not).
+  virtual Zeros zeros() const { return Zeros::Signes; }
   // Under Besoin::Chiffres, the most digits (chiffresDeBits) a number of q
   // or of the pivot's row may have without the reader's looking (> 0).
   virtual long long chiffresSurveilles() const { return 0; }
@@ -174,6 +176,12 @@ class GroupeDeLecteursDe : public LecteurDe<Nombre> {
     Besoin b = Besoin::Rien;
     for (const T* t : lecteurs_) b = std::max(b, t->besoin());
     return b;
+  }
+  // Signs when one of them reads them (values when there are none).
+  Zeros zeros() const override {
+    for (const T* t : lecteurs_)
+      if (t->zeros() == Zeros::Signes) return Zeros::Signes;
+    return Zeros::Valeurs;
   }
   // The lowest bound of those that watch digits (0 when none does).
   long long chiffresSurveilles() const override {

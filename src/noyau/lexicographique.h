@@ -17,6 +17,8 @@
 
 namespace lemke {
 
+class PivotCreux;
+
 // Compares row a of s, divided by da, with row b divided by db (da, db
 // non-zero, of the same sign as one another when the caller compares ratios):
 // -1, 0 or 1 as the first vector is lexicographically smaller, equal or
@@ -43,8 +45,9 @@ int departLexico(const Systeme& s, int col, int lo, int hi);
 // positive entry (in doubles, beyond rounding of zero), the lexicographic
 // minimum of the row divided by T[k][col].
 // Where the plain ratios q[k] / T[k][col] differ it is the plain test. -1
-// when no entry is positive.
-int testDuRapportLexico(const Systeme& s, int col);
+// when no entry is positive. `creux`, the sparse pivot of s when it has
+// one, measures the rows on their supports (the same choice, sooner).
+int testDuRapportLexico(const Systeme& s, int col, const PivotCreux* creux = nullptr);
 
 // The same three choices on the exact road's integer tableau, by the same
 // loop, whose rows are compared by cross-multiplication instead of

@@ -139,8 +139,9 @@ int departSelon(RegleDePivot regle, const Systeme& s, int col, int lo, int hi) {
                                                 : plusGrandeEntree(s, col, lo, hi);
 }
 
-int rapportSelon(RegleDePivot regle, const Systeme& s, int col, int preferee) {
-  return regle == RegleDePivot::Lexicographique ? testDuRapportLexico(s, col)
+int rapportSelon(RegleDePivot regle, const Systeme& s, int col, int preferee,
+                 const PivotCreux* creux) {
+  return regle == RegleDePivot::Lexicographique ? testDuRapportLexico(s, col, creux)
                                                 : testDuRapport(s, col, preferee);
 }
 

@@ -17,6 +17,8 @@
 
 namespace lemke {
 
+class PivotCreux;
+
 // The row of the most negative entry of v (lowest row on ties), or -1.
 int selectionPivot(const Vd& v, int n);
 // The row of the largest entry of column col among rows lo … hi-1, or -1.
@@ -40,10 +42,13 @@ int testDuRapport(const Systeme& s, int col, int preferee = -1);
 
 // By the rule `regle`: Lemke's first row (z0 enters there); the
 // Lemke-Howson start in rows lo … hi-1 of column col; the ratio test on
-// column col (the plain rule prefers `preferee` on ties). -1 when none.
+// column col (the plain rule prefers `preferee` on ties; the lexicographic
+// one reads the rows' supports off `creux`, s's sparse pivot, when given).
+// -1 when none.
 int premiereLigneSelon(RegleDePivot regle, const Systeme& s);
 int departSelon(RegleDePivot regle, const Systeme& s, int col, int lo, int hi);
-int rapportSelon(RegleDePivot regle, const Systeme& s, int col, int preferee = -1);
+int rapportSelon(RegleDePivot regle, const Systeme& s, int col, int preferee = -1,
+                 const PivotCreux* creux = nullptr);
 
 // The same choices on the exact road's integer tableau, by the same loops:
 // the rows its rationals would give, found by cross-multiplication (exact

@@ -33,16 +33,25 @@ enum class RegleDePivot {
   Lexicographique,  // ties broken by the lexicographic rules of lexicographique.h
 };
 
+// How the readers of a run in doubles read the zeros of the tableau T: with
+// their signs (a trace writes -0.000000), or as values only (comparisons
+// and magnitudes, where -0 and +0 are one). A method whose readers read
+// them as values may leave a zero's sign as it was (PivotCreux).
+enum class Zeros { Signes, Valeurs };
+
 // How to run a method: its row rule, the label a Lemke-Howson path drops
 // (-1: the usual one) and the most pivots of its complementary loop (0:
 // limitePivots of the rule).
 // `fils` threads share the row updates of one exact pivot (on the exact
-// road, where the build has threads and the tableau is large).
+// road, where the build has threads and the tableau is large). `zeros`:
+// how everything after the method reads the zeros of its tableau (in
+// doubles; the exact road has no signed zeros).
 struct Conduite {
   RegleDePivot regle = RegleDePivot::PlusBasse;
   int etiquette = -1;
   int limite = 0;
   int fils = 1;
+  Zeros zeros = Zeros::Signes;
 };
 
 // How a method ended.
