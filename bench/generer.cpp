@@ -14,25 +14,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <string>
+
+#include "hasard.h"
 
 namespace {
 
-// Uniform integers from a standard engine: the same sequence on every
-// library, unlike the standard distributions.
-class Hasard {
- public:
-  explicit Hasard(std::uint64_t graine) : moteur_(graine) {}
-  // An integer in [bas, haut].
-  long entre(long bas, long haut) {
-    const std::uint64_t etendue = static_cast<std::uint64_t>(haut - bas) + 1;
-    return bas + static_cast<long>(moteur_() % etendue);
-  }
-
- private:
-  std::mt19937_64 moteur_;
-};
+using banc::Hasard;
 
 // Off the diagonal: thousandths in [-1, 1]; on it: n plus thousandths in
 // [0, 1]. The symmetric part is then strictly diagonally dominant with a
@@ -89,9 +77,9 @@ void degenere(int m, int n, long plus, Hasard& h) {
 }
 
 void matrice(int m, int n, Hasard& h) {
-  for (int i = 0; i < m; ++i)
-    for (int j = 0; j < n; ++j)
-      std::printf(j + 1 < n ? "%.2f " : "%.2f\n", static_cast<double>(h.entre(100, 10000)) / 100);
+  for (const auto& ligne : banc::pertesAleatoires(m, n, h))
+    for (std::size_t j = 0; j < ligne.size(); ++j)
+      std::printf(j + 1 < ligne.size() ? "%.2f " : "%.2f\n", ligne[j]);
 }
 
 // Losses in hundredths in [1, 100]: all positive, so no shift is announced.
