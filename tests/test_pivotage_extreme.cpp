@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "aide.h"
+#include "garde.h"
+#include "limites.h"
+#include "regles.h"
 
 namespace {
 
@@ -125,6 +129,30 @@ TEST(LimiteDePivots, MaxPivotsFixeLaLimiteDeLaRegleSimple) {
   lexicoLimite.limites.pivots = 3;
   EXPECT_EQ(executer(fichierJeu(A, B), lexicoLimite).sortie,
             executer(fichierJeu(A, B), lexico).sortie);
+}
+
+// --max-pivots 0 lifts the limit of either rule, and the time bound then
+// stands by default; a positive N is the plain rule's alone.
+TEST(LimiteDePivots, ZeroLeveLaLimiteDesDeuxRegles) {
+  constexpr int kAucune = std::numeric_limits<int>::max();
+  struct Cas {
+    long long maxPivots;
+    RegleDePivot regle;
+    int limite;  // Conduite::limite: 0 for the rule's own
+    double secondes;
+  };
+  for (const Cas& c :
+       {Cas{-1, RegleDePivot::PlusBasse, 0, 0}, Cas{-1, RegleDePivot::Lexicographique, 0, 0},
+        Cas{0, RegleDePivot::PlusBasse, kAucune, kSecondesParDefaut},
+        Cas{0, RegleDePivot::Lexicographique, kAucune, kSecondesParDefaut},
+        Cas{7, RegleDePivot::PlusBasse, 7, 0}, Cas{7, RegleDePivot::Lexicographique, 0, 0},
+        Cas{1LL << 40, RegleDePivot::PlusBasse, kAucune, 0}}) {
+    Reglages r;
+    r.regle = c.regle;
+    r.limites.pivots = c.maxPivots;
+    EXPECT_EQ(limiteDemandee(c.maxPivots, c.regle), c.limite) << c.maxPivots;
+    EXPECT_EQ(limitesDe(r).secondes, c.secondes) << c.maxPivots;
+  }
 }
 
 TEST(ValeursExtremes, ProblemesChoisis) {

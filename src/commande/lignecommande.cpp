@@ -109,8 +109,7 @@ const Option kOptions[] = {
      "limite)\n"},
     {"max-pivots", required_argument, kMaxPivots,
      "      --max-pivots N au plus N pivots par chemin avec la regle simple (defaut 2n + 11 ;\n"
-     "                    0 : sans limite, et --max-seconds 60 par defaut) ; --lexico a la "
-     "sienne\n"},
+     "                    0 : sans limite, --lexico aussi, et --max-seconds 60 par defaut)\n"},
     {"max-memory", required_argument, kMaxMemory,
      "      --max-memory MO au plus MO mega-octets de memoire (defaut celle que le processus "
      "tient\n"

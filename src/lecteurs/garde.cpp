@@ -47,8 +47,9 @@ long long memoireParDefaut(double tenus, double disponibles, double physique) {
 
 Limites limitesDe(const Reglages& r) {
   Limites l = r.limites;
-  // A path without a pivot limit can cycle: the time bound stops it.
-  const bool sansLimiteDePivots = l.pivots == 0 && r.regle == RegleDePivot::PlusBasse;
+  // A path without a pivot limit can cycle, or be very long: the time bound
+  // stops it.
+  const bool sansLimiteDePivots = l.pivots == 0;
   if (l.secondes < 0) l.secondes = r.tous || r.exact || sansLimiteDePivots ? kSecondesParDefaut : 0;
   if (l.memoireMo < 0)
     l.memoireMo = memoireParDefaut(memoireDuProcessus(), memoireDisponible(), memoirePhysique());

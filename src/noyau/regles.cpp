@@ -115,9 +115,10 @@ int limitePivots(int n, RegleDePivot regle) {
 }
 
 int limiteDemandee(long long maxPivots, RegleDePivot regle) {
-  if (maxPivots < 0 || regle == RegleDePivot::Lexicographique) return 0;
   constexpr int kSansLimite = std::numeric_limits<int>::max();
-  return maxPivots == 0 || maxPivots > kSansLimite ? kSansLimite : static_cast<int>(maxPivots);
+  if (maxPivots == 0) return kSansLimite;
+  if (maxPivots < 0 || regle == RegleDePivot::Lexicographique) return 0;
+  return maxPivots > kSansLimite ? kSansLimite : static_cast<int>(maxPivots);
 }
 
 int ligneLaPlusNegative(const Systeme& s) { return selectionPivot(s.q, s.n()); }

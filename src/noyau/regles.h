@@ -87,9 +87,9 @@ int rapportExact(const VecteurExact& colonne, const VecteurExact& q, int prefere
 // lexicographic rule no base repeats, and the limit, 100 × (n + 1), only
 // bounds very long paths (and rounding in doubles).
 int limitePivots(int n, RegleDePivot regle = RegleDePivot::PlusBasse);
-// The conduct's limit (Conduite::limite) that --max-pivots asks for: 0 (the
-// rule's own) below 0 or under the lexicographic rule, no limit for 0, else
-// `maxPivots` (at most INT_MAX).
+// The conduct's limit (Conduite::limite) that --max-pivots asks for: no
+// limit for 0, whatever the rule; 0 (the rule's own) below 0 or under the
+// lexicographic rule, else `maxPivots` (at most INT_MAX).
 int limiteDemandee(long long maxPivots, RegleDePivot regle);
 // The limit of a run: the conduct's own, or limitePivots.
 inline int limiteDe(const Conduite& c, int n) {

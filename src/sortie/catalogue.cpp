@@ -215,9 +215,9 @@ constexpr EntreeDuCatalogue kEntrees[] = {
      "--all already starts from every label, without --label"},
     {"un seul fichier, pas aussi %s", "one file only, not also %s"},
     {"      --max-pivots N au plus N pivots par chemin avec la regle simple (defaut 2n + 11 ;\n    "
-     "                0 : sans limite, et --max-seconds 60 par defaut) ; --lexico a la sienne\n",
+     "                0 : sans limite, --lexico aussi, et --max-seconds 60 par defaut)\n",
      "      --max-pivots N at most N pivots per path with the plain rule (default 2n + 11;\n       "
-     "             0: no limit, and --max-seconds 60 by default); --lexico has its own\n"},
+     "             0: no limit, --lexico too, and --max-seconds 60 by default)\n"},
 
     // The reading of a problem file.
     {" (une virgule decimale ? le separateur decimal est le point)",
