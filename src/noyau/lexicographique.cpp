@@ -131,8 +131,8 @@ class LignesDuSysteme {
       : s_(s), plusGrand_(plusGrand), seuils_(s.T.size()), connus_(s.T.size(), false) {}
   int n() const { return s_.n(); }
   // Whether entry j of row i (-1: q) reads as negative, as positive.
-  bool negative(int i, int j) const { return entree(i, j) < 0 && lue(i, j) < 0; }
-  bool positive(int i, int j) const { return entree(i, j) > 0 && lue(i, j) > 0; }
+  bool negative(int i, int j) const { return nonNul(i, j) && entree(i, j) < 0 && lue(i, j) < 0; }
+  bool positive(int i, int j) const { return nonNul(i, j) && entree(i, j) > 0 && lue(i, j) > 0; }
   int comparer(int a, int b, int k, int sens) const {
     const double da = s_.T[a][k], db = s_.T[b][k];
     const Lue ra{*this, a}, rb{*this, b};
@@ -148,6 +148,8 @@ class LignesDuSysteme {
     double operator[](int j) const { return lignes.lue(i, j); }
   };
   double entree(int i, int j) const { return j < 0 ? s_.q[i] : s_.T[i][j]; }
+  // Whether entry j of row i may be non-zero, as far as `plusGrand` knows.
+  bool nonNul(int i, int j) const { return !plusGrand_ || plusGrand_->peutEtreNonNul(i, j); }
   // Entry j of row i as Rangee reads it (a zero's sign aside).
   double lue(int i, int j) const {
     const double v = entree(i, j);

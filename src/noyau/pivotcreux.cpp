@@ -118,10 +118,11 @@ void PivotCreux::pivoter(Systeme& s, int r, int c, int lo, int hi) {
     return;
   }
   for (int i = lo; i < hi; ++i) {
-    if (i == r) continue;
-    double* __restrict ligne = s.T[i].data();
     // A zero f times a finite row changes only zeros' signs, and q[i] not
-    // at all (q[i] is not -0, q[r] finite).
+    // at all (q[i] is not -0, q[r] finite); the support tells most zeros
+    // without reading the row.
+    if (i == r || !peutEtreNonNul(i, c)) continue;
+    double* __restrict ligne = s.T[i].data();
     if (ligne[c] == 0) continue;
     const double f = ligne[c] / a;
     s.q[i] = s.q[i] - f * s.q[r];

@@ -41,6 +41,14 @@ class PivotCreux {
   // the measure of a row of the lexicographic rule, read on its support.
   // It becomes the row's bound.
   double plusGrandAbsolu(const Systeme& s, int k) const;
+  // Whether entry j of row k may be non-zero (j is in its support); q's
+  // entries (j = -1) may always be. Where not, it is a zero, of either sign.
+  bool peutEtreNonNul(int k, int j) const {
+    if (j < 0) return true;
+    for (const Plage& p : supports_[k])
+      if (p.debut <= j && j < p.fin) return true;
+    return false;
+  }
   // A bound of plusGrandAbsolu(s, k), without reading the row: the measure
   // when last read, grown by every pivot since as far as it could grow
   // (+inf where unknown; NaN where a NaN came in).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lexicographique.h"
+#include "pivotcreux.h"
 
 namespace lemke {
 
@@ -93,11 +94,14 @@ int selectionPivot2(const Tableau& T, const Vd& /*q*/, int col, int lo, int hi) 
 
 namespace {
 
-// The minimum-ratio test on column col in doubles, from the sentinel.
-int testEnDoubles(const Vd& q, const Tableau& T, int n, int col, int preferee) {
+// The minimum-ratio test on column col in doubles, from the sentinel; the
+// rows whose entry `creux` (when given) knows to be zero left unread.
+int testEnDoubles(const Vd& q, const Tableau& T, int n, int col, int preferee,
+                  const PivotCreux* creux = nullptr) {
   return plusPetitRapport(
       enDoubles(kSentinelle, [&](int k) { return q[k] / T[k][col]; }),
-      [&](int k) { return T[k][col] > 0; }, n, preferee);
+      [&](int k) { return (!creux || creux->peutEtreNonNul(k, col)) && T[k][col] > 0; }, n,
+      preferee);
 }
 
 }  // namespace
@@ -142,8 +146,9 @@ int departSelon(RegleDePivot regle, const Systeme& s, int col, int lo, int hi) {
 
 int rapportSelon(RegleDePivot regle, const Systeme& s, int col, int preferee,
                  const PivotCreux* creux) {
-  return regle == RegleDePivot::Lexicographique ? testDuRapportLexico(s, col, creux)
-                                                : testDuRapport(s, col, preferee);
+  return regle == RegleDePivot::Lexicographique
+             ? testDuRapportLexico(s, col, creux)
+             : testEnDoubles(s.q, s.T, s.n(), col, preferee, creux);
 }
 
 // On the integer tableau the same loops compare its rows by

@@ -42,8 +42,8 @@ int testDuRapport(const Systeme& s, int col, int preferee = -1);
 
 // By the rule `regle`: Lemke's first row (z0 enters there); the
 // Lemke-Howson start in rows lo … hi-1 of column col; the ratio test on
-// column col (the plain rule prefers `preferee` on ties; the lexicographic
-// one reads the rows' supports off `creux`, s's sparse pivot, when given).
+// column col (the plain rule prefers `preferee` on ties; both read the
+// rows' supports off `creux`, s's sparse pivot, when given).
 // -1 when none.
 int premiereLigneSelon(RegleDePivot regle, const Systeme& s);
 int departSelon(RegleDePivot regle, const Systeme& s, int col, int lo, int hi);
