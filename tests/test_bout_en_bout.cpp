@@ -120,6 +120,19 @@ const Cas kCas[] = {
     {.nom = "bimatrix_lisible", .statut = 0, .options = {"--readable", "--label", "0"}},
     {.nom = "bimatrix_lisible_lexico", .statut = 0, .options = {"--readable", "--lexico"}},
     {.nom = "bimatrix_lisible_tous", .statut = 0, .options = {"--readable", "--all"}},
+    // Quiet runs, whose pivots skip the zeros (a 20 x 20 game's path of
+    // label 0 under both rules, a degenerate 12 x 12 game, an LCP whose M
+    // and q hold -0): the outputs of the full pivot, byte for byte.
+    {.nom = "bimatrix_silencieux_long",
+     .statut = 0,
+     .options = {"-q", "--no-pause", "--label", "0", "--max-pivots", "0"}},
+    {.nom = "bimatrix_silencieux_long_lexico",
+     .statut = 0,
+     .options = {"-q", "--no-pause", "--label", "0", "--lexico"}},
+    {.nom = "bimatrix_silencieux_degenere_lexico",
+     .statut = 0,
+     .options = {"-q", "--no-pause", "--lexico"}},
+    {.nom = "flcp_silencieux_zeros_signes", .statut = 0, .options = {"-q", "--no-pause"}},
 };
 
 // The case's inputs.dat, none when the folder has no such file.
