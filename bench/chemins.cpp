@@ -2,13 +2,16 @@
 // quiet run, against a plain dense Lemke-Howson (lemkehowsondense.h) on the
 // same random games and labels; the cost of a pivot of each side by side.
 //
-//   chemins [repetitions] [taille:graine ...]
+//   chemins [repetitions] [taille:graine[:etiquette] ...]
 //   CHEMINS_SEUL=ref|sparse|full chemins ...   one of the three alone,
 //                                              printing nothing, for perf
+//   CHEMINS_COMPLET=0 chemins ...              without the full pivot (its
+//                                              column then reads 0)
 //
 // Default: 3 repetitions (the median is kept), games 200:1 200:2 200:3
 // 400:1 400:2 400:3 (losses of `generer bimatrix taille taille graine`).
-// For each game, label (the default, then 0) and rule (plain, --lexico):
+// For each game, label (the default, then 0; or the one given) and rule
+// (plain, --lexico):
 // the pivots of the program's path and of the reference's; microseconds
 // per pivot of the program with the full pivot (a run that writes its
 // tableaux), with the sparse pivot of a quiet run (PivotCreux), and of the
@@ -101,17 +104,23 @@ int main(int argc, char** argv) {
   // CHEMINS_SEUL=ref, sparse or full runs that one alone, for a profiler.
   const char* variable = std::getenv("CHEMINS_SEUL");
   const std::string seul = variable ? variable : "";
+  const char* complet = std::getenv("CHEMINS_COMPLET");
+  const bool avecComplet = !complet || std::string(complet) != "0";
   if (jeux.empty()) jeux = {"200:1", "200:2", "200:3", "400:1", "400:2", "400:3"};
   std::printf("%-9s %5s %-6s %7s %7s %9s %9s %9s %7s %7s  %s\n", "game", "label", "rule", "pivots",
               "ref.", "full", "sparse", "ref.", "full/", "sparse/",
               "same equilibrium as the reference");
   for (const std::string& jeu : jeux) {
     const int taille = std::atoi(jeu.c_str());
-    const unsigned long graine = std::strtoul(jeu.c_str() + jeu.find(':') + 1, nullptr, 10);
+    char* fin = nullptr;
+    const unsigned long graine = std::strtoul(jeu.c_str() + jeu.find(':') + 1, &fin, 10);
+    const std::vector<int> etiquettes =
+        *fin == ':' ? std::vector<int>{std::atoi(fin + 1)}
+                    : std::vector<int>{etiquetteParDefaut(taille, taille), 0};
     banc::Hasard h(graine);
     const Mat A = banc::pertesAleatoires(taille, taille, h);
     const Mat B = banc::pertesAleatoires(taille, taille, h);
-    for (const int etiquette : {etiquetteParDefaut(taille, taille), 0}) {
+    for (const int etiquette : etiquettes) {
       for (const RegleDePivot regle : {RegleDePivot::PlusBasse, RegleDePivot::Lexicographique}) {
         // The three in turn, so that the machine's moods fall on each alike.
         banc::ResultatDense ref;
@@ -123,7 +132,7 @@ int main(int argc, char** argv) {
           if (seul.empty() || seul == "sparse")
             tNous.push_back(
                 duree([&] { return programme(A, B, etiquette, regle, Zeros::Valeurs); }, nous));
-          if (seul.empty() || seul == "full")
+          if ((seul.empty() && avecComplet) || seul == "full")
             tComplets.push_back(
                 duree([&] { return programme(A, B, etiquette, regle, Zeros::Signes); }, complet));
         }
@@ -142,13 +151,14 @@ int main(int argc, char** argv) {
           meme = texte;
         }
         // The full pivot's path and q are the sparse pivot's, bit for bit.
-        const bool memeQ = complet.issue.pivots == nous.issue.pivots &&
-                           complet.systeme.base == nous.systeme.base &&
-                           std::memcmp(complet.systeme.q.data(), nous.systeme.q.data(),
-                                       nous.systeme.q.size() * sizeof(double)) == 0;
+        const bool memeQ = !avecComplet ||
+                           (complet.issue.pivots == nous.issue.pivots &&
+                            complet.systeme.base == nous.systeme.base &&
+                            std::memcmp(complet.systeme.q.data(), nous.systeme.q.data(),
+                                        nous.systeme.q.size() * sizeof(double)) == 0);
         const double pivots = std::max(1, nous.issue.pivots);
         const double parPivot = 1e6 * mediane(tNous) / pivots;
-        const double parPivotComplet = 1e6 * mediane(tComplets) / pivots;
+        const double parPivotComplet = avecComplet ? 1e6 * mediane(tComplets) / pivots : 0;
         const double parPivotRef = 1e6 * tRef / static_cast<double>(std::max(1L, ref.pivots));
         std::printf(
             "%-9s %5d %-6s %7d %7ld %9.2f %9.2f %9.2f %6.2fx %6.2fx  %s%s\n", ("bim" + jeu).c_str(),
