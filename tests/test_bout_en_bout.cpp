@@ -120,9 +120,9 @@ const Cas kCas[] = {
     {.nom = "bimatrix_lisible", .statut = 0, .options = {"--readable", "--label", "0"}},
     {.nom = "bimatrix_lisible_lexico", .statut = 0, .options = {"--readable", "--lexico"}},
     {.nom = "bimatrix_lisible_tous", .statut = 0, .options = {"--readable", "--all"}},
-    // Quiet runs, whose pivots skip the zeros (a 20 x 20 game's path of
-    // label 0 under both rules, a degenerate 12 x 12 game, an LCP whose M
-    // and q hold -0): the outputs of the full pivot, byte for byte.
+    // Quiet runs, whose pivots skip the zeros (a 7 x 7 game's path of
+    // label 0 under both rules, a degenerate 6 x 6 game, an LCP whose M and
+    // q hold -0): the outputs of the full pivot, byte for byte.
     {.nom = "bimatrix_silencieux_long",
      .statut = 0,
      .options = {"-q", "--no-pause", "--label", "0", "--max-pivots", "0"}},
