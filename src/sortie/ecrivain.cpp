@@ -8,7 +8,6 @@
 #include <deque>
 #include <mutex>
 #include <signal.h>
-#include <stop_token>
 #include <sys/uio.h>
 #include <thread>
 #include <unistd.h>
@@ -22,12 +21,13 @@ struct EcrivainEnArrierePlan::Etat {
   // The thread's loop: takes the texts ready at the front of the queue (at
   // most kEnAttenteMax), which makes room there at once, and writes them in
   // one call; until stopped with nothing left.
-  void ecrire(std::stop_token arret) {
+  void ecrire() {
     std::vector<std::string> lot;
     for (;;) {
       std::unique_lock verrou(m);
-      if (!aEcrire.wait(verrou, arret, [this] { return !file.empty() && file.front().pret; }))
-        return;
+      const auto pret = [this] { return !file.empty() && file.front().pret; };
+      aEcrire.wait(verrou, [&] { return arret || pret(); });
+      if (!pret()) return;
       while (!file.empty() && file.front().pret && lot.size() < kEnAttenteMax) {
         lot.push_back(std::move(file.front().texte));
         file.pop_front();
@@ -79,8 +79,8 @@ struct EcrivainEnArrierePlan::Etat {
 
   std::FILE* flux;
   std::mutex m;
-  std::condition_variable_any aEcrire;  // a text queued, or the stop
-  std::condition_variable place;        // a text written
+  std::condition_variable aEcrire;  // a text queued, or the stop
+  std::condition_variable place;    // a text written
   // A text to write, or a place for one, whose text is there once `pret`.
   struct Entree {
     std::string texte;
@@ -90,9 +90,10 @@ struct EcrivainEnArrierePlan::Etat {
   std::uint64_t premier = 0;        // the number of file.front()
   std::vector<std::string> libres;  // texts written, their room kept
   bool enCours = false;             // a text taken off the queue is being written
+  bool arret = false;               // asked to stop once nothing is left
   std::atomic<bool> echec{false};
   std::atomic<int> erreur{0};
-  std::jthread thread;  // last: stopped and joined first
+  std::thread thread;  // started last
 };
 
 EcrivainEnArrierePlan::EcrivainEnArrierePlan(std::FILE* flux)
@@ -100,13 +101,17 @@ EcrivainEnArrierePlan::EcrivainEnArrierePlan(std::FILE* flux)
   sigset_t tous, avant;
   sigfillset(&tous);
   pthread_sigmask(SIG_SETMASK, &tous, &avant);
-  etat_->thread = std::jthread([e = etat_.get()](std::stop_token arret) { e->ecrire(arret); });
+  etat_->thread = std::thread([e = etat_.get()] { e->ecrire(); });
   pthread_sigmask(SIG_SETMASK, &avant, nullptr);
 }
 
 EcrivainEnArrierePlan::~EcrivainEnArrierePlan() {
   attendre();
-  etat_->thread.request_stop();
+  {
+    std::lock_guard verrou(etat_->m);
+    etat_->arret = true;
+  }
+  etat_->aEcrire.notify_all();
   etat_->thread.join();
 }
 

@@ -14,7 +14,6 @@
 #include <deque>
 #include <mutex>
 #include <signal.h>
-#include <stop_token>
 #include <thread>
 #endif
 
@@ -73,8 +72,13 @@ struct LignesEnParallele::Atelier {
     sigset_t tous, avant;
     sigfillset(&tous);
     pthread_sigmask(SIG_SETMASK, &tous, &avant);
-    for (int k = 0; k < fils; ++k)
-      threads.emplace_back([this](std::stop_token arret) { formater(arret); });
+    try {
+      for (int k = 0; k < fils; ++k) threads.emplace_back([this] { formater(); });
+    } catch (...) {  // a thread that could not start: those started are stopped
+      pthread_sigmask(SIG_SETMASK, &avant, nullptr);
+      arreter();
+      throw;
+    }
     pthread_sigmask(SIG_SETMASK, &avant, nullptr);
   }
   // Waits for the blocks of the copies, stops the threads and joins them.
@@ -83,19 +87,27 @@ struct LignesEnParallele::Atelier {
       std::unique_lock verrou(m);
       fait.wait(verrou, [this] { return copies[0].restants == 0 && copies[1].restants == 0; });
     }
-    for (std::jthread& t : threads) t.request_stop();
-    threads.clear();
+    arreter();
+  }
+  // Stops the threads once nothing is left for them, and joins them.
+  void arreter() {
+    {
+      std::lock_guard verrou(m);
+      arret = true;
+    }
+    aFaire.notify_all();
+    for (std::thread& t : threads) t.join();
   }
 
   // A thread's loop: formats the blocks it takes of the current matrix;
   // until stopped.
-  void formater(std::stop_token arret) {
+  void formater() {
     std::string tampon;
     for (;;) {
       std::unique_lock verrou(m);
-      if (!aFaire.wait(verrou, arret,
-                       [this] { return prochain < travail.blocs || !taches.empty(); }))
-        return;
+      const auto aPrendre = [this] { return prochain < travail.blocs || !taches.empty(); };
+      aFaire.wait(verrou, [&] { return arret || aPrendre(); });
+      if (!aPrendre()) return;
       if (!taches.empty()) {
         const Tache tache = taches.front();
         taches.pop_front();
@@ -228,8 +240,8 @@ struct LignesEnParallele::Atelier {
   }
 
   std::mutex m;
-  std::condition_variable_any aFaire;  // a matrix to format, or the stop
-  std::condition_variable fait;        // a block done
+  std::condition_variable aFaire;  // a matrix to format, or the stop
+  std::condition_variable fait;    // a block done
   Travail travail;
   int prochain = 0;                // the next block to take
   std::vector<std::string> blocs;  // each block's text
@@ -240,7 +252,8 @@ struct LignesEnParallele::Atelier {
   int suivante = 0;                   // the copy the next matrix goes to
   std::deque<Tache> taches;           // the blocks of copies to format, first first
   std::exception_ptr erreurDifferee;  // a thread's failure on a copy
-  std::vector<std::jthread> threads;  // last: stopped and joined first
+  bool arret = false;                 // asked to stop once nothing is left
+  std::vector<std::thread> threads;   // started last, joined in the destructor
 };
 
 #else
