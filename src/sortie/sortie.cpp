@@ -15,22 +15,26 @@ Sortie::~Sortie() {
 void Sortie::ajoute(const char* p, std::size_t n) {
   if (n > tampon_.size() - plein_) {
     passer();
-    if (n > tampon_.size() && ecrivain_) {
-      if (!echec()) {
-        envoi_.assign(p, n);
-        ecrivain_->confier(envoi_);
-      }
-      return;
-    }
     if (n > tampon_.size()) {  // larger than the buffer: straight through
-      versLeFlux(p, n);
-      if (cible_) cible_->append(p, n);
-      if (morceaux_) morceaux_->ajouter(p, n);
+      livrer(p, n);
       return;
     }
   }
   std::memcpy(tampon_.data() + plein_, p, n);
   plein_ += n;
+}
+
+void Sortie::livrer(const char* p, std::size_t n) {
+  if (ecrivain_) {
+    if (!echec()) {  // after a failure, lost as on the calling thread
+      envoi_.assign(p, n);
+      ecrivain_->confier(envoi_);
+    }
+    return;
+  }
+  versLeFlux(p, n);
+  if (cible_) cible_->append(p, n);
+  if (morceaux_) morceaux_->ajouter(p, n);
 }
 
 void Sortie::versLeFlux(const char* p, std::size_t n) {
@@ -86,13 +90,8 @@ void Sortie::passer() {
     return;
   }
   if (plein_ == 0) return;
-  if (echec()) {  // lost, as on the calling thread
-    plein_ = 0;
-    return;
-  }
-  envoi_.assign(tampon_.data(), plein_);
+  livrer(tampon_.data(), plein_);
   plein_ = 0;
-  ecrivain_->confier(envoi_);
 }
 
 void Sortie::vider() {
@@ -104,9 +103,7 @@ void Sortie::vider() {
       erreur_ = ecrivain_->erreur();
     }
   } else if (plein_ > 0) {
-    versLeFlux(tampon_.data(), plein_);
-    if (cible_) cible_->append(tampon_.data(), plein_);
-    if (morceaux_) morceaux_->ajouter(tampon_.data(), plein_);
+    livrer(tampon_.data(), plein_);
     plein_ = 0;
   }
   if (!flux_ || echec_) return;

@@ -125,6 +125,9 @@ class Sortie {
   // Hands what is buffered on: to the writing thread when there is one,
   // else as vider() does.
   void passer();
+  // Hands the n bytes at p on, past the buffer: to the writing thread when
+  // there is one (nothing after a failure), else to the destination.
+  void livrer(const char* p, std::size_t n);
   void reelHorsLimites(double v, int decimales, int largeur);
   void formateListe(const char* format, std::va_list args);
   // Writes n bytes to the stream, unless a write has failed; keeps a failure.
