@@ -31,8 +31,9 @@ enum class Filtrage { Non, Permis };
 template <class Nombre>
 class Travail;
 
-// In doubles, where the conduct lets zeros keep their signs, the pivots
-// compute only what can change by more than that (PivotCreux).
+// In doubles, where the conduct lets a zero keep the sign it had (its
+// readers read zeros as values), the pivots compute only what can change
+// by more than a zero's sign (PivotCreux).
 template <>
 class Travail<double> {
  public:

@@ -81,6 +81,13 @@ int plusPetitRapport(const C& cles, Positive positive, int n, int preferee) {
   return r;
 }
 
+// The order of two exact numbers, as <=> gives it for doubles.
+std::partial_ordering ordreExact(const Rationnel& a, const Rationnel& b) {
+  return a < b   ? std::partial_ordering::less
+         : b < a ? std::partial_ordering::greater
+                 : std::partial_ordering::equivalent;
+}
+
 }  // namespace
 
 int selectionPivot(const Vd& v, int n) {
@@ -167,14 +174,10 @@ int premiereLigneSelon(RegleDePivot regle, const TableauEntier& t) {
 int premiereLigneSelon(RegleDePivot regle, const SystemeDe<Rationnel>& s) {
   if (regle == RegleDePivot::Lexicographique)
     return premiereLigneLexico(TableauEntier(s, 2 * s.n() + 1));
-  const auto comparer = [](const Rationnel& a, const Rationnel& b) -> std::partial_ordering {
-    return a < b   ? std::partial_ordering::less
-           : b < a ? std::partial_ordering::greater
-                   : std::partial_ordering::equivalent;
-  };
   const auto cle = [&](int i) -> const Rationnel& { return s.q[i]; };
-  return extreme(Cles<Rationnel, decltype(cle), decltype(comparer)>{Rationnel(0), cle, comparer}, 0,
-                 s.n(), std::partial_ordering::less);
+  return extreme(
+      Cles<Rationnel, decltype(cle), decltype(&ordreExact)>{Rationnel(0), cle, ordreExact}, 0,
+      s.n(), std::partial_ordering::less);
 }
 
 int departSelon(RegleDePivot regle, const TableauEntier& t, int col, int lo, int hi) {
@@ -203,10 +206,7 @@ int rapportExact(const VecteurExact& colonne, const VecteurExact& q, int prefere
   return plusPetitRapport(
       enLignes([&](int a, int b) -> std::partial_ordering {
         if (b < 0) return std::partial_ordering::less;
-        const Rationnel x = q[a] / colonne[a], y = q[b] / colonne[b];
-        return x < y   ? std::partial_ordering::less
-               : y < x ? std::partial_ordering::greater
-                       : std::partial_ordering::equivalent;
+        return ordreExact(q[a] / colonne[a], q[b] / colonne[b]);
       }),
       [&](int k) { return colonne[k] > 0; }, static_cast<int>(colonne.size()), preferee);
 }
